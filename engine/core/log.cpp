@@ -22,9 +22,12 @@ SinkTable& Table() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -40,7 +43,8 @@ void Log::Write(LogLevel level, std::string text) {
     {
         std::lock_guard lock(t.mutex);
         copy.reserve(t.sinks.size());
-        for (auto& [id, sink] : t.sinks) copy.push_back(sink);
+        for (auto& [id, sink] : t.sinks)
+            copy.push_back(sink);
         console = t.console;
         minimum = t.minimumConsole;
     }
@@ -48,7 +52,8 @@ void Log::Write(LogLevel level, std::string text) {
         std::FILE* out = level == LogLevel::Info ? stdout : stderr;
         std::fprintf(out, "[%s] %s\n", LevelName(level), entry.text.c_str());
     }
-    for (auto& sink : copy) sink(entry);
+    for (auto& sink : copy)
+        sink(entry);
 }
 
 int Log::AddSink(Sink sink) {
@@ -84,7 +89,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(id); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(id);
+}
 
 std::vector<LogEntry> LogCapture::Entries() const {
     std::lock_guard lock(mutex);

@@ -1,0 +1,82 @@
+#pragma once
+// A script component: an enabled flag and the callbacks the frame loop delivers. Every callback
+// is optional; the frame loop calls only enabled behaviours of objects active in the hierarchy.
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Collider;
+struct Collision;
+struct ControllerColliderHit;
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool on);
+    bool IsActiveAndEnabled() const;
+
+    // Lifecycle.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Physics (delivered by engine/physics).
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+
+    // Animation (delivered by engine/animation).
+    virtual void OnAnimatorMove() {}
+    virtual void OnAnimatorIK(int /*layer*/) {}
+
+    // Waiting routines. Starting one runs it at once up to its first wait. A routine belongs
+    // to this component and ends when its object is deactivated or destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    // Starts a routine registered by name (with at most one argument).
+    RoutineHandle StartCoroutine(std::string_view name, const Value& arg = {});
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
+
+    // Delayed calls by method name, in game time.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
+    // Set by the frame loop.
+    bool HasAwoken() const { return awoken; }
+    bool HasStarted() const { return started; }
+
+private:
+    friend class Runtime;
+    friend class GameObject;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool startQueued = false;
+    std::uint64_t sequence = 0; // creation order, the tie-break after execution order
+    int executionOrder = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/core/component.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
+
+namespace engine {
+
+Transform& Component::transform() const {
+    return owner->transform();
+}
+const std::string& Component::Name() const {
+    return owner->Name();
+}
+void Component::SetName(std::string n) {
+    owner->SetName(std::move(n));
+}
+const std::string& Component::Tag() const {
+    return owner->Tag();
+}
+bool Component::CompareTag(std::string_view t) const {
+    return owner->CompareTag(t);
+}
+
+void Component::SendMessage(std::string_view method, const Value& arg, MessageOptions options) const {
+    owner->SendMessage(method, arg, options);
+}
+
+std::string Component::TypeName() const {
+    return TypeNameOf(*this);
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// A component lives on exactly one game object and dies with it.
+
+#include "engine/core/object.h"
+#include "engine/core/value.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+enum class MessageOptions { DontRequireReceiver, RequireReceiver };
+
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+
+    // The object's name, as components read it.
+    const std::string& Name() const;
+    void SetName(std::string n) override;
+    const std::string& Tag() const;
+    bool CompareTag(std::string_view t) const;
+
+    // Shortcuts to the owner's queries.
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
+    template <typename T> std::vector<T*> GetComponents() const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    void SendMessage(std::string_view method, const Value& arg = {},
+                     MessageOptions options = MessageOptions::DontRequireReceiver) const;
+
+    // The registered type name ("Door"); used in logs.
+    std::string TypeName() const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    GameObject* owner = nullptr;
+};
+
+} // namespace engine

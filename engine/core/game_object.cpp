@@ -1,0 +1,158 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/behaviour.h"
+#include "engine/core/log.h"
+#include "engine/core/reflection.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(std::string name) {
+    return Runtime::Current().CreateObject(std::move(name));
+}
+
+GameObject* GameObject::Create(std::string name, Scene& scene) {
+    return Runtime::Current().CreateObject(std::move(name), &scene);
+}
+
+GameObject::GameObject(std::string n, Scene* s, bool templ) : isTemplate(templ), scene(s) {
+    name = std::move(n);
+    auto t = std::unique_ptr<Transform>(new Transform());
+    t->owner = this;
+    transformComponent = t.get();
+    components.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Components go last-first, the transform with them.
+    while (!components.empty())
+        components.pop_back();
+}
+
+void GameObject::SetLayer(int l) {
+    if (l < 0 || l > 31) {
+        Log::ErrorF(
+            "A game object can only be in one layer. The layer needs to be in the range [0...31], not {}", l);
+        return;
+    }
+    layer = l;
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed) {
+    bool now = parentActive && activeSelf && !isTemplate && scene && scene->loaded;
+    if (now != activeInHierarchy) {
+        activeInHierarchy = now;
+        changed.push_back(this);
+    }
+    for (Transform* c : transformComponent->Children())
+        c->gameObject().UpdateActiveInHierarchy(now, changed);
+}
+
+void GameObject::SetActive(bool on) {
+    if (activeSelf == on) return;
+    activeSelf = on;
+    if (isTemplate || IsDestroyPending() && !activeInHierarchy) return;
+    Transform* parent = transformComponent->Parent();
+    bool parentActive = parent ? parent->gameObject().activeInHierarchy : true;
+    std::vector<GameObject*> changed;
+    UpdateActiveInHierarchy(parentActive, changed);
+    if (changed.empty()) return;
+    Runtime& rt = Runtime::Current();
+    if (on)
+        rt.Activate(changed);
+    else
+        rt.Deactivate(changed);
+}
+
+void GameObject::Restart() {
+    SetActive(false);
+    SetActive(true);
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
+    c->owner = this;
+    Component* raw = c.get();
+    components.push_back(std::move(c));
+    if (Runtime* rt = Runtime::CurrentOrNull()) rt->OnComponentAdded(*raw);
+    return raw;
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.addComponent) {
+        Log::ErrorF("'{}' is not a component type and can't be added to '{}'", type.name, name);
+        return nullptr;
+    }
+    return type.addComponent(*this);
+}
+
+Component* GameObject::AddComponent(std::string_view typeName) {
+    const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+    if (!type) {
+        Log::ErrorF("Can't add component '{}' to '{}': no such type", typeName, name);
+        return nullptr;
+    }
+    return AddComponent(*type);
+}
+
+Component* GameObject::GetComponent(std::string_view typeName) const {
+    const TypeInfo* wanted = TypeRegistry::Get().Find(typeName);
+    if (!wanted) return nullptr;
+    for (auto& c : components) {
+        const TypeInfo* t = TypeRegistry::Get().Of(*c);
+        if (t && t->IsA(wanted)) return c.get();
+    }
+    return nullptr;
+}
+
+int GameObject::DeliverMessage(std::string_view method, const Value& arg) {
+    int reached = 0;
+    // Receivers may add or remove components; walk a snapshot of handles.
+    std::vector<Handle<Component>> targets;
+    targets.reserve(components.size());
+    for (auto& c : components)
+        targets.emplace_back(c.get());
+    for (auto& h : targets) {
+        Component* c = h.Get();
+        if (!c) continue;
+        if (CallMethod(*c, method, arg)) ++reached;
+    }
+    return reached;
+}
+
+void GameObject::SendMessage(std::string_view method, const Value& arg, MessageOptions options) {
+    int reached = activeInHierarchy ? DeliverMessage(method, arg) : 0;
+    if (reached == 0 && options == MessageOptions::RequireReceiver)
+        Log::ErrorF("SendMessage {} has no receiver!", method);
+}
+
+void GameObject::SendMessageUpwards(std::string_view method, const Value& arg, MessageOptions options) {
+    int reached = 0;
+    Handle<GameObject> self(this);
+    for (Transform* t = transformComponent; t; t = t->Parent())
+        if (t->gameObject().activeInHierarchy) reached += t->gameObject().DeliverMessage(method, arg);
+    if (reached == 0 && options == MessageOptions::RequireReceiver)
+        Log::ErrorF("SendMessage {} has no receiver!", method);
+}
+
+void GameObject::BroadcastMessage(std::string_view method, const Value& arg, MessageOptions options) {
+    int reached = 0;
+    std::function<void(GameObject&)> walk = [&](GameObject& g) {
+        if (!g.activeInHierarchy) return;
+        reached += g.DeliverMessage(method, arg);
+        auto children = g.transform().Children();
+        for (Transform* c : children)
+            walk(c->gameObject());
+    };
+    walk(*this);
+    if (reached == 0 && options == MessageOptions::RequireReceiver)
+        Log::ErrorF("BroadcastMessage {} has no receiver!", method);
+}
+
+void GameObject::SetSceneRecursive(Scene* s) {
+    scene = s;
+    for (Transform* c : transformComponent->Children())
+        c->gameObject().SetSceneRecursive(s);
+}
+
+} // namespace engine

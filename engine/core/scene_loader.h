@@ -1,0 +1,37 @@
+#pragma once
+// Builds objects from scene and prefab data, copies objects, and writes the loaded scenes out.
+//
+// An object entry:
+//   { "id": "door1", "name": "Door", "tag": "Untagged", "layer": "Interact", "active": true,
+//     "position": [0,0,0], "rotation": [0,90,0], "scale": [1,1,1],
+//     "prefab": "DoorPrefab",            (optional: start from a prefab, then apply the rest)
+//     "components": [ { "type": "Door", "enabled": true, "fields": { "speed": 2, "key": "@key1" } } ],
+//     "children": [ ... ] }
+// A scene file is { "objects": [ entries ] }; a prefab file is one entry.
+// References: "@id" (an id in the same file), "@/Root/Child" (a path in the same file); bare
+// texts name assets and prefabs.
+
+#include "engine/core/math.h"
+#include "engine/core/reflection.h"
+
+#include <string>
+
+namespace engine {
+
+class Runtime;
+class Scene;
+class GameObject;
+class Transform;
+
+class SceneLoader {
+public:
+    static void Populate(Runtime& rt, Scene& scene, const Json& json, const std::string& origin);
+    static GameObject* BuildTemplate(Runtime& rt, const Json& entry, const std::string& origin);
+    static GameObject* Clone(Runtime& rt, const GameObject& original, Transform* parent,
+                             const Vector3* position, const Quaternion* rotation);
+    // Every object, component and designer field of the loaded scenes.
+    static Json DumpScenes(Runtime& rt);
+    static Json DumpObject(const GameObject& object);
+};
+
+} // namespace engine
