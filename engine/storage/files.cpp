@@ -246,8 +246,7 @@ Result<std::string> Files::ResolveInside(const std::string& folder, std::string_
     if (name.find('\0') != std::string_view::npos) return refuse("it holds a NUL character");
     if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
         return refuse("a bare file name may not hold '/' or '\\'");
-    if (name == "." || name.find("..") != std::string_view::npos)
-        return refuse("it may not hold '.' or '..'");
+    if (name == "." || name.find("..") != std::string_view::npos) return refuse("it is '.' or holds '..'");
     return Join(folder, name);
 }
 

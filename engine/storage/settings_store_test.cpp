@@ -5,6 +5,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/storage/temp_folder_test.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,25 +65,25 @@ TEST_F(SettingsStoreTest, ReopenReadsBackEveryValueWithItsType) {
     ASSERT_TRUE(Open());
     const float floats[] = {0.1f, -0.0f, 1e-45f, 3.4028235e38f, -INFINITY, 16777217.0f};
     for (std::size_t i = 0; i < std::size(floats); ++i)
-        store.SetFloat("f" + std::to_string(i), floats[i]);
+        store.SetFloat(fmt::format("f{}", i), floats[i]);
     store.SetFloat("nan", std::nanf(""));
     store.SetInt("min", std::numeric_limits<int>::min());
     store.SetInt("max", std::numeric_limits<int>::max());
     store.SetString("text", "caf\xC3\xA9 \"quoted\" 'single' ; DROP TABLE settings; --");
-    store.SetString(std::string("nul\0key", 7), std::string("nul\0value", 9));
+    store.SetString(std::string_view("nul\0key", 7), std::string_view("nul\0value", 9));
     store.SetString("\xE2\x82\xAC", "euro key");
     ASSERT_TRUE(store.Commit());
     Reopen();
 
     for (std::size_t i = 0; i < std::size(floats); ++i) {
-        float back = store.GetFloat("f" + std::to_string(i), 99.0f);
+        float back = store.GetFloat(fmt::format("f{}", i), 99.0f);
         EXPECT_EQ(std::memcmp(&back, &floats[i], sizeof back), 0) << i << ": " << back;
     }
     EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
     EXPECT_EQ(store.GetInt("min"), std::numeric_limits<int>::min());
     EXPECT_EQ(store.GetInt("max"), std::numeric_limits<int>::max());
     EXPECT_EQ(store.GetString("text"), "caf\xC3\xA9 \"quoted\" 'single' ; DROP TABLE settings; --");
-    EXPECT_EQ(store.GetString(std::string("nul\0key", 7)), std::string("nul\0value", 9));
+    EXPECT_EQ(store.GetString(std::string_view("nul\0key", 7)), std::string_view("nul\0value", 9));
     EXPECT_EQ(store.GetString("\xE2\x82\xAC"), "euro key");
 }
 
