@@ -52,7 +52,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive, std::vector<GameObje
 void GameObject::SetActive(bool on) {
     if (activeSelf == on) return;
     activeSelf = on;
-    if (isTemplate || IsDestroyPending() && !activeInHierarchy) return;
+    if (isTemplate) return;
     Transform* parent = transformComponent->Parent();
     bool parentActive = parent ? parent->gameObject().activeInHierarchy : true;
     std::vector<GameObject*> changed;
