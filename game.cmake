@@ -1,0 +1,17 @@
+# The game: every game folder in one library, since its components call each other directly.
+set(game_dirs)
+foreach(dir framework player antagonists world flow puzzles)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    list(APPEND game_dirs ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  endif()
+endforeach()
+set(game_engine_libs)
+foreach(lib engine_core engine_storage engine_physics engine_navigation engine_animation engine_audio
+            engine_video engine_render engine_input engine_ui engine_services)
+  if(TARGET ${lib})
+    list(APPEND game_engine_libs ${lib})
+  endif()
+endforeach()
+if(game_dirs)
+  vrex_library(NAME vrex_game DIRS ${game_dirs} DEPS ${game_engine_libs})
+endif()
