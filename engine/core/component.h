@@ -21,7 +21,7 @@ public:
     Transform& transform() const;
 
     // The object's name, as components read it.
-    const std::string& Name() const;
+    const std::string& Name() const override;
     void SetName(std::string n) override;
     const std::string& Tag() const;
     bool CompareTag(std::string_view t) const;
