@@ -198,14 +198,14 @@ void InputSystem::ApplyQueue() {
     auto channel = [](const InputEvent& e) -> std::string {
         switch (e.kind) {
         case InputEvent::Kind::Key:
-            return "k" + std::to_string(static_cast<int>(e.key));
+            return fmt::format("k{}", static_cast<int>(e.key));
         case InputEvent::Kind::TouchBegin:
         case InputEvent::Kind::TouchMove:
         case InputEvent::Kind::TouchEnd:
         case InputEvent::Kind::TouchCancel:
-            return "t" + std::to_string(e.finger);
+            return fmt::format("t{}", e.finger);
         case InputEvent::Kind::VirtualButton:
-            return "b" + e.name;
+            return fmt::format("b{}", e.name);
         default:
             return {};
         }

@@ -90,7 +90,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     CollectTargets(targets);
     std::vector<RaycastResult> hits;
     for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-        if (it->graphic->rectTransform().ContainsScreenPoint(screenPoint))
+        if (it->graphic->rectTransform().HitTest(screenPoint))
             hits.push_back({Handle<GameObject>(&it->graphic->gameObject()), screenPoint, it->depth});
     return hits;
 }

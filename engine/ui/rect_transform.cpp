@@ -84,6 +84,7 @@ void RectTransform::Apply() {
         if (t.LocalScale() != Vector3(s)) t.SetLocalScale(Vector3(s));
         lastLocal = t.LocalPosition();
         synced = true;
+        laidOut = GetRect();
         return;
     }
     if (RectTransform* p = ParentRect()) p->Apply();
@@ -95,6 +96,12 @@ void RectTransform::Apply() {
     if (want != local) t.SetLocalPosition(want);
     lastLocal = want;
     synced = true;
+    laidOut = GetRect();
+}
+
+bool RectTransform::HitTest(Vector2 screenPoint) const {
+    Vector3 local = transform().InverseTransformPoint({screenPoint, transform().Position().z});
+    return laidOut.Contains(Vector2(local));
 }
 
 Vector2 RectTransform::AnchoredPosition() {

@@ -62,6 +62,9 @@ public:
 
     // Brings this rect and its parents up to date; the UI does it every frame.
     void Apply();
+    // The hit test of the event system: the size as of the last layout, the position as the
+    // Transform has it now.
+    bool HitTest(Vector2 screenPoint) const;
 
 private:
     RectTransform* ParentRect() const;
@@ -70,6 +73,7 @@ private:
     bool DrivenByCanvas() const;
     bool synced = false;
     Vector3 lastLocal{0, 0, 0};
+    Rect laidOut;
 };
 
 // The rect of an object, added when it has none.

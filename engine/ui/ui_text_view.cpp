@@ -36,20 +36,28 @@ const char* StateName(SelectionState s) {
 
 std::string Quoted(const std::string& s) {
     std::string out = "\"";
-    for (char c : s)
-        out += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return out + "\"";
+    for (char c : s) {
+        if (c == '\n')
+            out.append("\\n");
+        else
+            out.push_back(c);
+    }
+    out.push_back('"');
+    return out;
 }
 
 std::string ColourNote(const Color& c) {
     if (c == Color::White()) return "";
-    return " " + codec::FormatHtmlColor(c);
+    return fmt::format(" {}", codec::FormatHtmlColor(c));
 }
 
 // One line per widget on the object; empty when it shows nothing.
 std::string Describe(GameObject& go) {
     std::string out;
-    auto add = [&](std::string s) { out += (out.empty() ? "" : "  ") + s; };
+    auto add = [&](const std::string& s) {
+        if (!out.empty()) out.append("  ");
+        out.append(s);
+    };
     for (auto& c : go.Components()) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
         if (!b || !b->Enabled()) continue;
@@ -58,11 +66,13 @@ std::string Describe(GameObject& go) {
         } else if (auto* i = dynamic_cast<Image*>(b)) {
             if (i->color.a <= 0) continue;
             std::string s = "Image";
-            if (Object* sp = i->Sprite()) s += " " + sp->Name();
+            if (Object* sp = i->Sprite()) s += fmt::format(" {}", sp->Name());
             if (i->type == ImageType::Filled) s += fmt::format(" fill {:.2f}", i->fillAmount);
-            add(s + ColourNote(i->color));
+            add(fmt::format("{}{}", s, ColourNote(i->color)));
         } else if (auto* r = dynamic_cast<RawImage*>(b)) {
-            if (r->color.a > 0) add("RawImage" + (r->Texture() ? " " + r->Texture()->Name() : std::string()));
+            if (r->color.a > 0)
+                add(fmt::format("RawImage{}{}", r->Texture() ? " " : "",
+                                r->Texture() ? r->Texture()->Name() : ""));
         } else if (auto* bt = dynamic_cast<Button*>(b)) {
             add(fmt::format("[Button]{}", StateName(bt->CurrentState())));
         } else if (auto* tg = dynamic_cast<Toggle*>(b)) {
@@ -73,13 +83,13 @@ std::string Describe(GameObject& go) {
         } else if (auto* dd = dynamic_cast<Dropdown*>(b)) {
             std::string s = fmt::format("Dropdown {}", dd->value);
             if (dd->value >= 0 && dd->value < static_cast<int>(dd->options.size()))
-                s += " " + Quoted(dd->options[static_cast<std::size_t>(dd->value)].text);
+                s += fmt::format(" {}", Quoted(dd->options[static_cast<std::size_t>(dd->value)].text));
             if (dd->IsExpanded()) {
                 s += " open:";
                 for (std::size_t k = 0; k < dd->options.size(); ++k)
                     s += fmt::format(" {}={}", k, Quoted(dd->options[k].text));
             }
-            add(s + StateName(dd->CurrentState()));
+            add(fmt::format("{}{}", s, StateName(dd->CurrentState())));
         }
     }
     return out;
