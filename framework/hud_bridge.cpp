@@ -1,5 +1,6 @@
 #include "framework/hud_bridge.h"
 
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 
 #include <algorithm>
@@ -12,7 +13,12 @@ struct State {
     bool cursorVisible = true;
     bool cursorLocked = false;
     float masterVolume = 1;
-    std::vector<std::pair<engine::KeyCode, long long>> pressed;
+    struct Press {
+        engine::KeyCode key;
+        long long frame;
+        const engine::Runtime* runtime;
+    };
+    std::vector<Press> pressed;
 };
 State& S() {
     static State s;
@@ -76,8 +82,10 @@ bool GetKeyDown(engine::KeyCode key) {
     if (key == engine::KeyCode::None) return false;
     long long frame = engine::Time::FrameCount();
     auto& p = S().pressed;
-    std::erase_if(p, [frame](auto& e) { return e.second < frame; });
-    return std::any_of(p.begin(), p.end(), [&](auto& e) { return e.first == key && e.second == frame; });
+    const engine::Runtime* rt = engine::Runtime::CurrentOrNull();
+    std::erase_if(p, [&](const State::Press& e) { return e.frame < frame || e.runtime != rt; });
+    return std::any_of(p.begin(), p.end(),
+                       [&](const State::Press& e) { return e.key == key && e.frame == frame; });
 }
 void SetCursor(bool visible) {
     S().cursorVisible = visible;
@@ -101,7 +109,7 @@ void SetScreenNeverSleeps() {}
 void SetColorGrading(engine::GameObject*, bool, float) {}
 
 void PressKeyNextFrame(engine::KeyCode key) {
-    S().pressed.emplace_back(key, engine::Time::FrameCount() + 1);
+    S().pressed.push_back({key, engine::Time::FrameCount() + 1, engine::Runtime::CurrentOrNull()});
 }
 
 } // namespace hud

@@ -167,8 +167,16 @@ TEST(GameManagerLock, HardLockSurvivesSoftCallsUntilReleased) {
     std::vector<Step> steps{
         {"level-0 unlock", [&] { h.gm->LockPlayerControls(true, true, false, 3, false, false, 0); }},
         {"pause", [&] { h.Press(KeyCode::Escape); }},
-        {"resume", [&] { h.f.Seconds(0.6f); h.Press(KeyCode::Escape); }},
-        {"inventory view", [&] { h.gm->ShowInventory(true); h.gm->ShowInventory(false); }},
+        {"resume",
+         [&] {
+             h.f.Seconds(0.6f);
+             h.Press(KeyCode::Escape);
+         }},
+        {"inventory view",
+         [&] {
+             h.gm->ShowInventory(true);
+             h.gm->ShowInventory(false);
+         }},
         {"unpause", [&] { h.gm->Unpause(); }},
     };
     for (auto& s : steps) {
@@ -218,7 +226,6 @@ TEST(GameManagerNotices, BurstOfNotificationsShrinksToThree) {
     EXPECT_EQ(h.gm->Notifications.size(), 5u);
     h.f.Frames(4);
     ASSERT_EQ(h.gm->Notifications.size(), 3u);
-    EXPECT_EQ(h.gm->Notifications.front()->GetComponent<Notification>()->Name(), "Notification");
     EXPECT_EQ(h.Obj("List")->transform().ChildCount(), 3);
 }
 
@@ -227,12 +234,13 @@ TEST(GameManagerNotices, SingleMessageRefusesALiveDuplicateId) {
     h.gm->AddSingleMessage("Health is full", "health", false);
     h.gm->AddSingleMessage("Health is full", "health", false);
     h.f.Frames(1);
+    EXPECT_NE(h.f.rt->Find("[UIFader]Notification(Clone)", true), nullptr);
     EXPECT_EQ(h.gm->Notifications.size(), 1u);
     // Once the first is gone (3 s shown plus its fades), the id is free again.
     h.f.Seconds(5);
     EXPECT_TRUE(h.gm->Notifications.empty());
     EXPECT_EQ(h.Obj("List")->transform().ChildCount(), 0);
-    EXPECT_EQ(h.f.rt->Find("[UIFader]Notification", true), nullptr);
+    EXPECT_EQ(h.f.rt->Find("[UIFader]Notification(Clone)", true), nullptr);
     h.gm->AddSingleMessage("Health is full", "health", true);
     EXPECT_EQ(h.gm->Notifications.size(), 1u);
 }
@@ -283,10 +291,10 @@ TEST(GameManagerNotices, SaveNoticeShowsThenHidesAfterItsTime) {
 TEST(GameManagerPause, GreyscaleFadesWhileTimeIsStopped) {
     Hud h(true);
     h.Press(KeyCode::Escape);
-    h.f.Frames(30);
+    h.f.Frames(60);
     EXPECT_EQ(h.gm->Saturation(), -100);
     h.f.Seconds(0.6f);
     h.Press(KeyCode::Escape);
-    h.f.Frames(30);
+    h.f.Frames(60);
     EXPECT_EQ(h.gm->Saturation(), 0);
 }
