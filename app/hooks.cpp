@@ -16,7 +16,8 @@ bool AddHook(Hook hook) {
 }
 
 void RunHooks(HookPhase phase, HookContext& context) {
-    for (auto& h : Hooks()) h(phase, context);
+    for (auto& h : Hooks())
+        h(phase, context);
 }
 
 } // namespace vrex

@@ -17,8 +17,10 @@ public:
     }
 };
 
-[[maybe_unused]] const bool registered = SystemRegistry::Register(
-    {"storage", 1000, [](Runtime&) -> std::unique_ptr<EngineSystem> { return std::make_unique<StorageSystem>(); }});
+[[maybe_unused]] const bool registered =
+    SystemRegistry::Register({"storage", 1000, [](Runtime&) -> std::unique_ptr<EngineSystem> {
+                                  return std::make_unique<StorageSystem>();
+                              }});
 
 } // namespace
 } // namespace engine
