@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
-#include "engine/storage/stored_settings.h"
+#include "framework/constants.h"
 
 VREX_REFLECT(TutorialManager) {
     t.Base<engine::Behaviour>();
@@ -61,7 +61,7 @@ engine::Routine TutorialManager::Advance(float delay, bool oneFrame) {
     SetActiveAt(TutorialPanels, currentIndex, true);
     if (currentIndex >= static_cast<int>(TutorialPanels.size())) {
         if (engine::GameObject* blocker = DoorBlocker.Get()) engine::Destroy(blocker);
-        engine::StoredSettings::SetInt("isTutorialComplete", 1);
+        Constants::SetIsTutorialComplete(true);
     }
     changing = false;
 }

@@ -8,9 +8,11 @@
 #include "flow/ads_manager.h"
 #include "flow/rate_us_popup.h"
 #include "flow/tutorial_manager.h"
+#include "framework/constants.h"
 #include "framework/floating_icon_manager.h"
 #include "framework/hint_message_key.h"
 #include "framework/hud_bridge.h"
+#include "framework/input_controller.h"
 #include "framework/notification.h"
 #include "framework/smooth_damp.h"
 #include "framework/ui_fade.h"
@@ -92,6 +94,7 @@ VREX_REFLECT(Vrex_GameManager) {
     t.Field("freezeButton", &G::freezeButton);
     t.Field("shockButton", &G::shockButton);
     t.Field("throwButton", &G::throwButton);
+    t.Method("OnReviveActPlayerSuccessful", &G::OnReviveActPlayerSuccessful);
     t.Method("Unpause", &G::Unpause);
     t.Method("ShowInventory", &G::ShowInventory);
     t.Method("ShowCursor", &G::ShowCursor);
@@ -144,12 +147,9 @@ bool IsMouseKey(const std::string& name) {
 }
 } // namespace
 
-Vrex_GameManager* Vrex_GameManager::Instance() {
-    return engine::FindObjectOfType<Vrex_GameManager>();
-}
-
-void Vrex_GameManager::ReportUnlockable(const char* typeName) {
-    Log::Error(std::string("Script ") + typeName + " cannot be locked");
+void Vrex_GameManager::ReportUnlockable(const std::type_info& type) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Get().Find(std::type_index(type));
+    Log::Error("Script " + (info ? info->name : std::string(type.name())) + " cannot be locked");
 }
 
 // ------------------------------------------------------------------ set-up
@@ -166,16 +166,20 @@ void Vrex_GameManager::Awake() {
             SetActive(tutorial->GameplayUI.front(), true);
         }
     }
+    Constants::isAlarmOn = false;
     if (GameObject* player = Player.Get()) {
         healthManager = engine::Handle<HealthManager>(player->GetComponentInChildren<HealthManager>(true));
+        scriptManager = engine::Handle<ScriptManager>(player->GetComponentInChildren<ScriptManager>(true));
     }
     if (GameObject* meter = LightPercentagle.Get()) {
         lightSlider = engine::Handle<GameObject>(hud::FirstSliderUnder(*meter));
         lightBackground = engine::Handle<GameObject>(Child(lightSlider.Get(), 0));
         defaultIcon = hud::GetSprite(Child(meter, 0));
     }
+    inputManager = engine::Handle<InputController>(GetComponent<InputController>());
     inventoryScript = engine::Handle<Inventory>(GetComponent<Inventory>());
     uiInteractive = true;
+    Constants::SetIsTutorialComplete(true);
 }
 
 void Vrex_GameManager::Start() {
@@ -205,6 +209,9 @@ void Vrex_GameManager::Start() {
         for (IPauseEvent* listener : engine::FindObjectsOfType<IPauseEvent>())
             PauseEvents.emplace_back(listener);
     }
+    Constants::isPlayerInSafeZone = false;
+    Constants::isPlayerInvisible = false;
+    Log::Info("<><><><><>Current ACT playing = " + std::to_string(Constants::CurrentActPlaying()));
 }
 
 // ------------------------------------------------------------------ each frame
@@ -212,7 +219,7 @@ void Vrex_GameManager::Start() {
 void Vrex_GameManager::Update() {
     transform().SetAsFirstSibling();
     ReadKeys();
-    hud::SetMasterVolume(1);
+    hud::SetMasterVolume(Constants::Volume());
     if (!uiInteractive) return;
     PauseKeyStep();
     ApplyPauseToggle();
@@ -224,11 +231,21 @@ void Vrex_GameManager::Update() {
     GreyscaleStep();
 }
 
-engine::KeyCode Vrex_GameManager::BoundKey(const std::string& /*inputName*/) {
-    return KeyCode::None;
+engine::KeyCode Vrex_GameManager::BoundKey(const std::string& inputName) {
+    InputController* input = inputManager.Get();
+    return input ? input->GetInput(inputName) : KeyCode::None;
 }
 
-void Vrex_GameManager::ReadKeys() {}
+void Vrex_GameManager::ReadKeys() {
+    InputController* input = inputManager.Get();
+    if (!input || !input->HasInputs()) return;
+    UseKey = input->GetInput("Use");
+    GrabKey = input->GetInput("Pickup");
+    ThrowKey = input->GetInput("Throw");
+    RotateKey = input->GetInput("Fire");
+    CursorKey = input->GetInput("Zoom");
+    InventoryKey = input->GetInput("Inventory");
+}
 
 void Vrex_GameManager::PauseKeyStep() {
     if (!hud::GetKeyDown(ShowPauseMenuKey)) {
@@ -350,7 +367,7 @@ void Vrex_GameManager::LockPlayerControls(bool Controller, bool Interact, bool C
                                           bool BlurEnable, bool ResetBlur, int ForceLockLevel) {
     if (ForceLockLevel == 2) playerLocked = false;
     if (!playerLocked) {
-        if (auto* controller = PlayerScript<PlayerController>()) controller->controllable = Controller;
+        if (auto* controller = PlayerMover()) controller->controllable = Controller;
         if (auto* functions = PlayerScript<PlayerFunctions>()) functions->SetEnabled(Controller);
         LockScript<MouseLook>(Controller);
         if (auto* interact = PlayerScript<InteractManager>()) interact->inUse = !Interact;
@@ -364,6 +381,11 @@ void Vrex_GameManager::LockPlayerControls(bool Controller, bool Interact, bool C
 }
 
 void Vrex_GameManager::SetBlur(bool, int, bool) {}
+
+PlayerController* Vrex_GameManager::PlayerMover() {
+    GameObject* player = Player.Get();
+    return player ? player->GetComponentInChildren<PlayerController>(true) : nullptr;
+}
 
 void Vrex_GameManager::ShowCursor(bool state) {
     hud::SetCursor(state);
@@ -418,7 +440,7 @@ void Vrex_GameManager::HidePromptsForView() {
 }
 
 bool Vrex_GameManager::CheckController() {
-    auto* controller = PlayerScript<PlayerController>();
+    auto* controller = PlayerMover();
     return controller && controller->controllable;
 }
 
@@ -461,7 +483,9 @@ void Vrex_GameManager::ShowDeadPanel() {
         if (RateUS_Popup* rate = RateUS_Popup::Instance()) rate->CheckRateUS();
 }
 
-void Vrex_GameManager::OnReviveActPlayerSuccessful() {}
+void Vrex_GameManager::OnReviveActPlayerSuccessful() {
+    ++revivedCount;
+}
 
 // ------------------------------------------------------------------ key prompts
 

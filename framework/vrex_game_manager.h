@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/input/key_code.h"
 #include "framework/i_pause_event.h"
+#include "framework/script_manager.h"
+#include "framework/singleton.h"
 #include "world/interactive_item.h"
 
 #include <string>
@@ -19,6 +21,7 @@ class SaveGameHandler;
 class InputController;
 class Inventory;
 class HealthManager;
+class PlayerController;
 class ScriptManager;
 class ZombieBehaviour;
 class UIFade;
@@ -26,7 +29,7 @@ class UIFade;
 // Prompt groups that HideSprites hides one at a time.
 enum class hideType { Interact = 0, Grab = 1, Examine = 2 };
 
-class Vrex_GameManager : public engine::Behaviour {
+class Vrex_GameManager : public Singleton<Vrex_GameManager> {
 public:
     using GameObjectRef = engine::Handle<engine::GameObject>;
     using MessageTip = InteractiveItem::MessageTip;
@@ -131,8 +134,6 @@ public:
     GameObjectRef shockButton;
     GameObjectRef throwButton;
 
-    static Vrex_GameManager* Instance();
-
     // ---- lock, pointer, pause
     void LockPlayerControls(bool Controller, bool Interact, bool CursorVisible, int BlurLevel,
                             bool BlurEnable, bool ResetBlur, int ForceLockLevel);
@@ -147,6 +148,8 @@ public:
     void ReEnableObj(engine::GameObject* obj);
     void ShowDeadPanel();
     void OnReviveActPlayerSuccessful();
+    // Counts revives until the game additions take them over.
+    int revivedCount = 0;
 
     // ---- prompts
     void ShowInteractSprite(int Row, const std::string& KeyName, engine::KeyCode Key);
@@ -186,7 +189,8 @@ public:
 
 private:
     template <typename T> T* PlayerScript();
-    void ReportUnlockable(const char* typeName);
+    PlayerController* PlayerMover();
+    void ReportUnlockable(const std::type_info& type);
     void ReadKeys();
     void PauseKeyStep();
     void ApplyPauseToggle();
@@ -214,8 +218,10 @@ private:
 };
 
 template <typename T> T* Vrex_GameManager::PlayerScript() {
-    engine::GameObject* player = Player.Get();
-    return player ? player->GetComponentInChildren<T>(true) : nullptr;
+    ScriptManager* registry = scriptManager.Get();
+    if (!registry) return nullptr;
+    if (T* script = registry->GetScript<T>()) return script;
+    return registry->GetComponent<T>();
 }
 
 template <typename T> bool Vrex_GameManager::IsEnabled() {
@@ -227,5 +233,5 @@ template <typename T> void Vrex_GameManager::LockScript(bool state) {
     if (T* script = PlayerScript<T>())
         script->SetEnabled(state);
     else
-        ReportUnlockable(typeid(T).name());
+        ReportUnlockable(typeid(T));
 }

@@ -199,7 +199,7 @@ TEST(GameManagerLock, MissingScriptIsReportedByName) {
     engine::Destroy(h.Script<MouseLook>());
     h.f.Frames(1);
     h.gm->LockScript<MouseLook>(false);
-    EXPECT_TRUE(h.f.log.Contains("cannot be locked"));
+    EXPECT_TRUE(h.f.log.Contains("Script MouseLook cannot be locked"));
     EXPECT_FALSE(h.gm->IsEnabled<MouseLook>());
 }
 
