@@ -114,9 +114,11 @@ void AudioSource::Advance(float deltaTime) {
         double length = c ? c->length : 0.0;
         time += step;
         if (time + kEndSlack >= length || time < 0) {
-            if (loop && length > 0)
+            if (loop && length > 0) {
+                // A time a hair short of the end counts as the end: the next lap starts at 0.
                 time = std::fmod(std::max(time, 0.0), length);
-            else
+                if (time + kEndSlack >= length) time = 0;
+            } else
                 StopMain(true);
         }
     }
