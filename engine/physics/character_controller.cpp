@@ -120,7 +120,6 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
         Attach(cc);
     }
     auto* capsule = static_cast<btCapsuleShape*>(s.shape.get());
-    const float halfBody = capsule->getHalfHeight();
     const float gap = std::clamp(cc.skinWidth * 0.25f, 0.001f, 0.01f);
     const float walkable = std::cos(glm::radians(std::clamp(cc.slopeLimit, 0.0f, 90.0f))) - 1e-4f;
     const Vector3 start = cc.transform().Position();
@@ -128,10 +127,10 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
     std::vector<MoverHit> hits;
     int flags = CollisionFlags::None;
 
-    auto classify = [&](const Vector3& centre, const Vector3& point) {
-        if (point.y < centre.y - halfBody + 1e-4f) return static_cast<int>(CollisionFlags::Below);
-        if (point.y > centre.y + halfBody - 1e-4f) return static_cast<int>(CollisionFlags::Above);
-        return static_cast<int>(CollisionFlags::Sides);
+    // As the phase that met it: the side pass reports sides (walkable ground met there counts as
+    // below), the up pass above, the down pass below.
+    auto sideFlag = [&](const MoverHit& hit) {
+        return static_cast<int>(hit.normal.y >= walkable ? CollisionFlags::Below : CollisionFlags::Sides);
     };
     // Moves the capsule centre along `delta` until it meets a solid; returns the distance gone.
     auto sweep = [&](Vector3& centre, const Vector3& delta, MoverHit* hitOut) -> bool {
@@ -157,7 +156,7 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
             if (!sweep(centre, remaining, &hit)) break;
             if (record) {
                 hits.push_back(hit);
-                flags |= classify(centre, hit.point);
+                flags |= sideFlag(hit);
             }
             remaining -= centre - before;
             Vector3 n = hit.normal;
@@ -188,7 +187,7 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
         landedSteep = false;
         if (sweep(centre, Vector3(0, -(stepped + down), 0), &ground)) {
             hits.push_back(ground);
-            flags |= classify(centre, ground.point);
+            flags |= ground.normal.y > 0 ? CollisionFlags::Below : CollisionFlags::Sides;
             landedSteep = ground.normal.y < walkable;
         } else if (stepped > 0 && down == 0) {
             // Walked off an edge while stepping: drop only as far as the step raised us.
