@@ -1187,7 +1187,7 @@ std::vector<Collider*> PhysicsWorld::Overlap(const btCollisionShape& shape, cons
     world->contactTest(&probe, cb);
     std::sort(cb.found.begin(), cb.found.end(),
               [](const Collider* a, const Collider* b) { return a->InstanceId() < b->InstanceId(); });
-    if (firstOnly && cb.found.size() > 1) cb.found.resize(1);
+    if (firstOnly && cb.found.size() > 1) cb.found.erase(cb.found.begin() + 1, cb.found.end());
     return cb.found;
 }
 
@@ -1206,7 +1206,7 @@ std::vector<Collider*> PhysicsWorld::OverlapPoint(const Vector3& point, const Fi
     }
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return a->InstanceId() < b->InstanceId(); });
-    if (firstOnly && found.size() > 1) found.resize(1);
+    if (firstOnly && found.size() > 1) found.erase(found.begin() + 1, found.end());
     return found;
 }
 
