@@ -132,3 +132,25 @@ TEST(HingeJoint, StopsAtItsLimitAndTurnsByMotor) {
     EXPECT_LT(hinge->angle(), -60);
     EXPECT_NEAR(hinge->velocity(), -90, 5.0f);
 }
+
+TEST(Rigidbody, IgnoredPairsAndLayersPassThroughUntilRestored) {
+    PhysicsFixture f;
+    auto* floor = f.Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    auto* crate = f.Box("Crate", {0, 2, 0}, {1, 1, 1});
+    f.Body(*crate);
+    Physics::IgnoreCollision(*crate, *floor);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*floor, *crate));
+    f.Frames(40);
+    EXPECT_LT(crate->transform().Position().y, -1.0f) << "fell through the floor";
+
+    Physics::IgnoreCollision(*crate, *floor, false);
+    crate->transform().SetPosition({0, 2, 0});
+    crate->attachedRigidbody()->SetVelocity({0, 0, 0});
+    f.Frames(100);
+    EXPECT_NEAR(crate->transform().Position().y, 0.5f, 0.05f) << "lands once restored";
+
+    crate->gameObject().SetLayer(9);
+    Physics::IgnoreLayerCollision(9, 0);
+    f.Frames(40);
+    EXPECT_LT(crate->transform().Position().y, -1.0f) << "the layer matrix lets it through";
+}

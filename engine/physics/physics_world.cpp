@@ -34,6 +34,12 @@ struct PairFilter : btOverlapFilterCallback {
     const PhysicsWorld& world;
 };
 
+// By value: std::minmax of two temporaries would hand back dangling references.
+std::pair<std::uint64_t, std::uint64_t> IdPair(const Collider& a, const Collider& b) {
+    std::uint64_t x = a.InstanceId(), y = b.InstanceId();
+    return x < y ? std::make_pair(x, y) : std::make_pair(y, x);
+}
+
 Rigidbody* BodyOfObject(const btCollisionObject* o) {
     if (o->getUserIndex() == detail::BodyObject) return static_cast<Rigidbody*>(o->getUserPointer());
     if (o->getUserIndex() == detail::ColliderObject)
@@ -171,7 +177,7 @@ Vector3 PhysicsWorld::Gravity() const {
 }
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-    auto key = std::minmax(a.InstanceId(), b.InstanceId());
+    auto key = IdPair(a, b);
     bool changed = ignore ? ignoredPairs.insert(key).second : ignoredPairs.erase(key) > 0;
     if (!changed) return;
     // Pairs are decided when they form; re-adding the objects lets the rule take effect now.
@@ -185,7 +191,7 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
 }
 
 bool PhysicsWorld::IsIgnored(const Collider& a, const Collider& b) const {
-    return ignoredPairs.count(std::minmax(a.InstanceId(), b.InstanceId())) > 0;
+    return ignoredPairs.count(IdPair(a, b)) > 0;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
