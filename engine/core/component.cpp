@@ -30,3 +30,15 @@ std::string Component::TypeName() const {
 }
 
 } // namespace engine
+
+namespace engine {
+
+const TypeInfo* Component::Type() const {
+    if (!typeLooked) {
+        typeInfo = TypeRegistry::Get().Of(*this);
+        typeLooked = true;
+    }
+    return typeInfo;
+}
+
+} // namespace engine

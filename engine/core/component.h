@@ -21,7 +21,7 @@ public:
     Transform& transform() const;
 
     // The object's name, as components read it.
-    const std::string& Name() const;
+    const std::string& Name() const override;
     void SetName(std::string n) override;
     const std::string& Tag() const;
     bool CompareTag(std::string_view t) const;
@@ -38,6 +38,8 @@ public:
 
     // The registered type name ("Door"); used in logs.
     std::string TypeName() const;
+    // The registry's entry for this component's type, looked up once.
+    const struct TypeInfo* Type() const;
 
 protected:
     Component() = default;
@@ -45,6 +47,8 @@ protected:
 private:
     friend class GameObject;
     GameObject* owner = nullptr;
+    mutable const struct TypeInfo* typeInfo = nullptr;
+    mutable bool typeLooked = false;
 };
 
 } // namespace engine

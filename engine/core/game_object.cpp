@@ -107,15 +107,16 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 
 int GameObject::DeliverMessage(std::string_view method, const Value& arg) {
     int reached = 0;
-    // Receivers may add or remove components; walk a snapshot of handles.
-    std::vector<Handle<Component>> targets;
-    targets.reserve(components.size());
-    for (auto& c : components)
-        targets.emplace_back(c.get());
-    for (auto& h : targets) {
-        Component* c = h.Get();
-        if (!c) continue;
-        if (CallMethod(*c, method, arg)) ++reached;
+    // Receivers may add components (appended, so indexes hold); they go unvisited this time.
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+        Component* c = components[i].get();
+        const TypeInfo* type = c->Type();
+        if (!type) continue;
+        const MethodInfo* m = type->FindMethod(method);
+        if (!m) continue;
+        ++reached;
+        InvokeMethod(*c, *type, *m, arg, nullptr);
     }
     return reached;
 }

@@ -26,7 +26,7 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& Name() const { return name; }
+    virtual const std::string& Name() const { return name; }
     virtual void SetName(std::string n) { name = std::move(n); }
     std::uint64_t InstanceId() const { return instanceId; }
 

@@ -150,18 +150,24 @@ const char* KindName(ValueKind k) {
 } // namespace
 
 bool CallMethod(Object& target, std::string_view method, const Value& arg, Value* result) {
-    const TypeInfo* type = TypeRegistry::Get().Of(target);
+    const auto* c = dynamic_cast<const Component*>(&target);
+    const TypeInfo* type = c ? c->Type() : TypeRegistry::Get().Of(target);
     const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
     if (!m) return false;
+    InvokeMethod(target, *type, *m, arg, result);
+    return true;
+}
+
+void InvokeMethod(Object& target, const TypeInfo& type, const MethodInfo& m, const Value& arg,
+                  Value* result) {
     bool ok = true;
-    Value r = m->invoke(&target, arg, ok);
+    Value r = m.invoke(&target, arg, ok);
     if (!ok) {
-        Log::ErrorF("Failed to call function {} of class {}: it takes {}, the call gave {}", method,
-                    type->name, KindName(m->paramKind), KindName(arg.Kind()));
-        return true;
+        Log::ErrorF("Failed to call function {} of class {}: it takes {}, the call gave {}", m.name,
+                    type.name, KindName(m.paramKind), KindName(arg.Kind()));
+        return;
     }
     if (result) *result = std::move(r);
-    return true;
 }
 
 std::optional<Json> GetFieldJson(const Object& target, std::string_view field) {

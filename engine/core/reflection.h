@@ -150,6 +150,9 @@ std::string TypeNameOf(const Object& o);
 // Calls a by-name method on one object (component or game object). Returns false when the
 // object has no such method; logs when the argument does not fit.
 bool CallMethod(Object& target, std::string_view method, const Value& arg, Value* result = nullptr);
+// The same, with the method already found; logs when the argument does not fit.
+void InvokeMethod(Object& target, const TypeInfo& type, const MethodInfo& method, const Value& arg,
+                  Value* result);
 
 // Fields by name, read and written as JSON.
 std::optional<Json> GetFieldJson(const Object& target, std::string_view field);

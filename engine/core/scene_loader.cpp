@@ -150,6 +150,7 @@ void AddComponents(BuildContext& ctx, GameObject& go, const Json& list, const st
 
 GameObject* BuildEntry(BuildContext& ctx, const Json& e, Scene& scene, Transform* parent,
                        const std::string& parentPath);
+void ApplyPending(BuildContext& ctx);
 
 void BuildChildren(BuildContext& ctx, GameObject& go, const Json& e, Scene& scene, const std::string& path) {
     auto it = e.find("children");
@@ -182,8 +183,8 @@ GameObject* BuildEntry(BuildContext& ctx, const Json& e, Scene& scene, Transform
             // The prefab's own references resolve inside the prefab.
             BuildContext inner(ctx.rt, ctx.origin + " (prefab " + it->get<std::string>() + ")");
             go = BuildEntry(inner, *prefab, scene, parent, parentPath);
-            for (auto& p : inner.pending)
-                ctx.pending.push_back(p);
+            // The prefab's own values first; the instance's overrides come after.
+            ApplyPending(inner);
         }
     }
     const bool fromPrefab = go != nullptr;
