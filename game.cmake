@@ -13,5 +13,5 @@ foreach(lib engine_core engine_storage engine_physics engine_navigation engine_a
   endif()
 endforeach()
 if(game_dirs)
-  vrex_library(NAME vrex_game DIRS ${game_dirs} DEPS ${game_engine_libs})
+  vrex_library(NAME vrex_game DIRS ${game_dirs} DEPS ${game_engine_libs} TEST_DEPS engine_testing)
 endif()
