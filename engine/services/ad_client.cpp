@@ -240,12 +240,10 @@ void ThirdAdapter::SetUserConsent(bool consent) {
 void ThirdAdapter::SetDoNotSell(bool doNotSell) {
     Call("third", "SetDoNotSell", Flag(doNotSell));
 }
+// Part of the request configuration rather than of one request: every record shows its state.
 void ThirdAdapter::SetIsAgeRestrictedUser(bool restricted) {
-    {
-        std::lock_guard lock(Client().mutex);
-        Client().ageRestricted = restricted;
-    }
-    Call("third", "SetIsAgeRestrictedUser", Flag(restricted));
+    std::lock_guard lock(Client().mutex);
+    Client().ageRestricted = restricted;
 }
 bool ThirdAdapter::IsAgeRestrictedUser() {
     std::lock_guard lock(Client().mutex);

@@ -195,8 +195,7 @@ TEST(AdClient, RequestsAreRecordedWithTheirConsentAndConfiguration) {
     EXPECT_EQ(all[0].format, AdFormat::Rewarded);
     EXPECT_EQ(all[0].extras.at("npa"), "1");
     EXPECT_EQ(all[0].keywords, std::vector<std::string>{"game"});
-    EXPECT_EQ(all[0].consent, (std::vector<ConsentCall>{{"first", "SetConsent", "false"},
-                                                        {"third", "SetIsAgeRestrictedUser", "true"}}));
+    EXPECT_EQ(all[0].consent, (std::vector<ConsentCall>{{"first", "SetConsent", "false"}}));
     EXPECT_EQ(all[0].childDirected, ChildDirectedTag::True);
     EXPECT_TRUE(all[0].ageRestricted);
     EXPECT_EQ(all[0].testDevices, std::vector<std::string>{"SIMULATOR"});
