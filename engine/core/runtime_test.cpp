@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 using namespace engine;
 using namespace engine::testing;
@@ -245,4 +246,51 @@ TEST(DelayedCalls, OnceRepeatingCancelAndQuery) {
     r->Invoke("Missing", 0);
     f.Frames(1);
     EXPECT_TRUE(f.log.Contains(LogLevel::Error, "Recorder.Missing couldn't be called"));
+}
+
+TEST(MainThreadQueue, WorkPostedFromAnotherThreadRunsInTheNextFrameInOrder) {
+    CoreFixture f;
+    std::vector<int> seen;
+    std::thread worker([&] {
+        for (int i = 0; i < 100; ++i)
+            f.rt.MainThread().Post([&seen, i] { seen.push_back(i); });
+    });
+    worker.join();
+    EXPECT_TRUE(seen.empty());
+    f.Frames(1);
+    ASSERT_EQ(seen.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+}
+
+TEST(Time, ScaledUnscaledAndRealClocks) {
+    CoreFixture f;
+    f.Frames(10);
+    f.rt.timeScale = 0.5f;
+    f.Frames(10);
+    EXPECT_NEAR(Time::GameTime(), 0.3f, 1e-5);
+    EXPECT_NEAR(Time::UnscaledTime(), 0.4f, 1e-5);
+    EXPECT_NEAR(Time::RealtimeSinceStartup(), 0.4, 1e-6);
+    EXPECT_EQ(Time::FrameCount(), 20);
+    EXPECT_NEAR(Time::DeltaTime(), 0.01f, 1e-6);
+    EXPECT_NEAR(Time::UnscaledDeltaTime(), 0.02f, 1e-6);
+}
+
+TEST(Lifecycle, StopAllCoroutinesEndsEveryRoutineOfTheComponentOnly) {
+    CoreFixture f;
+    struct Waiter : Behaviour {
+        int done = 0;
+        Routine Wait() {
+            co_await WaitForSeconds(0.05f);
+            ++done;
+        }
+    };
+    auto* a = GameObject::Create("A")->AddComponent<Waiter>();
+    auto* b = GameObject::Create("B")->AddComponent<Waiter>();
+    a->StartCoroutine(a->Wait());
+    a->StartCoroutine(a->Wait());
+    b->StartCoroutine(b->Wait());
+    a->StopAllCoroutines();
+    f.Frames(5);
+    EXPECT_EQ(a->done, 0);
+    EXPECT_EQ(b->done, 1);
 }
