@@ -30,6 +30,9 @@ bool GenericPopup::ShowPopup(const std::string& name, const std::string& heading
         return false;
     }
     Popup& p = *it;
+    shownName = name;
+    this->heading = heading;
+    this->description = description;
     if (DisablePopup) StartCoroutine(HideAfter(p.panel, 3));
     if (engine::Text* h = p.heading.Get()) h->SetText(heading);
     if (engine::Text* d = p.description.Get()) d->SetText(description);

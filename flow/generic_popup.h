@@ -31,6 +31,10 @@ public:
 
     engine::Handle<engine::Component> startAudioSource;
     std::vector<Popup> popups;
+    // What the popup shown last says, for the runner's trace and for tests.
+    std::string shownName;
+    std::string heading;
+    std::string description;
 
     bool ShowPopup(const std::string& name, const std::string& heading, const std::string& description,
                    bool DisablePopup);
