@@ -263,7 +263,8 @@ void AdsManager::RequestAndLoadInterstitialAd() {
     if (interstitialAd) interstitialAd->Destroy();
     interstitialAd = InterstitialAd::Create(unit);
     interstitialAd->OnAdLoaded += [] { Log::Info("Interstitial loaded"); };
-    interstitialAd->OnAdFailedToLoad += [](const AdError& e) { Log::Info("Interstitial failed to load: " + e.message); };
+    interstitialAd->OnAdFailedToLoad +=
+        [](const AdError& e) { Log::Info("Interstitial failed to load: " + e.message); };
     interstitialAd->OnAdOpening += [] { Log::Info("Interstitial opening"); };
     interstitialAd->OnAdClosed += [] { MainThreadHandleWork::RequestInterstitial(); };
     interstitialAd->LoadAd(CreateAdRequest());
@@ -390,16 +391,16 @@ void AdsManager::RequestAndLoadRewardedAd() {
     std::string unit = RewardedVideoID.empty() ? MobileAds::TestUnit(AdFormat::Rewarded) : RewardedVideoID;
     rewardedAd = engine::ads::RewardedAd::Create(unit);
     rewardedAd->OnAdLoaded += [] { Log::Info("Rewarded video loaded"); };
-    rewardedAd->OnAdFailedToLoad += [](const AdError& e) { Log::Info("Rewarded video failed to load: " + e.message); };
+    rewardedAd->OnAdFailedToLoad +=
+        [](const AdError& e) { Log::Info("Rewarded video failed to load: " + e.message); };
     rewardedAd->OnAdOpening += [] { Log::Info("Rewarded video opening"); };
     rewardedAd->OnAdFailedToShow += [](const AdError&) {
         MainThreadHandleWork::RequestAndLoadRewardedAd();
         MainThreadHandleWork::RewardedShowFailed(RewardType(), Reward(), false);
     };
     rewardedAd->OnAdClosed += [] { MainThreadHandleWork::RequestAndLoadRewardedAd(); };
-    rewardedAd->OnUserEarnedReward += [](const engine::ads::Reward&) {
-        MainThreadHandleWork::GiveReward(RewardType(), Reward());
-    };
+    rewardedAd->OnUserEarnedReward +=
+        [](const engine::ads::Reward&) { MainThreadHandleWork::GiveReward(RewardType(), Reward()); };
     rewardedAd->LoadAd(CreateAdRequest());
 }
 
@@ -413,33 +414,34 @@ void AdsManager::RequestAndLoadRewardedInterstitialAd() {
     } else {
         unit = RewardedInterID;
     }
-    RewardedInterstitialAd::Load(unit, AdRequestBuilder().Build(), [](std::shared_ptr<RewardedInterstitialAd> ad,
-                                                                      std::optional<AdError> error) {
-        if (!ad) {
-            Log::Info("Rewarded interstitial failed to load: " + (error ? error->message : ""));
-            ToMain([] {
-                if (AdsManager* m = Instance()) m->rewardedInterstitialAd = nullptr;
-            });
-            return;
-        }
-        auto earned = std::make_shared<std::atomic<bool>>(false);
-        ad->OnAdFailedToPresentFullScreenContent += [](const AdError&) {
-            MainThreadHandleWork::RequestAndLoadRewardedInterstitialAd();
-            MainThreadHandleWork::RewardedShowFailed(RewardType(), Reward(), false);
-        };
-        ad->OnAdDidPresentFullScreenContent += [] { Log::Info("Rewarded interstitial shown"); };
-        ad->OnPaidEvent += [](const AdValue&) { Log::Info("Rewarded interstitial paid"); };
-        ad->OnAdDidDismissFullScreenContent += [earned] {
-            if (!*earned) MainThreadHandleWork::RewardedShowFailed(RewardType(), Reward(), true);
-            MainThreadHandleWork::RequestAndLoadRewardedInterstitialAd();
-        };
-        ToMain([ad, earned] {
-            if (AdsManager* m = Instance()) {
-                m->rewardedInterstitialAd = ad;
-                m->rewardedInterEarned = earned;
+    RewardedInterstitialAd::Load(
+        unit, AdRequestBuilder().Build(),
+        [](std::shared_ptr<RewardedInterstitialAd> ad, std::optional<AdError> error) {
+            if (!ad) {
+                Log::Info("Rewarded interstitial failed to load: " + (error ? error->message : ""));
+                ToMain([] {
+                    if (AdsManager* m = Instance()) m->rewardedInterstitialAd = nullptr;
+                });
+                return;
             }
+            auto earned = std::make_shared<std::atomic<bool>>(false);
+            ad->OnAdFailedToPresentFullScreenContent += [](const AdError&) {
+                MainThreadHandleWork::RequestAndLoadRewardedInterstitialAd();
+                MainThreadHandleWork::RewardedShowFailed(RewardType(), Reward(), false);
+            };
+            ad->OnAdDidPresentFullScreenContent += [] { Log::Info("Rewarded interstitial shown"); };
+            ad->OnPaidEvent += [](const AdValue&) { Log::Info("Rewarded interstitial paid"); };
+            ad->OnAdDidDismissFullScreenContent += [earned] {
+                if (!*earned) MainThreadHandleWork::RewardedShowFailed(RewardType(), Reward(), true);
+                MainThreadHandleWork::RequestAndLoadRewardedInterstitialAd();
+            };
+            ToMain([ad, earned] {
+                if (AdsManager* m = Instance()) {
+                    m->rewardedInterstitialAd = ad;
+                    m->rewardedInterEarned = earned;
+                }
+            });
         });
-    });
 }
 
 void AdsManager::ShowRewardedInterstitialAd() {
@@ -462,7 +464,8 @@ void AdsManager::ShowRewardedInterstitialAd() {
 }
 
 bool AdsManager::IsRewardedAd() {
-    if ((rewardedAd && rewardedAd->IsLoaded()) || (rewardedInterstitialAd && rewardedInterstitialAd->CanShowAd()))
+    if ((rewardedAd && rewardedAd->IsLoaded()) ||
+        (rewardedInterstitialAd && rewardedInterstitialAd->CanShowAd()))
         return true;
     RequestAndLoadRewardedAd();
     RequestAndLoadRewardedInterstitialAd();

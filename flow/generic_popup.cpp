@@ -22,8 +22,8 @@ void GenericPopup::Awake() {
     }
 }
 
-bool GenericPopup::ShowPopup(const std::string& name, const std::string& heading, const std::string& description,
-                             bool DisablePopup) {
+bool GenericPopup::ShowPopup(const std::string& name, const std::string& heading,
+                             const std::string& description, bool DisablePopup) {
     auto it = std::find_if(popups.begin(), popups.end(), [&](const Popup& p) { return p.popupName == name; });
     if (it == popups.end() || it->popupName == "null") {
         Log::Error("popup " + name + " not available.");

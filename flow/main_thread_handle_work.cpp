@@ -36,8 +36,9 @@ void MainThreadHandleWork::StartOnMain(Routine (*make)(MainThreadHandleWork&, co
 }
 
 void MainThreadHandleWork::GiveReward(const std::string& rewardType, int reward) {
-    StartOnMain([](MainThreadHandleWork& w, const std::string& t, int r, bool) { return w.RewardOnMain(t, r); },
-                rewardType, reward, false);
+    StartOnMain(
+        [](MainThreadHandleWork& w, const std::string& t, int r, bool) { return w.RewardOnMain(t, r); },
+        rewardType, reward, false);
 }
 
 void MainThreadHandleWork::RewardedShowFailed(const std::string& rewardType, int reward, bool userClosedAd) {
@@ -47,18 +48,20 @@ void MainThreadHandleWork::RewardedShowFailed(const std::string& rewardType, int
 }
 
 void MainThreadHandleWork::RequestAndLoadRewardedInterstitialAd() {
-    StartOnMain([](MainThreadHandleWork& w, const std::string&, int, bool) { return w.RewardedInterstitialLoadMain(); },
+    StartOnMain([](MainThreadHandleWork& w, const std::string&, int,
+                   bool) { return w.RewardedInterstitialLoadMain(); },
                 {}, 0, false);
 }
 
 void MainThreadHandleWork::RequestAndLoadRewardedAd() {
-    StartOnMain([](MainThreadHandleWork& w, const std::string&, int, bool) { return w.RewardedLoadMain(); }, {}, 0,
-                false);
+    StartOnMain([](MainThreadHandleWork& w, const std::string&, int, bool) { return w.RewardedLoadMain(); },
+                {}, 0, false);
 }
 
 void MainThreadHandleWork::RequestInterstitial() {
-    StartOnMain([](MainThreadHandleWork& w, const std::string&, int, bool) { return w.interstitialAdLoanMain(); }, {},
-                0, false);
+    StartOnMain(
+        [](MainThreadHandleWork& w, const std::string&, int, bool) { return w.interstitialAdLoanMain(); }, {},
+        0, false);
 }
 
 Routine MainThreadHandleWork::RewardOnMain(std::string rewardType, int reward) {
