@@ -46,6 +46,8 @@ struct AdsScene {
     Vrex_GameManager* manager = nullptr;
     AbilityTimer* timers[4]{};
     HelpButtonManager* help = nullptr;
+    Button* laughButton = nullptr;
+    engine::Text* laughCount = nullptr;
     BulletManager* bullets = nullptr;
 
     explicit AdsScene(int consent = 1, bool rewardedInterstitial = false) {
@@ -66,6 +68,12 @@ struct AdsScene {
             timers[i] = go->AddComponent<AbilityTimer>();
             buttons[i]->Reset(go);
         }
+        laughButton = GameObject::Create("LaughButton")->AddComponent<Button>();
+        laughButton->SetInteractable(false);
+        laughCount = GameObject::Create("LaughCount")->AddComponent<engine::Text>();
+        laughCount->SetText("0");
+        timers[0]->button.Reset(laughButton);
+        timers[0]->countText.Reset(laughCount);
         help = GameObject::Create("Help")->AddComponent<HelpButtonManager>();
         bullets = GameObject::Create("Bullets")->AddComponent<BulletManager>();
         GameObject::Create("HandOff")->AddComponent<MainThreadHandleWork>();
@@ -140,6 +148,8 @@ TEST(AdsRewards, EveryRewardIdWatchedClosedOrFailed) {
                 << label;
             if (std::string(c.id) == "LaughAbilityCount") {
                 EXPECT_EQ(s.timers[0]->abilityCount, watched ? 1 : 0) << label;
+                EXPECT_EQ(s.laughCount->GetText(), watched ? "1" : "0") << label;
+                EXPECT_EQ(s.laughButton->Interactable(), watched) << label;
             }
             if (std::string(c.id) == "MoreBullets") {
                 EXPECT_EQ(s.f.log.Contains("Video CompleteMoreBullets"), watched) << label;
