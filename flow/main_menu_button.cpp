@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/input/cursor.h"
 #include "engine/services/platform.h"
 #include "flow/ads_manager.h"
 #include "flow/rate_us_popup.h"
@@ -15,7 +16,8 @@ void Show(const Handle<GameObject>& h) {
 } // namespace
 
 void MainMenuButton::Awake() {
-    // The menu is played with the pointer: the cursor is free and shown (engine/input's cursor).
+    Cursor::SetLockState(CursorLockMode::None);
+    Cursor::SetVisible(true);
 }
 
 void MainMenuButton::OnClickExit() {
