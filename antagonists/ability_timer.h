@@ -4,6 +4,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
+namespace engine {
+class Button;
+class Image;
+class Text;
+} // namespace engine
+
 class AbilityTimer : public engine::Behaviour {
 public:
     enum class Ability { Laugh = 0, Freeze = 1, Shock = 2, Throw = 3 };
@@ -17,6 +23,10 @@ public:
     // Refill progress, 0..1, as the fill image shows it.
     float timerFill = 0;
     bool buttonEnabled = true;
+    // The widgets the refill shows itself on; each may be left unset.
+    engine::Handle<engine::Button> button;
+    engine::Handle<engine::Text> countText;
+    engine::Handle<engine::Image> timerImage;
 
     // A rewarded refill: the button is usable again with one charge.
     void ResetCooldown();

@@ -161,7 +161,9 @@ struct RewardScene {
     RewardScene() {
         auto* ui = engine::GameObject::Create("Popups");
         popup = ui->AddComponent<GenericPopup>();
-        popup->popups = {{"complete", {}}, {"fail", {}}};
+        popup->popups.resize(2);
+        popup->popups[0].popupName = "complete";
+        popup->popups[1].popupName = "fail";
         manager = engine::GameObject::Create("GameManager")->AddComponent<Vrex_GameManager>();
         engine::Handle<engine::GameObject>* buttons[] = {&manager->laughButton, &manager->freezeButton,
                                                          &manager->shockButton, &manager->throwButton};
