@@ -434,34 +434,28 @@ float InputSystem::GetAxisRaw(const std::string& name) {
     return best;
 }
 
-bool InputSystem::GetButton(const std::string& name) {
+bool InputSystem::ButtonState(const std::string& name, bool VirtualButton::*state,
+                              bool (InputSystem::*keyState)(KeyCode) const) {
     auto vb = virtualButtons.find(name);
-    if (vb != virtualButtons.end() && vb->second.held) return true;
+    if (vb != virtualButtons.end() && vb->second.*state) return true;
     const auto* list = FindAxis(name, vb != virtualButtons.end());
     if (!list) return false;
     for (std::size_t i : *list)
-        if (GetKey(axes[i].positiveButton) || GetKey(axes[i].altPositiveButton)) return true;
+        if ((this->*keyState)(axes[i].positiveButton) || (this->*keyState)(axes[i].altPositiveButton))
+            return true;
     return false;
+}
+
+bool InputSystem::GetButton(const std::string& name) {
+    return ButtonState(name, &VirtualButton::held, &InputSystem::GetKey);
 }
 
 bool InputSystem::GetButtonDown(const std::string& name) {
-    auto vb = virtualButtons.find(name);
-    if (vb != virtualButtons.end() && vb->second.down) return true;
-    const auto* list = FindAxis(name, vb != virtualButtons.end());
-    if (!list) return false;
-    for (std::size_t i : *list)
-        if (GetKeyDown(axes[i].positiveButton) || GetKeyDown(axes[i].altPositiveButton)) return true;
-    return false;
+    return ButtonState(name, &VirtualButton::down, &InputSystem::GetKeyDown);
 }
 
 bool InputSystem::GetButtonUp(const std::string& name) {
-    auto vb = virtualButtons.find(name);
-    if (vb != virtualButtons.end() && vb->second.up) return true;
-    const auto* list = FindAxis(name, vb != virtualButtons.end());
-    if (!list) return false;
-    for (std::size_t i : *list)
-        if (GetKeyUp(axes[i].positiveButton) || GetKeyUp(axes[i].altPositiveButton)) return true;
-    return false;
+    return ButtonState(name, &VirtualButton::up, &InputSystem::GetKeyUp);
 }
 
 void InputSystem::ResetInputAxes() {

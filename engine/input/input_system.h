@@ -112,6 +112,9 @@ private:
         bool held = false, down = false, up = false;
         KeyCode key = KeyCode::None;
     };
+    // A named button: its on-screen stand-in, else the keys of its axes.
+    bool ButtonState(const std::string& name, bool VirtualButton::*state,
+                     bool (InputSystem::*keyState)(KeyCode) const);
     void AgeFrameState();
     void ApplyQueue();
     // False when the event must wait for the next frame.
