@@ -41,3 +41,21 @@ function(vrex_library)
     set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT 600)
   endif()
 endfunction()
+
+# Our libraries, each after every library it links. Lists handed to a linker run the other way
+# (a library before what it uses): a whole-archived library named twice would be linked twice.
+set(VREX_LIBRARY_ORDER engine_core engine_storage engine_input engine_render engine_audio engine_video
+    engine_animation engine_physics engine_navigation engine_ui engine_services engine_testing vrex_game)
+
+# vrex_present_libraries(OUT [EXCLUDE lib...]): the libraries that exist, users first.
+function(vrex_present_libraries out)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  set(found)
+  foreach(lib IN LISTS VREX_LIBRARY_ORDER)
+    if(TARGET ${lib} AND NOT lib IN_LIST ARG_EXCLUDE)
+      list(APPEND found ${lib})
+    endif()
+  endforeach()
+  list(REVERSE found)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()

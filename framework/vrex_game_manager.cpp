@@ -1,16 +1,765 @@
 #include "framework/vrex_game_manager.h"
 
+#include "antagonists/zombie_behaviour.h"
 #include "engine/core/reflect.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/storage/stored_settings.h"
+#include "flow/ads_manager.h"
+#include "flow/rate_us_popup.h"
+#include "flow/tutorial_manager.h"
+#include "framework/constants.h"
+#include "framework/floating_icon_manager.h"
+#include "framework/hint_message_key.h"
+#include "framework/hud_bridge.h"
+#include "framework/input_controller.h"
+#include "framework/notification.h"
+#include "framework/smooth_damp.h"
+#include "framework/ui_fade.h"
+#include "player/examine_manager.h"
+#include "player/health_manager.h"
+#include "player/interact_manager.h"
+#include "player/inventory.h"
+#include "player/item_switcher.h"
+#include "player/mouse_look.h"
+#include "player/player_controller.h"
+#include "player/player_functions.h"
+
+#include <algorithm>
+
+using engine::GameObject;
+using engine::KeyCode;
+using engine::Log;
+using engine::Routine;
+
+VREX_REFLECT(Vrex_GameManager) {
+    using G = Vrex_GameManager;
+    t.Base<engine::Behaviour>();
+    // Created before the player's registry, which copies the inventory reference from here.
+    t.Order(-100);
+    t.Field("Player", &G::Player);
+    t.Field("enviroment", &G::enviroment);
+    t.Field("colorGrading", &G::colorGrading);
+    t.Field("m_ShowCursor", &G::m_ShowCursor);
+    t.Field("Npc", &G::Npc);
+    t.Field("PauseGamePanel", &G::PauseGamePanel);
+    t.Field("MainGamePanel", &G::MainGamePanel);
+    t.Field("PlayerDeadPanel", &G::PlayerDeadPanel);
+    t.Field("TabButtonPanel", &G::TabButtonPanel);
+    t.Field("GameplayButtonsPanel", &G::GameplayButtonsPanel);
+    t.Field("ActCompletePanal", &G::ActCompletePanal);
+    t.Field("ElementController", &G::ElementController);
+    t.Field("ShowPauseMenuKey", &G::ShowPauseMenuKey);
+    t.Field("reallyPause", &G::reallyPause);
+    t.Field("PauseEvents", &G::PauseEvents);
+    t.Field("useGreyscale", &G::useGreyscale);
+    t.Field("greyscaleFadeSpeed", &G::greyscaleFadeSpeed);
+    t.Field("isPaused", &G::isPaused);
+    t.Field("ExamineNotification", &G::ExamineNotification);
+    t.Field("NotificationsPanel", &G::NotificationsPanel);
+    t.Field("NotificationPanel", &G::NotificationPanel);
+    t.Field("NotificationTemplate", &G::NotificationTemplate);
+    t.Field("WarningSprite", &G::WarningSprite);
+    t.Field("HintNotification", &G::HintNotification);
+    t.Field("HintMessages", &G::HintMessages);
+    t.Field("HintTipsPanel", &G::HintTipsPanel);
+    t.Field("HintTipTemplate", &G::HintTipTemplate);
+    t.Field("LightPercentagle", &G::LightPercentagle);
+    t.Field("ValveSlider", &G::ValveSlider);
+    t.Field("SaveNotification", &G::SaveNotification);
+    t.Field("saveShowTime", &G::saveShowTime);
+    t.Field("Crosshair", &G::Crosshair);
+    t.Field("InteractUI", &G::InteractUI);
+    t.Field("InteractInfoUI", &G::InteractInfoUI);
+    t.Field("KeyboardButton1", &G::KeyboardButton1);
+    t.Field("KeyboardButton2", &G::KeyboardButton2);
+    t.Field("DownExamineUI", &G::DownExamineUI);
+    t.Field("ExamineButton1", &G::ExamineButton1);
+    t.Field("ExamineButton2", &G::ExamineButton2);
+    t.Field("ExamineButton3", &G::ExamineButton3);
+    t.Field("ExamineButton4", &G::ExamineButton4);
+    t.Field("DownGrabUI", &G::DownGrabUI);
+    t.Field("GrabButton1", &G::GrabButton1);
+    t.Field("GrabButton2", &G::GrabButton2);
+    t.Field("GrabButton3", &G::GrabButton3);
+    t.Field("isHeld", &G::isHeld);
+    t.Field("isGrabbed", &G::isGrabbed);
+    t.Field("isExamining", &G::isExamining);
+    t.Field("isOverlapping", &G::isOverlapping);
+    t.Field("playerLocked", &G::playerLocked);
+    t.Field("uiInteractive", &G::uiInteractive);
+    t.Field("buttonClickSound", &G::buttonClickSound);
+    t.Field("btClickSudioSource", &G::btClickSudioSource);
+    t.Field("laughButton", &G::laughButton);
+    t.Field("freezeButton", &G::freezeButton);
+    t.Field("shockButton", &G::shockButton);
+    t.Field("throwButton", &G::throwButton);
+    t.Method("OnReviveActPlayerSuccessful", &G::OnReviveActPlayerSuccessful);
+    t.Method("Unpause", &G::Unpause);
+    t.Method("ShowInventory", &G::ShowInventory);
+    t.Method("ShowCursor", &G::ShowCursor);
+    t.Method("ShowDeadPanel", &G::ShowDeadPanel);
+    t.Method("CheckController", &G::CheckController);
+    t.Method("UIPreventOverlap", &G::UIPreventOverlap);
+    t.Method("GreyscaleScreen", &G::GreyscaleScreen);
+    t.Method("BtClickSound", &G::BtClickSound);
+    t.Method("ReEnableObj", &G::ReEnableObj);
+    t.Method("ShowGrabSprites", &G::ShowGrabSprites);
+    t.Method("ShowInteractInfo", &G::ShowInteractInfo);
+    t.Method("HideExamine", &G::HideExamine);
+    t.Method("ShowExamineText", &G::ShowExamineText);
+    t.Method("AddPickupMessage", &G::AddPickupMessage);
+    t.Method("AddMessage", &G::AddMessage);
+    t.Method("WarningMessage", &G::WarningMessage);
+    t.Method("_ShowTextHint", &G::_ShowTextHint);
+    t.Method("UpdateLightPercent", &G::UpdateLightPercent);
+    t.Method("DisableValveSlider", &G::DisableValveSlider);
+    t.Method("ShowSaveNotification", &G::ShowSaveNotification);
+}
+
+[[maybe_unused]] static const bool registeredHideType = engine::RegisterEnum<hideType>(
+    {{"Interact", hideType::Interact}, {"Grab", hideType::Grab}, {"Examine", hideType::Examine}});
+
+namespace {
+const char* BoolText(bool b) {
+    return b ? "True" : "False";
+}
+void SetActive(const engine::Handle<GameObject>& obj, bool on) {
+    if (GameObject* o = obj.Get()) o->SetActive(on);
+}
+bool ActiveSelf(const engine::Handle<GameObject>& obj) {
+    GameObject* o = obj.Get();
+    return o && o->ActiveSelf();
+}
+// Toggles the object and gives its new state (false when it is not set).
+bool Toggle(const engine::Handle<GameObject>& obj) {
+    GameObject* o = obj.Get();
+    if (!o) return false;
+    o->SetActive(!o->ActiveSelf());
+    return o->ActiveSelf();
+}
+GameObject* Child(GameObject* obj, int index) {
+    if (!obj || index < 0 || index >= obj->transform().ChildCount()) return nullptr;
+    return &obj->transform().GetChild(index)->gameObject();
+}
+bool IsMouseKey(const std::string& name) {
+    return name == "Mouse0" || name == "Mouse1" || name == "Mouse2";
+}
+} // namespace
+
+void Vrex_GameManager::ReportUnlockable(const std::type_info& type) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Get().Find(std::type_index(type));
+    Log::Error("Script " + (info ? info->name : std::string(type.name())) + " cannot be locked");
+}
+
+// ------------------------------------------------------------------ set-up
+
+void Vrex_GameManager::Awake() {
+    hud::SetScreenNeverSleeps();
+    SetActive(enviroment, true);
+    SetActive(Player, true);
+    if (engine::StoredSettings::GetInt("firstTime", 0) == 0) {
+        // A first run starts with only the first gameplay control shown.
+        if (auto* tutorial = GetComponent<TutorialManager>(); tutorial && !tutorial->GameplayUI.empty()) {
+            for (auto& control : tutorial->GameplayUI)
+                SetActive(control, false);
+            SetActive(tutorial->GameplayUI.front(), true);
+        }
+    }
+    Constants::isAlarmOn = false;
+    if (GameObject* player = Player.Get()) {
+        healthManager = engine::Handle<HealthManager>(player->GetComponentInChildren<HealthManager>(true));
+        scriptManager = engine::Handle<ScriptManager>(player->GetComponentInChildren<ScriptManager>(true));
+    }
+    if (GameObject* meter = LightPercentagle.Get()) {
+        lightSlider = engine::Handle<GameObject>(hud::FirstSliderUnder(*meter));
+        lightBackground = engine::Handle<GameObject>(Child(lightSlider.Get(), 0));
+        defaultIcon = hud::GetSprite(Child(meter, 0));
+    }
+    inputManager = engine::Handle<InputController>(GetComponent<InputController>());
+    inventoryScript = engine::Handle<Inventory>(GetComponent<Inventory>());
+    uiInteractive = true;
+    Constants::SetIsTutorialComplete(true);
+}
+
+void Vrex_GameManager::Start() {
+    SetActive(TabButtonPanel, false);
+    if (GameObject* notice = SaveNotification.Get()) {
+        hud::SetGroupAlpha(notice, 0);
+        notice->SetActive(false);
+    }
+    HideSprites(hideType::Interact);
+    SetActive(DownGrabUI, false);
+    HideSprites(hideType::Examine);
+    for (GameObject* notice : {HintNotification.Get(), ExamineNotification.Get()}) {
+        if (!notice) continue;
+        notice->SetActive(false);
+        if (engine::Component* image = hud::GraphicOn(*notice)) hud::SetAlpha(*image, 0);
+    }
+    HintText = engine::Handle<GameObject>(Child(HintNotification.Get(), 0));
+    ExamineTxt = engine::Handle<GameObject>(Child(ExamineNotification.Get(), 0));
+
+    Unpause();
+    ShowCursor(m_ShowCursor);
+    if (useGreyscale && colorGrading) {
+        saturation = 0;
+        hud::SetColorGrading(colorGrading.Get(), true, saturation);
+    }
+    if (reallyPause) {
+        for (IPauseEvent* listener : engine::FindObjectsOfType<IPauseEvent>())
+            PauseEvents.emplace_back(listener);
+    }
+    Constants::isPlayerInSafeZone = false;
+    Constants::isPlayerInvisible = false;
+    Log::Info("<><><><><>Current ACT playing = " + std::to_string(Constants::CurrentActPlaying()));
+}
+
+// ------------------------------------------------------------------ each frame
+
+void Vrex_GameManager::Update() {
+    transform().SetAsFirstSibling();
+    ReadKeys();
+    hud::SetMasterVolume(Constants::Volume());
+    if (!uiInteractive) return;
+    PauseKeyStep();
+    ApplyPauseToggle();
+    InventoryKeyStep();
+    SetActive(NotificationsPanel, !ActiveSelf(TabButtonPanel));
+    InventoryViewStep();
+    LockScript<ExamineManager>(!ActiveSelf(TabButtonPanel));
+    TrimNotifications();
+    GreyscaleStep();
+}
+
+engine::KeyCode Vrex_GameManager::BoundKey(const std::string& inputName) {
+    InputController* input = inputManager.Get();
+    return input ? input->GetInput(inputName) : KeyCode::None;
+}
+
+void Vrex_GameManager::ReadKeys() {
+    InputController* input = inputManager.Get();
+    if (!input || !input->HasInputs()) return;
+    UseKey = input->GetInput("Use");
+    GrabKey = input->GetInput("Pickup");
+    ThrowKey = input->GetInput("Throw");
+    RotateKey = input->GetInput("Fire");
+    CursorKey = input->GetInput("Zoom");
+    InventoryKey = input->GetInput("Inventory");
+}
+
+void Vrex_GameManager::PauseKeyStep() {
+    if (!hud::GetKeyDown(ShowPauseMenuKey)) {
+        isPressed = false;
+        return;
+    }
+    if (isPressed) {
+        // The press is swallowed: something else toggled a view in this frame.
+        isPressed = false;
+        return;
+    }
+    if (antiSpam) return;
+    BtClickSound();
+    isPressed = true;
+    Toggle(PauseGamePanel);
+    Log::Info(std::string("menu ui status : ") + BoolText(Toggle(GameplayButtonsPanel)));
+    Toggle(MainGamePanel);
+    StartCoroutine(AntiSpamRoutine());
+    if (useGreyscale) {
+        if (!greyscaleIn) {
+            greyscale = true;
+            greyscaleIn = true;
+            greyscaleOut = false;
+        } else if (!greyscaleOut) {
+            greyscale = true;
+            greyscaleOut = true;
+            greyscaleIn = false;
+        }
+    }
+    isPaused = !isPaused;
+}
+
+Routine Vrex_GameManager::AntiSpamRoutine() {
+    antiSpam = true;
+    co_await engine::WaitForSecondsRealtime(0.5f);
+    antiSpam = false;
+}
+
+void Vrex_GameManager::ApplyPauseToggle() {
+    if (!isPressed) return;
+    bool pausing = ActiveSelf(PauseGamePanel) && isPaused;
+    SetCrosshair(!pausing);
+    if (pausing)
+        LockPlayerControls(false, false, true, 3, true, false, 0);
+    else
+        LockPlayerControls(true, true, false, 3, false, false, 0);
+    if (auto* functions = PlayerScript<PlayerFunctions>()) functions->SetEnabled(!pausing);
+    ShowFloatingIcons(!pausing);
+    if (!pausing) SetActive(TabButtonPanel, false);
+    if (reallyPause) SetPaused(pausing);
+}
+
+void Vrex_GameManager::SetPaused(bool paused) {
+    for (auto& listener : PauseEvents)
+        if (IPauseEvent* l = listener.Get()) l->OnPauseEvent(paused);
+    engine::Time::SetTimeScale(paused ? 0.0f : 1.0f);
+}
+
+void Vrex_GameManager::InventoryKeyStep() {
+    if (!hud::GetKeyDown(InventoryKey)) {
+        isPressed = false;
+        return;
+    }
+    if (isPressed) {
+        isPressed = false;
+        return;
+    }
+    if (isPaused || isOverlapping) return;
+    isPressed = true;
+    Toggle(TabButtonPanel);
+    Toggle(GameplayButtonsPanel);
+    if (TutorialManager* tutorial = TutorialManager::instance()) {
+        // The sequencer moves one step only after its own wait and refuses calls meanwhile, so
+        // one press advances it by at most one step.
+        tutorial->NextTutorial(11);
+        if (tutorial->currentIndex == 13) tutorial->NextTutorial(14);
+        if (tutorial->currentIndex == 17) tutorial->NextTutorial(18);
+        if (tutorial->currentIndex == 18) tutorial->NextTutorial(19);
+    }
+}
+
+void Vrex_GameManager::InventoryViewStep() {
+    if (!isPressed) return;
+    if (ActiveSelf(TabButtonPanel)) {
+        SetCrosshair(false);
+        ShowFloatingIcons(false);
+        LockPlayerControls(false, false, true, 3, true, false, 0);
+        HidePromptsForView();
+        Log::Info("Examin Hide + camera=f");
+    } else {
+        Log::Info("Examin Hide + camera=t");
+        SetCrosshair(true);
+        LockPlayerControls(true, true, false, 3, false, false, 0);
+        ShowFloatingIcons(true);
+    }
+}
+
+void Vrex_GameManager::TrimNotifications() {
+    // Destroy takes effect at the end of the frame, so a burst shrinks back to three over the
+    // following frames.
+    if (Notifications.size() > 3)
+        if (GameObject* oldest = Notifications.front().Get()) engine::Destroy(oldest);
+    std::erase_if(Notifications,
+                  [](const engine::Handle<GameObject>& n) { return !n || n->IsDestroyPending(); });
+}
+
+void Vrex_GameManager::GreyscaleStep() {
+    if (!greyscale || !colorGrading) return;
+    // The fixed step length, unscaled, keeps the fade running while time is stopped.
+    float step = engine::Time::FixedDeltaTime();
+    if (greyscaleIn) saturation = saturation > -99 ? saturation + step * (greyscaleFadeSpeed * -20) : -100;
+    if (greyscaleOut) saturation = saturation < -1 ? saturation + step * (greyscaleFadeSpeed * 20) : 0;
+    hud::SetColorGrading(colorGrading.Get(), true, saturation);
+}
+
+// ------------------------------------------------------------------ lock, pointer, pause
+
+void Vrex_GameManager::LockPlayerControls(bool Controller, bool Interact, bool CursorVisible, int BlurLevel,
+                                          bool BlurEnable, bool ResetBlur, int ForceLockLevel) {
+    if (ForceLockLevel == 2) playerLocked = false;
+    if (!playerLocked) {
+        if (auto* controller = PlayerMover()) controller->controllable = Controller;
+        if (auto* functions = PlayerScript<PlayerFunctions>()) functions->SetEnabled(Controller);
+        LockScript<MouseLook>(Controller);
+        if (auto* interact = PlayerScript<InteractManager>()) interact->inUse = !Interact;
+    }
+    ShowCursor(CursorVisible);
+    if (ForceLockLevel == 1) {
+        playerLocked = true;
+        oldBlurLevel = BlurLevel;
+    }
+    SetBlur(BlurEnable, BlurLevel, ResetBlur);
+}
+
+void Vrex_GameManager::SetBlur(bool, int, bool) {}
+
+PlayerController* Vrex_GameManager::PlayerMover() {
+    GameObject* player = Player.Get();
+    return player ? player->GetComponentInChildren<PlayerController>(true) : nullptr;
+}
+
+void Vrex_GameManager::ShowCursor(bool state) {
+    hud::SetCursor(state);
+}
+
+void Vrex_GameManager::Unpause() {
+    ShowFloatingIcons(true);
+    SetActive(GameplayButtonsPanel, true);
+    Log::Info(std::string("menu ui status : true") + BoolText(ActiveSelf(GameplayButtonsPanel)));
+    SetActive(TabButtonPanel, false);
+    if (useGreyscale) {
+        greyscale = true;
+        greyscaleOut = true;
+        greyscaleIn = false;
+    }
+    SetCrosshair(true);
+    LockPlayerControls(true, true, false, 3, false, false, 0);
+    SetActive(PauseGamePanel, false);
+    SetActive(MainGamePanel, true);
+    isPaused = false;
+    if (reallyPause) SetPaused(false);
+}
+
+void Vrex_GameManager::ShowInventory(bool show) {
+    if (show) {
+        // Swallows a pause or inventory key press in the same frame.
+        isPressed = true;
+        SetActive(GameplayButtonsPanel, false);
+        Log::Info(std::string("camera + menu ui status : false") +
+                  BoolText(ActiveSelf(GameplayButtonsPanel)));
+        SetActive(TabButtonPanel, true);
+        SetCrosshair(false);
+        ShowFloatingIcons(false);
+        LockPlayerControls(false, false, true, 3, true, false, 0);
+        HidePromptsForView();
+        Log::Info("Examin Hide");
+    } else {
+        isPressed = false;
+        SetActive(GameplayButtonsPanel, true);
+        Log::Info(std::string("menu ui status : true") + BoolText(ActiveSelf(GameplayButtonsPanel)));
+        SetActive(TabButtonPanel, false);
+        SetCrosshair(true);
+        LockPlayerControls(true, true, false, 3, false, false, 0);
+        ShowFloatingIcons(true);
+    }
+}
+
+void Vrex_GameManager::HidePromptsForView() {
+    HideSprites(hideType::Interact);
+    SetActive(DownGrabUI, false);
+    HideSprites(hideType::Examine);
+}
+
+bool Vrex_GameManager::CheckController() {
+    auto* controller = PlayerMover();
+    return controller && controller->controllable;
+}
+
+void Vrex_GameManager::UIPreventOverlap(bool State) {
+    isOverlapping = State;
+}
+
+void Vrex_GameManager::GreyscaleScreen(bool Greyscale) {
+    greyscale = true;
+    greyscaleIn = Greyscale;
+    greyscaleOut = !Greyscale;
+}
+
+void Vrex_GameManager::BtClickSound() {
+    hud::PlayOneShot(btClickSudioSource.Get(), buttonClickSound);
+}
+
+void Vrex_GameManager::ReEnableObj(GameObject* obj) {
+    if (obj) obj->Restart();
+}
+
+void Vrex_GameManager::ShowFloatingIcons(bool visible) {
+    if (auto* icons = GetComponent<FloatingIconManager>()) icons->SetAllIconsVisible(visible);
+}
+
+void Vrex_GameManager::SetCrosshair(bool visible) {
+    SetActive(Crosshair, visible);
+}
+
+void Vrex_GameManager::ShowDeadPanel() {
+    LockPlayerControls(false, false, true, 0, false, false, 0);
+    if (auto* switcher = PlayerScript<ItemSwitcher>()) switcher->DisableItems();
+    for (auto* panel :
+         {&GameplayButtonsPanel, &PauseGamePanel, &MainGamePanel, &ActCompletePanal, &ElementController})
+        SetActive(*panel, false);
+    uiInteractive = false;
+    SetActive(PlayerDeadPanel, true);
+    Log::Info("Player Caught, Show Game over ad");
+    if (AdsManager::Instance())
+        if (RateUS_Popup* rate = RateUS_Popup::Instance()) rate->CheckRateUS();
+}
 
 void Vrex_GameManager::OnReviveActPlayerSuccessful() {
     ++revivedCount;
 }
 
-VREX_REFLECT(Vrex_GameManager) {
-    t.Base<engine::Behaviour>();
-    t.Field("laughButton", &Vrex_GameManager::laughButton);
-    t.Field("freezeButton", &Vrex_GameManager::freezeButton);
-    t.Field("shockButton", &Vrex_GameManager::shockButton);
-    t.Field("throwButton", &Vrex_GameManager::throwButton);
-    t.Method("OnReviveActPlayerSuccessful", &Vrex_GameManager::OnReviveActPlayerSuccessful);
+// ------------------------------------------------------------------ key prompts
+
+void Vrex_GameManager::SetKey(GameObject* KeyObject, KeyCode Key, const std::string& customName) {
+    // A widget that lacks a part is left as it is.
+    if (!KeyObject) return;
+    KeyObject->SetActive(true);
+    if (!customName.empty()) hud::SetText(Child(KeyObject, 2), customName);
+    std::string name = engine::KeyCodeName(Key);
+    GameObject* mouse = Child(KeyObject, 0);
+    GameObject* cap = Child(KeyObject, 1);
+    if (IsMouseKey(name)) {
+        hud::SetSprite(mouse, name);
+        if (mouse) mouse->SetActive(true);
+        if (cap) cap->SetActive(false);
+    } else {
+        hud::SetText(Child(cap, 0), name);
+        if (mouse) mouse->SetActive(false);
+        if (cap) cap->SetActive(true);
+    }
+}
+
+void Vrex_GameManager::ShowInteractSprite(int Row, const std::string& KeyName, KeyCode Key) {
+    if (isHeld) return;
+    SetActive(InteractUI, true);
+    if (Row == 1) SetKey(KeyboardButton1.Get(), Key, KeyName);
+    if (Row == 2) SetKey(KeyboardButton2.Get(), Key, KeyName);
+}
+
+void Vrex_GameManager::ShowInteractInfo(const std::string& info) {
+    SetActive(InteractInfoUI, true);
+    hud::SetText(InteractInfoUI.Get(), info);
+}
+
+void Vrex_GameManager::ShowGrabSprites() {
+    SetKey(GrabButton1.Get(), GrabKey, "");
+    SetKey(GrabButton2.Get(), RotateKey, "");
+    SetKey(GrabButton3.Get(), ThrowKey, "");
+    SetActive(DownGrabUI, true);
+}
+
+void Vrex_GameManager::ShowExamineSprites(bool btn1, bool btn2, bool btn3, bool btn4,
+                                          const std::string& PutDownText, const std::string& UseText) {
+    auto fill = [this](bool on, GameObjectRef& button, KeyCode key, const std::string& label) {
+        if (on)
+            SetKey(button.Get(), key, label);
+        else
+            SetActive(button, false);
+    };
+    fill(btn1, ExamineButton1, GrabKey, PutDownText);
+    fill(btn2, ExamineButton2, UseKey, UseText);
+    fill(btn3, ExamineButton3, RotateKey, "");
+    fill(btn4, ExamineButton4, CursorKey, "");
+    SetActive(DownExamineUI, true);
+    SetActive(GameplayButtonsPanel, false);
+    Log::Info(std::string("menu ui status : false") + BoolText(ActiveSelf(GameplayButtonsPanel)));
+}
+
+void Vrex_GameManager::ShowExamineSprites(KeyCode ExamineKey, const std::string& ExamineText) {
+    SetKey(ExamineButton1.Get(), GrabKey, "");
+    SetKey(ExamineButton2.Get(), ExamineKey, ExamineText);
+    SetKey(ExamineButton3.Get(), RotateKey, "");
+    SetKey(ExamineButton4.Get(), CursorKey, "");
+    SetActive(DownExamineUI, true);
+    SetActive(GameplayButtonsPanel, false);
+    Log::Info(std::string("menu ui status : false") + BoolText(ActiveSelf(GameplayButtonsPanel)));
+}
+
+void Vrex_GameManager::HideSprites(hideType type) {
+    switch (type) {
+    case hideType::Interact:
+        SetActive(KeyboardButton1, false);
+        SetActive(KeyboardButton2, false);
+        SetActive(InteractInfoUI, false);
+        SetActive(InteractUI, false);
+        break;
+    case hideType::Grab:
+        SetActive(DownGrabUI, false);
+        break;
+    case hideType::Examine:
+        SetActive(DownExamineUI, false);
+        if (!ActiveSelf(TabButtonPanel) && !ActiveSelf(PauseGamePanel)) SetActive(GameplayButtonsPanel, true);
+        break;
+    }
+}
+
+// ------------------------------------------------------------------ notices
+
+void Vrex_GameManager::ShowExamineText(const std::string& text) {
+    GameObject* notice = ExamineNotification.Get();
+    if (!notice) return;
+    hud::SetText(ExamineTxt.Get(), text);
+    notice->SetActive(true);
+    UIFade* fader = UIFade::CreateInstance(notice, "[UIFader] ExamineNotification", true);
+    fader->ResetGraphicsColor(0);
+    fader->ImageTextAlpha(0.8f, 1);
+    fader->fadeOut = false;
+    fader->FadeInOut(1, 1.2f, 3, 3, false, UIFade::DisableTypeAfter::Disable, UIFade::FadeOutAfter::Bool);
+    isExamining = false;
+}
+
+void Vrex_GameManager::HideExamine() {
+    if (UIFade* fader = UIFade::FindUIFader(ExamineNotification.Get())) fader->fadeOut = true;
+}
+
+void Vrex_GameManager::NewNotification(const std::string& text, const std::string& icon,
+                                       const std::string& id) {
+    GameObject* prefab = NotificationTemplate.Get();
+    GameObject* parent = NotificationPanel.Get();
+    if (!prefab || !parent) {
+        Log::Error("Notification \"" + text +
+                   "\" can't be shown: the notification template or panel is not set");
+        return;
+    }
+    GameObject* made = engine::Instantiate(*prefab, &parent->transform());
+    Notifications.emplace_back(made);
+    auto* notification = made->GetComponent<Notification>();
+    if (!notification) {
+        Log::Error("The notification template carries no Notification");
+        return;
+    }
+    notification->id = id;
+    notification->SetMessage(text, 3, icon, true);
+}
+
+void Vrex_GameManager::AddPickupMessage(const std::string& itemName) {
+    NewNotification("Picked up " + itemName, "", "");
+}
+
+void Vrex_GameManager::AddMessage(const std::string& message) {
+    NewNotification(message, "", "");
+}
+
+void Vrex_GameManager::AddSingleMessage(const std::string& message, const std::string& id, bool isWarning) {
+    for (auto& entry : Notifications) {
+        GameObject* live = entry.Get();
+        if (!live) continue;
+        if (auto* n = live->GetComponent<Notification>(); n && n->id == id) return;
+    }
+    NewNotification(message, isWarning ? WarningSprite : "", id);
+}
+
+void Vrex_GameManager::WarningMessage(const std::string& warning) {
+    NewNotification(warning, WarningSprite, "");
+}
+
+void Vrex_GameManager::DestroyTipRows() {
+    for (auto& row : PickupMessages)
+        if (GameObject* r = row.Get()) engine::Destroy(r);
+    PickupMessages.clear();
+}
+
+void Vrex_GameManager::FillTipRow(GameObject& row, const MessageTip& tip) {
+    auto* key = row.GetComponent<HintMessageKey>();
+    if (!key) return;
+    hud::SetText(key->MessageText.Get(), tip.KeyMessage);
+    std::string name = engine::KeyCodeName(BoundKey(tip.InputString));
+    bool mouse = IsMouseKey(name);
+    if (mouse)
+        hud::SetSprite(key->MouseKey.Get(), name);
+    else
+        hud::SetText(Child(key->NormalKey.Get(), 0), name);
+    SetActive(key->MouseKey, mouse);
+    SetActive(key->NormalKey, !mouse);
+}
+
+void Vrex_GameManager::ShowHint(const std::string& hint, float time,
+                                const std::vector<MessageTip>& messageTips) {
+    hud::SetText(HintText.Get(), hint);
+    DestroyTipRows();
+    GameObject* rowTemplate = HintTipTemplate.Get();
+    GameObject* rowParent = HintTipsPanel.Get();
+    for (const MessageTip& tip : messageTips) {
+        if (!rowTemplate || !rowParent) {
+            Log::Error("Hint tips can't be shown: the tip template or panel is not set");
+            break;
+        }
+        GameObject* row = engine::Instantiate(*rowTemplate, &rowParent->transform());
+        PickupMessages.emplace_back(row);
+        FillTipRow(*row, tip);
+    }
+    SetActive(HintMessages, !messageTips.empty());
+    if (GameObject* notice = HintNotification.Get()) {
+        UIFade* fader = UIFade::CreateInstance(notice, "[UIFader] HintNotification", true);
+        if (hintFader.Get() != fader) {
+            hintFader = engine::Handle<UIFade>(fader);
+            fader->onFadeOutEvent.AddListener([this](UIFade*) { DestroyTipRows(); });
+        }
+        fader->ResetGraphicsColor(0);
+        fader->ImageTextAlpha(0.8f, 1);
+        fader->FadeInOut(1, 1.2f, 2.5f, time, false, UIFade::DisableTypeAfter::Disable,
+                         UIFade::FadeOutAfter::Time);
+    }
+    isExamining = false;
+}
+
+void Vrex_GameManager::_ShowTextHint(const std::string& text) {
+    ShowHint(text, 3, {});
+}
+
+void Vrex_GameManager::ShowLightPercentagle(float start, bool fadeIn, const std::string& icon) {
+    GameObject* meter = LightPercentagle.Get();
+    if (!meter) return;
+    UIFade* fader = UIFade::CreateInstance(meter, "[UIFader] LightPercentagle", true);
+    hud::SetSliderValue(lightSlider.Get(), start > 1 ? start / 100 : start);
+    hud::SetSprite(Child(meter, 0), icon.empty() ? defaultIcon : icon);
+    if (!fadeIn) {
+        fader->fadeOut = true;
+        return;
+    }
+    fader->ResetGraphicsColor(0);
+    fader->SetFadeValues({UIFade::FadeValue(lightBackground.Get(), 0.7f)});
+    // Shown again while its fade-out runs, the meter would otherwise fade out as soon as it is in.
+    fader->fadeOut = false;
+    fader->FadeInOut(1, 1.5f, 3, 3, false, UIFade::DisableTypeAfter::Disable, UIFade::FadeOutAfter::Bool);
+}
+
+void Vrex_GameManager::UpdateLightPercent(float value) {
+    float target = value > 1 ? value / 100 : value;
+    float velocity = 0;
+    float dt = engine::Time::DeltaTime();
+    float now = hud::GetSliderValue(lightSlider.Get());
+    hud::SetSliderValue(lightSlider.Get(),
+                        Brackwell::Helpers::SmoothDamp(now, target, velocity, 5 * dt,
+                                                       std::numeric_limits<float>::infinity(), dt));
+}
+
+void Vrex_GameManager::NewValveSlider(float start, float time) {
+    SetActive(ValveSlider, true);
+    StopCoroutine(valveSlide);
+    valveSlide = StartCoroutine(ValveSlideRoutine(start, time));
+}
+
+Routine Vrex_GameManager::ValveSlideRoutine(float start, float time) {
+    float t = 0;
+    while (t < 1) {
+        // A zero or negative time would divide by zero; such a slide is over at once.
+        t = time > 0 ? t + engine::Time::DeltaTime() / (time * 5) : 1;
+        hud::SetSliderValue(ValveSlider.Get(), start + std::min(t, 1.0f) * (10 - start));
+        co_await engine::WaitForNextFrame{};
+    }
+}
+
+void Vrex_GameManager::DisableValveSlider() {
+    SetActive(ValveSlider, false);
+    // Only the slide stops: the pause latch, the save notice and the scene change keep running.
+    StopCoroutine(valveSlide);
+}
+
+void Vrex_GameManager::ShowSaveNotification() {
+    StopCoroutine(saveNotice);
+    saveNotice = StartCoroutine(SaveNotificationRoutine());
+}
+
+Routine Vrex_GameManager::SaveNotificationRoutine() {
+    GameObject* notice = SaveNotification.Get();
+    if (!notice) co_return;
+    engine::Handle<GameObject> keep(notice);
+    notice->SetActive(true);
+    // Stepped by the fixed step length, so the notice also fades while the game is paused.
+    float alpha = hud::GetGroupAlpha(notice);
+    while (alpha <= 0.9f) {
+        alpha += engine::Time::FixedDeltaTime() * 3;
+        hud::SetGroupAlpha(keep.Get(), alpha);
+        co_await engine::WaitForNextFrame{};
+    }
+    hud::SetGroupAlpha(keep.Get(), 1);
+    co_await engine::WaitForSecondsRealtime(saveShowTime);
+    alpha = 1;
+    while (alpha >= 0.1f) {
+        alpha -= engine::Time::FixedDeltaTime() * 3;
+        hud::SetGroupAlpha(keep.Get(), alpha);
+        co_await engine::WaitForNextFrame{};
+    }
+    hud::SetGroupAlpha(keep.Get(), 0);
+    if (GameObject* n = keep.Get()) n->SetActive(false);
 }

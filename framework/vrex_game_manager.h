@@ -1,16 +1,237 @@
 #pragma once
-// The play scene's game manager: only what the framework's foundation calls on it.
+// The game manager of a play scene: the HUD panels, pause, the player lock, the pointer, the
+// on-screen key prompts, the dead panel and the notices (examine notice, notifications, hints,
+// light meter, valve slider, save notice).
+
+#include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
-#include "engine/core/object.h"
+#include "engine/core/log.h"
+#include "engine/input/key_code.h"
+#include "framework/i_pause_event.h"
+#include "framework/script_manager.h"
 #include "framework/singleton.h"
+#include "world/interactive_item.h"
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+class ConfigHandler;
+class SaveGameHandler;
+class InputController;
+class Inventory;
+class HealthManager;
+class PlayerController;
+class ScriptManager;
+class ZombieBehaviour;
+class UIFade;
+
+// Prompt groups that HideSprites hides one at a time.
+enum class hideType { Interact = 0, Grab = 1, Examine = 2 };
 
 class Vrex_GameManager : public Singleton<Vrex_GameManager> {
 public:
-    engine::Handle<engine::GameObject> laughButton;
-    engine::Handle<engine::GameObject> freezeButton;
-    engine::Handle<engine::GameObject> shockButton;
-    engine::Handle<engine::GameObject> throwButton;
+    using GameObjectRef = engine::Handle<engine::GameObject>;
+    using MessageTip = InteractiveItem::MessageTip;
 
+    // ---- scene and player
+    GameObjectRef Player;
+    GameObjectRef enviroment;
+    // The colour-grading effect used for the pause greyscale.
+    GameObjectRef colorGrading;
+    bool m_ShowCursor = false;
+    std::vector<engine::Handle<ZombieBehaviour>> Npc;
+    engine::Handle<ConfigHandler> configHandler;
+    engine::Handle<SaveGameHandler> saveHandler;
+    engine::Handle<InputController> inputManager;
+    engine::Handle<Inventory> inventoryScript;
+    engine::Handle<HealthManager> healthManager;
+    engine::Handle<ScriptManager> scriptManager;
+
+    // ---- panels
+    GameObjectRef PauseGamePanel;
+    GameObjectRef MainGamePanel;
+    GameObjectRef PlayerDeadPanel;
+    GameObjectRef TabButtonPanel;
+    GameObjectRef GameplayButtonsPanel;
+    GameObjectRef ActCompletePanal;
+    GameObjectRef ElementController;
+
+    // ---- pause
+    engine::KeyCode ShowPauseMenuKey = engine::KeyCode::Escape;
+    bool reallyPause = false;
+    std::vector<engine::Handle<IPauseEvent>> PauseEvents;
+    bool useGreyscale = true;
+    float greyscaleFadeSpeed = 5;
+    bool greyscale = false;
+    bool greyscaleIn = false;
+    bool greyscaleOut = false;
+    bool isPaused = false;
+
+    // ---- notices
+    GameObjectRef ExamineNotification;
+    // The object carrying the examine notice's text.
+    GameObjectRef ExamineTxt;
+    GameObjectRef NotificationsPanel;
+    GameObjectRef NotificationPanel;
+    GameObjectRef NotificationTemplate;
+    // Sprite resource name of warning notifications.
+    std::string WarningSprite;
+    std::vector<GameObjectRef> Notifications;
+    GameObjectRef HintNotification;
+    GameObjectRef HintText;
+    GameObjectRef HintMessages;
+    GameObjectRef HintTipsPanel;
+    GameObjectRef HintTipTemplate;
+    std::vector<GameObjectRef> PickupMessages;
+    GameObjectRef LightPercentagle;
+    std::string defaultIcon;
+    GameObjectRef lightSlider;
+    GameObjectRef lightBackground;
+    GameObjectRef ValveSlider;
+    // The object carrying the save notice's canvas group.
+    GameObjectRef SaveNotification;
+    float saveShowTime = 3;
+
+    // ---- prompts
+    GameObjectRef Crosshair;
+    GameObjectRef InteractUI;
+    GameObjectRef InteractInfoUI;
+    GameObjectRef KeyboardButton1;
+    GameObjectRef KeyboardButton2;
+    GameObjectRef DownExamineUI;
+    GameObjectRef ExamineButton1;
+    GameObjectRef ExamineButton2;
+    GameObjectRef ExamineButton3;
+    GameObjectRef ExamineButton4;
+    GameObjectRef DownGrabUI;
+    GameObjectRef GrabButton1;
+    GameObjectRef GrabButton2;
+    GameObjectRef GrabButton3;
+    bool isHeld = false;
+    bool isGrabbed = false;
+    bool isExamining = false;
+    bool isOverlapping = false;
+
+    // ---- keys and lock
+    engine::KeyCode UseKey = engine::KeyCode::None;
+    engine::KeyCode GrabKey = engine::KeyCode::None;
+    engine::KeyCode ThrowKey = engine::KeyCode::None;
+    engine::KeyCode RotateKey = engine::KeyCode::None;
+    engine::KeyCode CursorKey = engine::KeyCode::None;
+    engine::KeyCode InventoryKey = engine::KeyCode::None;
+    bool playerLocked = false;
+    int oldBlurLevel = 0;
+    bool uiInteractive = true;
+    bool isPressed = false;
+    bool antiSpam = false;
+    std::string buttonClickSound;
+    GameObjectRef btClickSudioSource;
+
+    // ---- the game additions' buttons, reached by the reward dispatch
+    GameObjectRef laughButton;
+    GameObjectRef freezeButton;
+    GameObjectRef shockButton;
+    GameObjectRef throwButton;
+
+    // ---- lock, pointer, pause
+    void LockPlayerControls(bool Controller, bool Interact, bool CursorVisible, int BlurLevel,
+                            bool BlurEnable, bool ResetBlur, int ForceLockLevel);
+    void SetBlur(bool Enable, int BlurLevel, bool Reset);
+    void ShowCursor(bool state);
+    void Unpause();
+    void ShowInventory(bool show);
+    bool CheckController();
+    void UIPreventOverlap(bool State);
+    void GreyscaleScreen(bool Greyscale);
+    void BtClickSound();
+    void ReEnableObj(engine::GameObject* obj);
+    void ShowDeadPanel();
     void OnReviveActPlayerSuccessful();
+    // Counts revives until the game additions take them over.
     int revivedCount = 0;
+
+    // ---- prompts
+    void ShowInteractSprite(int Row, const std::string& KeyName, engine::KeyCode Key);
+    void ShowInteractInfo(const std::string& info);
+    void ShowGrabSprites();
+    void ShowExamineSprites(bool btn1, bool btn2, bool btn3, bool btn4, const std::string& PutDownText,
+                            const std::string& UseText);
+    void ShowExamineSprites(engine::KeyCode ExamineKey, const std::string& ExamineText);
+    void HideSprites(hideType type);
+
+    // ---- notices
+    void ShowExamineText(const std::string& text);
+    void HideExamine();
+    void AddPickupMessage(const std::string& itemName);
+    void AddMessage(const std::string& message);
+    void AddSingleMessage(const std::string& message, const std::string& id, bool isWarning);
+    void WarningMessage(const std::string& warning);
+    void ShowHint(const std::string& hint, float time, const std::vector<MessageTip>& messageTips);
+    void _ShowTextHint(const std::string& text);
+    // `icon` names a sprite resource; empty for the meter's own icon.
+    void ShowLightPercentagle(float start, bool fadeIn, const std::string& icon);
+    void UpdateLightPercent(float value);
+    void NewValveSlider(float start, float time);
+    void DisableValveSlider();
+    void ShowSaveNotification();
+
+    // ---- one player script by type
+    template <typename T> bool IsEnabled();
+    template <typename T> void LockScript(bool state);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // The colour-grading saturation the greyscale fade last applied.
+    float Saturation() const { return saturation; }
+
+private:
+    template <typename T> T* PlayerScript();
+    PlayerController* PlayerMover();
+    void ReportUnlockable(const std::type_info& type);
+    void ReadKeys();
+    void PauseKeyStep();
+    void ApplyPauseToggle();
+    void InventoryKeyStep();
+    void InventoryViewStep();
+    void TrimNotifications();
+    void GreyscaleStep();
+    void SetPaused(bool paused);
+    void ShowFloatingIcons(bool visible);
+    void SetCrosshair(bool visible);
+    void HidePromptsForView();
+    void SetKey(engine::GameObject* KeyObject, engine::KeyCode Key, const std::string& customName);
+    void NewNotification(const std::string& text, const std::string& icon, const std::string& id);
+    void FillTipRow(engine::GameObject& row, const MessageTip& tip);
+    void DestroyTipRows();
+    engine::KeyCode BoundKey(const std::string& inputName);
+    engine::Routine AntiSpamRoutine();
+    engine::Routine ValveSlideRoutine(float start, float time);
+    engine::Routine SaveNotificationRoutine();
+
+    float saturation = 0;
+    engine::RoutineHandle valveSlide;
+    engine::RoutineHandle saveNotice;
+    engine::Handle<UIFade> hintFader;
 };
+
+template <typename T> T* Vrex_GameManager::PlayerScript() {
+    ScriptManager* registry = scriptManager.Get();
+    if (!registry) return nullptr;
+    if (T* script = registry->GetScript<T>()) return script;
+    return registry->GetComponent<T>();
+}
+
+template <typename T> bool Vrex_GameManager::IsEnabled() {
+    T* script = PlayerScript<T>();
+    return script && script->Enabled();
+}
+
+template <typename T> void Vrex_GameManager::LockScript(bool state) {
+    if (T* script = PlayerScript<T>())
+        script->SetEnabled(state);
+    else
+        ReportUnlockable(typeid(T));
+}

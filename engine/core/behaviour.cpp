@@ -9,6 +9,21 @@ namespace engine {
 
 Behaviour::~Behaviour() = default;
 
+namespace {
+// Set by the base OnAnimatorMove: the call reached no override.
+thread_local bool baseAnimatorMoveRan = false;
+} // namespace
+
+void Behaviour::OnAnimatorMove() {
+    baseAnimatorMoveRan = true;
+}
+
+bool Behaviour::RunAnimatorMove() {
+    baseAnimatorMoveRan = false;
+    OnAnimatorMove();
+    return !baseAnimatorMoveRan;
+}
+
 bool Behaviour::IsActiveAndEnabled() const {
     return enabled && awoken && gameObject().ActiveInHierarchy();
 }

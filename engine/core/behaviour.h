@@ -44,8 +44,11 @@ public:
     virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 
     // Animation (delivered by engine/animation).
-    virtual void OnAnimatorMove() {}
+    virtual void OnAnimatorMove();
     virtual void OnAnimatorIK(int /*layer*/) {}
+    // Runs OnAnimatorMove; false when this behaviour does not override it, so that the
+    // animator knows whether a script takes the root motion or it applies it itself.
+    bool RunAnimatorMove();
 
     // Waiting routines. Starting one runs it at once up to its first wait. A routine belongs
     // to this component and ends when its object is deactivated or destroyed.

@@ -175,7 +175,8 @@ constexpr std::pair<std::string_view, KeyCode> kKeys[] = {
 
 [[maybe_unused]] const bool registered = [] {
     std::vector<std::pair<std::string, long long>> names;
-    for (auto& [n, c] : kKeys) names.emplace_back(std::string(n), static_cast<long long>(c));
+    for (auto& [n, c] : kKeys)
+        names.emplace_back(std::string(n), static_cast<long long>(c));
     TypeRegistry::Get().AddEnum(typeid(KeyCode), std::move(names));
     return true;
 }();
@@ -193,8 +194,12 @@ std::string KeyCodeName(KeyCode code) {
     return "None";
 }
 
-std::span<const std::pair<std::string_view, KeyCode>> AllKeyCodes() { return kKeys; }
+std::span<const std::pair<std::string_view, KeyCode>> AllKeyCodes() {
+    return kKeys;
+}
 
-bool IsMouseButton(KeyCode code) { return code >= KeyCode::Mouse0 && code <= KeyCode::Mouse6; }
+bool IsMouseButton(KeyCode code) {
+    return code >= KeyCode::Mouse0 && code <= KeyCode::Mouse6;
+}
 
 } // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// The input timeline: a script of input events that the runner and tests play, so a scripted
+// run and a live one go through the same input layer.
+//
+// One event per line; '#' starts a comment; blank lines are skipped. A line starts with when
+// it happens, then what:
+//
+//   at <seconds> <event>        the first frame whose unscaled time reaches <seconds>
+//   frame <n> <event>           frame <n>, counting the first frame as 1
+//
+// Events:
+//   key down|up|tap <KeyName>           a key by its key-code name ("E", "Space", "Mouse0")
+//   pointer move <x> <y>                the mouse pointer, in screen pixels from bottom left
+//   pointer down|up <x> <y> [<button>]  a mouse button (0 primary, 1 secondary, 2 middle)
+//   pointer click <x> <y> [<button>]    down on this frame, up on the next
+//   scroll <dy>  |  scroll <dx> <dy>    the scroll wheel
+//   axis <Name> <value>                 an on-screen axis ("Horizontal", "Mouse X"...)
+//   button down|up|tap <Name>           an on-screen button ("Jump")
+//   touch begin|move|end|cancel <finger> <x> <y>
+//
+// For example:
+//   at 1.5 key down E
+//   frame 30 key up E
+//   at 2.0 pointer click 400 300
+//   at 3 axis Horizontal 1
+//   at 4 button down Jump
+//   at 5 touch begin 0 100 200
+//
+// Events of the same moment apply in file order. A second change of one key in one frame
+// (a tap) takes effect on the following frame, so every press is seen for at least a frame.
+// A bad line is reported with its line number and skipped; the rest of the file still plays.
+
+#include "engine/input/input_source.h"
+#include "engine/input/input_system.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct TimelineError {
+    int line = 0;
+    std::string message;
+};
+
+struct TimelineEntry {
+    enum class When { Time, Frame };
+    When when = When::Time;
+    double time = 0;
+    long long frame = 0;
+    int line = 0;
+    std::vector<InputEvent> events; // applied together
+};
+
+class InputTimeline {
+public:
+    // Never fails as a whole: bad lines land in `errors`, and are logged.
+    static InputTimeline Parse(std::string_view text, const std::string& origin = "timeline");
+    // A missing file is one error (line 0).
+    static InputTimeline Load(const std::string& path);
+
+    std::vector<TimelineEntry> entries;
+    std::vector<TimelineError> errors;
+};
+
+// Plays a timeline into the input system, each entry at its frame or time.
+class InputTimelineSource : public InputSource {
+public:
+    explicit InputTimelineSource(InputTimeline timeline);
+    void Feed(InputSystem& input, long long frame, double time) override;
+    bool Finished() const { return next.empty(); }
+
+private:
+    InputTimeline timeline;
+    std::vector<std::size_t> next; // entries not played yet, in file order
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// The root of a piece of UI. A root canvas in a screen-space mode covers the screen; the
+// widgets under it draw in hierarchy order, and canvases in sorting order.
+
+#include "engine/core/behaviour.h"
+
+namespace engine {
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Behaviour {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    float scaleFactor = 1;
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+
+    void Awake() override;
+
+    bool IsRootCanvas() const;
+    Canvas& RootCanvas();
+    // The order this canvas draws in: its own when it is a root or overrides sorting, else
+    // that of the canvas above it.
+    int EffectiveSortingOrder() const;
+    // Enabled, on an active object, and under no disabled canvas.
+    bool IsVisible() const;
+};
+
+} // namespace engine

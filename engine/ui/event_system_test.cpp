@@ -1,0 +1,167 @@
+#include "engine/core/reflect.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+std::vector<std::string>& Events() {
+    static std::vector<std::string> e;
+    return e;
+}
+
+// Records every pointer event it receives as "name.Event".
+class Probe : public Behaviour,
+              public IPointerEnterHandler,
+              public IPointerExitHandler,
+              public IPointerDownHandler,
+              public IPointerUpHandler,
+              public IPointerClickHandler,
+              public IDropHandler {
+public:
+    void Note(const char* what) { Events().push_back(Name() + "." + what); }
+    void OnPointerEnter(PointerEventData&) override { Note("Enter"); }
+    void OnPointerExit(PointerEventData&) override { Note("Exit"); }
+    void OnPointerDown(PointerEventData&) override { Note("Down"); }
+    void OnPointerUp(PointerEventData&) override { Note("Up"); }
+    void OnPointerClick(PointerEventData&) override { Note("Click"); }
+    void OnDrop(PointerEventData& d) override {
+        Note("Drop");
+        dropped = d.pointerDrag;
+    }
+    Handle<GameObject> dropped;
+};
+
+// A draggable item that stops catching rays while it moves, as an inventory item does.
+class DragItem : public Probe, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    void OnBeginDrag(PointerEventData&) override {
+        Note("BeginDrag");
+        GetComponent<CanvasGroup>()->blocksRaycasts = false;
+    }
+    void OnDrag(PointerEventData& d) override {
+        Note("Drag");
+        transform().SetPosition(Vector3(d.position, 0));
+    }
+    void OnEndDrag(PointerEventData&) override {
+        Note("EndDrag");
+        GetComponent<CanvasGroup>()->blocksRaycasts = true;
+    }
+};
+} // namespace
+
+VREX_REFLECT(Probe) {
+    t.Base<Behaviour>();
+}
+VREX_REFLECT(DragItem) {
+    t.Base<Probe>();
+}
+
+namespace {
+struct EventsFixture : UiFixture {
+    EventsFixture() { Events().clear(); }
+    GameObject* canvas = MakeCanvas("UI");
+    Probe* Widget(const std::string& name, Vector2 centre, Vector2 size, GameObject* parent = nullptr) {
+        auto* img = Make<Image>(name, parent ? parent : canvas, centre, size);
+        return img->gameObject().AddComponent<Probe>();
+    }
+    void Move(Vector2 p) {
+        input.MovePointer(p);
+        Frame();
+    }
+};
+} // namespace
+
+TEST(EventSystem, ClickLandsOnTheTopMostTargetAndNotThroughABlockingGroup) {
+    EventsFixture f;
+    f.Widget("Back", {400, 300}, {400, 400});
+    f.Widget("Front", {400, 300}, {100, 100});
+    auto* label = f.Make<Image>("Label", f.canvas, {400, 300}, {50, 50});
+    label->raycastTarget = false; // drawn on top, but lets the pointer through
+    f.Click({400, 300});
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Front.Enter", "Front.Down", "Front.Up", "Front.Click"}))
+        << "only the top-most target and its parents are entered and pressed";
+
+    // A panel in a higher canvas covers both; while it blocks rays nothing below is reached.
+    GameObject* popup = f.MakeCanvas("Popup", 10);
+    auto* panel = f.Widget("Panel", {400, 300}, {600, 500}, popup);
+    auto* group = popup->AddComponent<CanvasGroup>();
+    Events().clear();
+    f.Click({400, 300});
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Front.Exit", "Panel.Enter", "Panel.Down", "Panel.Up",
+                                                  "Panel.Click"}));
+    group->blocksRaycasts = false;
+    Events().clear();
+    f.Click({400, 300});
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Panel.Exit", "Front.Enter", "Front.Down", "Front.Up",
+                                                  "Front.Click"}));
+    (void)panel;
+}
+
+TEST(EventSystem, DragAcrossTwoSlotsDeliversTheEventsInOrder) {
+    EventsFixture f;
+    auto* slotA = f.Widget("SlotA", {200, 300}, {100, 100});
+    auto* slotB = f.Widget("SlotB", {500, 300}, {100, 100});
+    auto* itemImage = f.Make<Image>("Item", &slotA->gameObject(), {200, 300}, {80, 80});
+    itemImage->gameObject().AddComponent<CanvasGroup>();
+    itemImage->gameObject().AddComponent<DragItem>();
+    f.Move({200, 300});
+    f.input.PressKey(KeyCode::Mouse0);
+    f.Frame();
+    f.Move({205, 300}); // inside the threshold: no drag yet
+    f.Move({350, 300});
+    f.Move({500, 300});
+    f.input.ReleaseKey(KeyCode::Mouse0);
+    f.Frame();
+    // The pointer leaves the item before the drag starts; the item then follows the pointer
+    // without catching rays, so the drop finds the slot under it.
+    std::vector<std::string> expected{"Item.Enter", "SlotA.Enter",    "Item.Down",  "Item.Exit",
+                                      "SlotA.Exit", "Item.BeginDrag", "Item.Drag",  "SlotB.Enter",
+                                      "Item.Drag",  "Item.Up",        "SlotB.Drop", "Item.EndDrag"};
+    EXPECT_EQ(Events(), expected);
+    EXPECT_EQ(slotB->dropped.Get(), &itemImage->gameObject());
+}
+
+TEST(EventSystem, TouchGoesEnterDownUpClickExit) {
+    EventsFixture f;
+    f.Widget("Slot", {400, 300}, {100, 100});
+    f.input.BeginTouch(0, {400, 300});
+    f.Frame();
+    f.input.EndTouch(0, {400, 300});
+    f.Frame();
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"Slot.Enter", "Slot.Down", "Slot.Up", "Slot.Click", "Slot.Exit"}));
+    EXPECT_FALSE(EventSystem::Current()->IsPointerOverGameObject(0));
+}
+
+TEST(EventSystem, PressesOnNoUiGoToTheWorldAndClearTheSelection) {
+    EventsFixture f;
+    auto* button = f.Make<Image>("Ok", f.canvas, {100, 100}, {50, 50})->gameObject().AddComponent<Button>();
+    std::vector<Vector2> world;
+    EventSystem::Current()->SetWorldClickHandler([&](Vector2 p) { world.push_back(p); });
+    f.Click({100, 100});
+    EXPECT_EQ(EventSystem::Current()->CurrentSelectedGameObject(), &button->gameObject());
+    EXPECT_TRUE(world.empty());
+    f.Click({600, 500});
+    EXPECT_EQ(world, (std::vector<Vector2>{{600, 500}}));
+    EXPECT_EQ(EventSystem::Current()->CurrentSelectedGameObject(), nullptr);
+}
+
+TEST(EventSystem, HandlersOnDisabledComponentsOrInactiveObjectsGetNothing) {
+    EventsFixture f;
+    auto* probe = f.Widget("Slot", {400, 300}, {100, 100});
+    probe->SetEnabled(false);
+    f.Click({400, 300});
+    EXPECT_TRUE(Events().empty());
+    probe->SetEnabled(true);
+    probe->gameObject().SetActive(false);
+    f.Click({400, 300});
+    EXPECT_TRUE(Events().empty());
+}

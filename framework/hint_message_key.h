@@ -1,0 +1,15 @@
+#pragma once
+// One key-tip row of the hint notice; the game manager fills it.
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+
+class HintMessageKey : public engine::Behaviour {
+public:
+    // Its first child shows a key name as text.
+    engine::Handle<engine::GameObject> NormalKey;
+    // Carries an image for a mouse-button picture.
+    engine::Handle<engine::GameObject> MouseKey;
+    // The object carrying the tip's text.
+    engine::Handle<engine::GameObject> MessageText;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// One pop-up message: slides its panel into place and fades in, holds, fades out, and then
+// destroys itself.
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+
+#include <string>
+
+class Notification : public engine::Behaviour {
+public:
+    std::string id;
+    // The sliding panel; holds the message text.
+    engine::Handle<engine::GameObject> Graphic;
+    // The object carrying the icon image.
+    engine::Handle<engine::GameObject> IconSprite;
+    engine::Vector3 FadeTo{0, 0, 0};
+    float FadeSmooth = 10;
+    float FadeInSpeed = 2;
+    float FadeOutSpeed = 5;
+    engine::Vector3 currPos{0, 0, 0};
+    bool start = false;
+    engine::Vector3 velocity{0, 0, 0};
+
+    // `icon` names a sprite resource; empty for none.
+    void SetMessage(const std::string& message, float time, const std::string& icon, bool upper);
+    void ResetGraphicColor();
+
+    void Update() override;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The full-screen fade image used for scene changes and cut-scenes.
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "framework/ui_fader.h"
+
+class UIFadePanel : public engine::Behaviour {
+public:
+    UIFader fader;
+    // The object carrying the full-screen image.
+    engine::Handle<engine::GameObject> FadeImage;
+    float FadeSpeed = 1;
+    bool startFadeOut = false;
+    bool isFading = false;
+
+    void FadeIn();
+    void FadeOut();
+    void FadeOutAndDestroy(engine::GameObject* DestroyOBJ);
+    void FadeBlink(float time);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Color ImageColor() const;
+    void Run(engine::Routine fade);
+    engine::Routine DestroyWhenFaded(engine::Handle<engine::GameObject> target);
+
+    engine::RoutineHandle running;
+};

@@ -1,0 +1,7 @@
+#include "player/examine_manager.h"
+
+#include "engine/core/reflect.h"
+
+VREX_REFLECT(ExamineManager) {
+    t.Base<engine::Behaviour>();
+}

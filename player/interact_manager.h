@@ -1,0 +1,9 @@
+#pragma once
+// The interaction ray. `inUse` set means the ray is not allowed to act.
+
+#include "engine/core/behaviour.h"
+
+class InteractManager : public engine::Behaviour {
+public:
+    bool inUse = false;
+};

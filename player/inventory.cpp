@@ -1,0 +1,7 @@
+#include "player/inventory.h"
+
+#include "engine/core/reflect.h"
+
+VREX_REFLECT(Inventory) {
+    t.Base<engine::Behaviour>();
+}

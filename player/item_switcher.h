@@ -1,0 +1,13 @@
+#pragma once
+// Selects the held item.
+
+#include "engine/core/behaviour.h"
+
+class ItemSwitcher : public engine::Behaviour {
+public:
+    // Puts away whatever is held; the death panel calls it.
+    void DisableItems();
+
+    // How often DisableItems ran; the full switcher replaces this with its own state.
+    int disableItemsCalls = 0;
+};

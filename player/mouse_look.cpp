@@ -1,0 +1,7 @@
+#include "player/mouse_look.h"
+
+#include "engine/core/reflect.h"
+
+VREX_REFLECT(MouseLook) {
+    t.Base<engine::Behaviour>();
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Lean and zoom; switched off while the controls are taken away.
+
+#include "engine/core/behaviour.h"
+
+class PlayerFunctions : public engine::Behaviour {};
