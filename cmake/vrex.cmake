@@ -44,7 +44,7 @@ endfunction()
 
 # Our libraries, each after every library it links. Lists handed to a linker run the other way
 # (a library before what it uses): a whole-archived library named twice would be linked twice.
-set(VREX_LIBRARY_ORDER engine_core engine_storage engine_input engine_render engine_audio engine_video
+set(VREX_LIBRARY_ORDER engine_core engine_storage engine_render engine_input engine_audio engine_video
     engine_animation engine_physics engine_navigation engine_ui engine_services engine_testing vrex_game)
 
 # vrex_present_libraries(OUT [EXCLUDE lib...]): the libraries that exist, users first.

@@ -128,8 +128,17 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Runtime::Current().Deactivate(changed);
 }
 
+namespace {
+std::uint64_t changeCount = 0;
+}
+
+std::uint64_t Transform::ChangeCount() {
+    return changeCount;
+}
+
 void Transform::Touch() {
     ++version;
+    ++changeCount;
     for (Transform* c : children)
         c->Touch();
 }

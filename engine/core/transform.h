@@ -71,6 +71,8 @@ public:
 
     // Bumped whenever this transform or an ancestor moves; physics and cameras poll it.
     std::uint64_t Version() const;
+    // Bumped whenever any transform moves; lets physics skip its sync when nothing moved.
+    static std::uint64_t ChangeCount();
 
 private:
     friend class GameObject;

@@ -1,6 +1,6 @@
 #include "engine/input/cursor.h"
 
-#include "engine/core/screen.h"
+#include "engine/render/screen.h"
 #include "engine/input/input_system.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
-#include "engine/core/screen.h"
+#include "engine/render/screen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -29,6 +29,8 @@ public:
     static bool FullScreen();
     static void SetFullScreen(bool on);
     static void SetResolution(int width, int height, bool fullScreen);
+    static void SetResolution(int width, int height) { SetResolution(width, height, FullScreen()); }
+    static float Dpi() { return 326.0f; }
     static Resolution CurrentResolution();
     static std::vector<Resolution> Resolutions();
     static int SleepTimeout();

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/reflect.h"
-#include "engine/core/screen.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {

@@ -1,0 +1,89 @@
+// Ray casts through our query layer against Bullet's own ray test over the same world, and a
+// physics step of many bodies.
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+using namespace engine;
+
+namespace {
+
+struct Scene {
+    Runtime rt{RuntimeOptions{}};
+    std::vector<Ray> rays;
+    explicit Scene(int colliders) {
+        Log::SetConsoleEnabled(false);
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> pos(-50, 50), size(0.5f, 3);
+        for (int i = 0; i < colliders; ++i) {
+            auto* go = GameObject::Create("Box");
+            go->transform().SetPosition({pos(rng), pos(rng) * 0.2f, pos(rng)});
+            go->AddComponent<BoxCollider>()->SetSize({size(rng), size(rng), size(rng)});
+        }
+        for (int i = 0; i < 256; ++i) {
+            Vector3 from(pos(rng), pos(rng) * 0.2f, pos(rng));
+            Vector3 to(pos(rng), pos(rng) * 0.2f, pos(rng));
+            rays.push_back({from, glm::normalize(to - from)});
+        }
+        Physics::SyncTransforms();
+    }
+};
+
+void BM_Raycast_Ours(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    std::size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        const Ray& r = scene.rays[i++ & 255];
+        RaycastHit hit;
+        hits += Physics::Raycast(r, hit, 100);
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hitRate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Raycast_Ours)->Arg(1000);
+
+void BM_Raycast_Bullet(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    btCollisionWorld& world = PhysicsWorld::Current()->World();
+    std::size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        const Ray& r = scene.rays[i++ & 255];
+        btVector3 from = ToBt(r.origin), to = ToBt(r.origin + r.direction * 100.0f);
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        world.rayTest(from, to, cb);
+        hits += cb.hasHit();
+        benchmark::DoNotOptimize(cb.m_hitPointWorld);
+    }
+    state.counters["hitRate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Raycast_Bullet)->Arg(1000);
+
+void BM_PhysicsStep(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Runtime rt{RuntimeOptions{}};
+    auto* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->SetSize({100, 1, 100});
+    const int bodies = static_cast<int>(state.range(0));
+    for (int i = 0; i < bodies; ++i) {
+        auto* go = GameObject::Create("Crate");
+        go->transform().SetPosition({(i % 15) * 1.5f - 10, 1 + (i / 15) * 1.2f, (i % 7) * 0.3f});
+        go->AddComponent<BoxCollider>();
+        go->AddComponent<Rigidbody>();
+    }
+    PhysicsWorld* world = PhysicsWorld::Current();
+    for (auto _ : state)
+        world->FixedStep(0.02f);
+    state.counters["bodies"] = bodies;
+}
+BENCHMARK(BM_PhysicsStep)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/navigation_static.h"
+#include "engine/physics/box_collider.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+// A 20 x 20 floor with a wall across the middle, open at its x > 6 end, and a raised island
+// that nothing climbs onto.
+struct NavFixture {
+    NavFixture() {
+        Log::SetConsoleEnabled(false);
+        auto* level = GameObject::Create("Level");
+        level->AddComponent<NavigationStatic>();
+        Box(*level, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+        Box(*level, "Wall", {-2, 1, 0}, {16, 2, 0.5f});
+        Box(*level, "Island", {7, 1.5f, -7}, {2, 3, 2});
+        nav = rt.GetSystem<NavigationSystem>();
+        built = nav->Build();
+    }
+    ~NavFixture() { Log::SetConsoleEnabled(true); }
+    void Box(GameObject& parent, const char* name, const Vector3& p, const Vector3& size) {
+        auto* go = GameObject::Create(name);
+        go->transform().SetParent(&parent.transform());
+        go->transform().SetPosition(p);
+        go->AddComponent<BoxCollider>()->SetSize(size);
+    }
+    LogCapture log;
+    Runtime rt{RuntimeOptions{}};
+    NavigationSystem* nav = nullptr;
+    bool built = false;
+};
+
+} // namespace
+
+TEST(NavMesh, PathsGoAroundTheWallAndReportTheirStatus) {
+    NavFixture f;
+    ASSERT_TRUE(f.built);
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, -5}, {-5, 0, 5}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    ASSERT_GE(path.corners.size(), 3u) << "a straight line would cross the wall";
+    float furthestX = -100;
+    for (const Vector3& c : path.corners)
+        furthestX = std::max(furthestX, c.x);
+    EXPECT_GT(furthestX, 6) << "the path rounds the wall's open end";
+    EXPECT_NEAR(path.corners.back().z, 5, 0.2f);
+
+    ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, -5}, {7, 3, -7}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial) << "the island's top is cut off";
+
+    EXPECT_FALSE(NavMesh::CalculatePath({-5, 0, -5}, {100, 0, 100}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathInvalid);
+
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({-5, 1, -5}, hit, 2));
+    EXPECT_NEAR(hit.position.y, 0, 0.2f);
+    EXPECT_FALSE(NavMesh::SamplePosition({-5, 10, -5}, hit, 2));
+}
+
+TEST(NavMeshAgent, ReachesItsDestinationAroundTheWall) {
+    NavFixture f;
+    ASSERT_TRUE(f.built);
+    auto* npc = GameObject::Create("Npc");
+    npc->transform().SetPosition({-5, 0, -5});
+    auto* agent = npc->AddComponent<NavMeshAgent>();
+    agent->speed = 4;
+    agent->stoppingDistance = 0.5f;
+    ASSERT_TRUE(agent->isOnNavMesh());
+    ASSERT_TRUE(agent->SetDestination({-5, 0, 5}));
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_FALSE(agent->pathPending());
+    float start = agent->remainingDistance();
+    EXPECT_GT(start, 20) << "around the wall, not through it";
+    f.rt.StepFrames(3, 0.02f);
+    EXPECT_GT(glm::length(agent->velocity()), 0.1f) << "moving soon after the destination was set";
+    float crossedAtX = -100;
+    Vector3 before = npc->transform().Position();
+    for (int i = 0; i < 600 && agent->remainingDistance() > agent->stoppingDistance + 0.01f; ++i) {
+        f.rt.Step(0.02f);
+        Vector3 p = npc->transform().Position();
+        if (before.z < 0 && p.z >= 0) crossedAtX = p.x;
+        before = p;
+    }
+    EXPECT_GT(crossedAtX, 6) << "crossed the wall's line beyond its end";
+    EXPECT_LE(agent->remainingDistance(), agent->stoppingDistance + 0.05f);
+    EXPECT_LT(glm::distance(npc->transform().Position(), Vector3(-5, 0, 5)), 0.7f);
+    f.rt.StepFrames(30, 0.02f);
+    EXPECT_LT(glm::length(agent->velocity()), 0.05f) << "it stops";
+}
+
+TEST(NavMeshAgent, SimulatesWithoutMovingAndTakesDirectMovesAsWarps) {
+    NavFixture f;
+    auto* npc = GameObject::Create("Npc");
+    npc->transform().SetPosition({-5, 0, -5});
+    auto* agent = npc->AddComponent<NavMeshAgent>();
+    agent->updatePosition = false;
+    agent->SetDestination({-5, 0, -1});
+    f.rt.StepFrames(20, 0.02f);
+    EXPECT_NEAR(npc->transform().Position().z, -5, 1e-4f);
+    EXPECT_GT(agent->nextPosition().z, -4.9f);
+
+    agent->updatePosition = true;
+    agent->Warp({5, 0, 5});
+    EXPECT_NEAR(npc->transform().Position().x, 5, 1e-3f);
+    EXPECT_FALSE(agent->hasPath());
+    npc->transform().SetPosition({-8, 0, 8}); // a pose set by the game
+    f.rt.Step(0.02f);
+    EXPECT_NEAR(npc->transform().Position().x, -8, 0.05f);
+    EXPECT_NEAR(agent->nextPosition().x, -8, 0.05f);
+}
+
+TEST(NavMesh, ABakedMeshReadsBackAndADamagedOneIsRefused) {
+    NavFixture f;
+    ASSERT_TRUE(f.built);
+    auto dir = std::filesystem::temp_directory_path() / "vrex_nav_test";
+    std::filesystem::create_directories(dir);
+    std::string file = (dir / "level.navmesh").string();
+    ASSERT_TRUE(f.nav->SaveBaked(file));
+    ASSERT_TRUE(f.nav->LoadBaked(file));
+    NavMeshPath path;
+    EXPECT_TRUE(NavMesh::CalculatePath({-5, 0, -5}, {-5, 0, 5}, NavMesh::AllAreas, path));
+
+    std::filesystem::resize_file(file, 40);
+    EXPECT_FALSE(f.nav->LoadBaked(file));
+    EXPECT_TRUE(f.log.Contains(LogLevel::Error, "damaged"));
+    std::filesystem::remove_all(dir);
+}

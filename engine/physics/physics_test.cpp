@@ -1,0 +1,192 @@
+#include "engine/physics/physics.h"
+
+#include "engine/core/reflect.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics_pointer.h"
+#include "engine/physics/physics_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::testing;
+
+VREX_REFLECT(engine::testing::ContactLog) {
+    t.Base<Behaviour>();
+}
+
+namespace {
+
+void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+} // namespace
+
+TEST(Raycast, HitsABoxFromOutsideAtItsFaceAndNotFromInside) {
+    PhysicsFixture f;
+    f.Box("Crate", {0, 0, 5}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 0.5f, 0), Vector3(0, 0, 1), hit, 100));
+    ExpectNear(hit.point, {0, 0.5f, 4});
+    ExpectNear(hit.normal, {0, 0, -1});
+    EXPECT_NEAR(hit.distance, 4, 1e-3f);
+    EXPECT_EQ(hit.collider()->Name(), "Crate");
+    EXPECT_EQ(hit.transform(), &hit.collider()->transform());
+
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, 5), Vector3(0, 0, 1), hit, 100)) << "start inside the box";
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1), hit, 3.9f)) << "too short";
+    EXPECT_TRUE(Physics::Linecast(Vector3(0, 0, 0), Vector3(0, 0, 10)));
+}
+
+TEST(Raycast, FollowsAMovedTransformWithinTheFrame) {
+    PhysicsFixture f;
+    auto* box = f.Box("Door", {0, 0, 5}, {1, 1, 1});
+    box->transform().SetPosition({10, 0, 5});
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), 100));
+    box->transform().SetPosition({0, 0, 3});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit, 100));
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+}
+
+TEST(Raycast, MasksTriggersAndTheNearestHit) {
+    PhysicsFixture f;
+    f.rt.Settings().layers[8] = "Walls";
+    auto* volume = f.Box("Volume", {0, 0, 2}, {1, 1, 1}, true);
+    auto* wall = f.Box("Wall", {0, 0, 4}, {1, 1, 1});
+    wall->gameObject().SetLayer(8);
+    auto* far = f.Box("Far", {0, 0, 6}, {1, 1, 1});
+    (void)volume;
+    (void)far;
+    struct Case {
+        std::optional<int> mask;
+        QueryTriggerInteraction q;
+        const char* expected;
+    } cases[] = {
+        {std::nullopt, QueryTriggerInteraction::UseGlobal, "Volume"},
+        {std::nullopt, QueryTriggerInteraction::Ignore, "Wall"},
+        {1 << 8, QueryTriggerInteraction::UseGlobal, "Wall"},
+        {1 << 0, QueryTriggerInteraction::Ignore, "Far"},
+        {1 << 5, QueryTriggerInteraction::UseGlobal, nullptr},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        bool got = Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit, 100, c.mask, c.q);
+        if (!c.expected) {
+            EXPECT_FALSE(got);
+            continue;
+        }
+        ASSERT_TRUE(got) << c.expected;
+        EXPECT_EQ(hit.collider()->Name(), c.expected);
+    }
+    auto all = Physics::RaycastAll(Vector3(0), Vector3(0, 0, 1));
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].collider()->Name(), "Volume");
+    EXPECT_EQ(all[2].collider()->Name(), "Far");
+}
+
+TEST(Raycast, IgnoresAnInactiveOrDisabledCollider) {
+    PhysicsFixture f;
+    auto* box = f.Box("Crate", {0, 0, 3}, {1, 1, 1});
+    box->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), 10));
+    box->SetEnabled(true);
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), 10));
+    box->gameObject().SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), 10));
+}
+
+TEST(Raycast, HitsAMeshFromItsFrontAndReportsABadMesh) {
+    PhysicsFixture f;
+    auto* mesh = static_cast<CollisionMesh*>(
+        f.rt.Assets().AddAsset(std::make_unique<CollisionMesh>(), "meshes/floor"));
+    mesh->vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+    mesh->triangles = {0, 2, 1, 0, 3, 2, 0, 1, 9};
+    auto* go = GameObject::Create("Floor");
+    go->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(1, 3, 1), Vector3(0, -1, 0), hit, 10));
+    EXPECT_NEAR(hit.distance, 3, 1e-3f);
+    ExpectNear(hit.normal, {0, 1, 0});
+    EXPECT_FALSE(Physics::Raycast(Vector3(1, -3, 1), Vector3(0, 1, 0), 10)) << "back face";
+    EXPECT_TRUE(f.log.Contains(LogLevel::Error, "out of range"));
+}
+
+TEST(SphereCast, SkipsStartOverlapsUnlessAllHitsAreAsked) {
+    PhysicsFixture f;
+    f.Box("Around", {0, 0, 0}, {1, 1, 1});
+    f.Box("Ahead", {0, 0, 5}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast(Vector3(0), 0.25f, Vector3(0, 0, 1), hit, 10));
+    EXPECT_EQ(hit.collider()->Name(), "Ahead");
+    EXPECT_NEAR(hit.distance, 4.25f, 0.02f);
+    auto all = Physics::SphereCastAll(Vector3(0), 0.25f, Vector3(0, 0, 1));
+    ASSERT_EQ(all.size(), 2u) << "unbounded";
+    EXPECT_EQ(all[0].collider()->Name(), "Around");
+    EXPECT_EQ(all[0].distance, 0);
+    EXPECT_EQ(all[1].collider()->Name(), "Ahead");
+
+    ASSERT_TRUE(
+        Physics::CapsuleCast(Vector3(0, -0.5f, -3), Vector3(0, 0.5f, -3), 0.25f, Vector3(0, 0, 1), hit, 10));
+    EXPECT_EQ(hit.collider()->Name(), "Around");
+    EXPECT_NEAR(hit.distance, 2.25f, 0.02f);
+}
+
+TEST(Overlap, FindsTouchingCollidersInCreationOrder) {
+    PhysicsFixture f;
+    f.Box("B", {1, 0, 0}, {1, 1, 1});
+    f.Box("A", {-1, 0, 0}, {1, 1, 1});
+    f.Box("Far", {10, 0, 0}, {1, 1, 1});
+    auto found = Physics::OverlapSphere(Vector3(0), 0.75f);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->Name(), "B");
+    EXPECT_EQ(found[1]->Name(), "A");
+    EXPECT_EQ(Physics::OverlapBox(Vector3(10, 0, 0), Vector3(0.1f)).size(), 1u);
+    EXPECT_EQ(Physics::OverlapCapsule(Vector3(-1, -3, 0), Vector3(-1, 3, 0), 0.1f).size(), 1u);
+    EXPECT_TRUE(Physics::CheckSphere(Vector3(1, 0, 0), 0));
+    EXPECT_FALSE(Physics::CheckSphere(Vector3(0, 3, 0), 1));
+}
+
+namespace {
+class Clickable : public Behaviour, public IColliderClickHandler {
+public:
+    int clicks = 0;
+    void OnColliderClick() override { ++clicks; }
+};
+} // namespace
+VREX_REFLECT(Clickable) {
+    t.Base<Behaviour>();
+}
+
+TEST(PhysicsPointer, AClickReachesTheNearestColliderOnly) {
+    PhysicsFixture f;
+    auto* nearBox = f.Box("Near", {0, 0, 2}, {1, 1, 1});
+    auto* farBox = f.Box("Far", {0, 0, 5}, {1, 1, 1});
+    auto* nearClick = nearBox->gameObject().AddComponent<Clickable>();
+    auto* farClick = farBox->gameObject().AddComponent<Clickable>();
+    EXPECT_EQ(PhysicsPointer::ClickAt(Ray{Vector3(0), Vector3(0, 0, 1)}), &nearBox->gameObject());
+    EXPECT_EQ(nearClick->clicks, 1);
+    EXPECT_EQ(farClick->clicks, 0);
+    nearClick->SetEnabled(false);
+    PhysicsPointer::ClickAt(Ray{Vector3(0), Vector3(0, 0, 1)});
+    EXPECT_EQ(nearClick->clicks, 1) << "a disabled handler is not called, and the collider still blocks";
+    EXPECT_EQ(farClick->clicks, 0);
+}
+
+TEST(ColliderData, LoadsFromSceneJson) {
+    PhysicsFixture f;
+    Json scene = Json::parse(R"({"objects":[{"name":"Crate","position":[0,0,4],"components":[
+        {"type":"BoxCollider","fields":{"center":[0,1,0],"size":[2,2,2],"isTrigger":false}},
+        {"type":"Rigidbody","fields":{"mass":3,"isKinematic":true,"collisionDetectionMode":"Continuous"}}]}]})");
+    f.rt.LoadSceneFromJson(scene, "Test", "test.json");
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 1.5f, 0), Vector3(0, 0, 1), hit, 10));
+    EXPECT_NEAR(hit.distance, 3, 1e-3f);
+    ASSERT_NE(hit.rigidbody(), nullptr);
+    EXPECT_EQ(hit.rigidbody()->mass, 3);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, -0.5f, 0), Vector3(0, 0, 1), 10)) << "the centre lifts the box";
+}
