@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/application.h"
 #include "engine/storage/files.h"
-#include "engine/storage/text.h"
+#include "engine/storage/invariant_text.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ namespace Brackwell::Configuration {
 
 namespace {
 std::string Trim(std::string_view text) {
-    return std::string(engine::Text::TrimBlanks(text));
+    return std::string(engine::InvariantText::TrimBlanks(text));
 }
 
 std::string Escape(const std::string& value) {

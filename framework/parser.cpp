@@ -6,7 +6,7 @@ namespace Brackwell::Helpers {
 
 namespace {
 float Component(const std::string& text) {
-    return engine::Text::ParseFloat(text).value_or(0.0f);
+    return engine::InvariantText::ParseFloat(text).value_or(0.0f);
 }
 } // namespace
 

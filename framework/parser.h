@@ -4,7 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/input/key_code.h"
 #include "engine/storage/result.h"
-#include "engine/storage/text.h"
+#include "engine/storage/invariant_text.h"
 
 #include <cstdint>
 #include <string>
@@ -35,21 +35,21 @@ private:
 };
 
 template <typename T> engine::Result<T> Parser::Convert(const std::string& value) {
-    using engine::Text;
+    using engine::InvariantText;
     if constexpr (std::is_same_v<T, bool>) {
-        if (auto b = Text::ParseBool(value)) return *b;
+        if (auto b = InvariantText::ParseBool(value)) return *b;
         return Invalid(value, "bool");
     } else if constexpr (std::is_same_v<T, char>) {
         if (value.size() == 1) return value[0];
         return Invalid(value, "char");
     } else if constexpr (std::is_integral_v<T>) {
-        if (auto n = Text::ParseInteger<T>(value)) return *n;
+        if (auto n = InvariantText::ParseInteger<T>(value)) return *n;
         return Invalid(value, "whole number");
     } else if constexpr (std::is_same_v<T, float>) {
-        if (auto n = Text::ParseFloat(value)) return *n;
+        if (auto n = InvariantText::ParseFloat(value)) return *n;
         return Invalid(value, "float");
     } else if constexpr (std::is_same_v<T, double>) {
-        if (auto n = Text::ParseDouble(value)) return *n;
+        if (auto n = InvariantText::ParseDouble(value)) return *n;
         return Invalid(value, "double");
     } else if constexpr (std::is_same_v<T, engine::Color>) {
         return ParseColor(value);

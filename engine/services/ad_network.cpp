@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
-#include "engine/storage/text.h"
+#include "engine/storage/invariant_text.h"
 
 #include <algorithm>
 
@@ -39,9 +39,9 @@ bool FormatFromName(std::string_view name, AdFormat& out) {
 // Reads one field into one format; an error text on failure.
 std::string SetField(FormatSettings& f, std::string_view key, std::string_view value) {
     auto number = [&](double& out, double lo, double hi) -> std::string {
-        auto v = Text::ParseDouble(value);
+        auto v = InvariantText::ParseDouble(value);
         if (!v || *v < lo || *v > hi)
-            return "expected a number from " + Text::FormatDouble(lo) + " to " + Text::FormatDouble(hi) +
+            return "expected a number from " + InvariantText::FormatDouble(lo) + " to " + InvariantText::FormatDouble(hi) +
                    ", found \"" + std::string(value) + "\"";
         out = *v;
         return {};
@@ -170,10 +170,10 @@ bool AdNetwork::ApplyOverride(std::string_view entry) {
         Log::ErrorF("[ads] setting \"{}\" is not key=value", entry);
         return false;
     }
-    std::string_view key = Text::TrimBlanks(entry.substr(0, eq));
-    std::string_view value = Text::TrimBlanks(entry.substr(eq + 1));
+    std::string_view key = InvariantText::TrimBlanks(entry.substr(0, eq));
+    std::string_view value = InvariantText::TrimBlanks(entry.substr(eq + 1));
     if (key == "init_latency" || key == "initLatency") {
-        auto v = Text::ParseDouble(value);
+        auto v = InvariantText::ParseDouble(value);
         if (!v || *v < 0 || *v > 3600) {
             Log::ErrorF("[ads] setting \"{}\": expected seconds", entry);
             return false;
@@ -182,7 +182,7 @@ bool AdNetwork::ApplyOverride(std::string_view entry) {
         return true;
     }
     if (key == "seed") {
-        auto v = Text::ParseInteger<std::uint32_t>(value);
+        auto v = InvariantText::ParseInteger<std::uint32_t>(value);
         if (!v) {
             Log::ErrorF("[ads] setting \"{}\": expected a whole number", entry);
             return false;

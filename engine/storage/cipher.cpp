@@ -1,7 +1,7 @@
 #include "engine/storage/cipher.h"
 
 #include "engine/storage/base64.h"
-#include "engine/storage/text.h"
+#include "engine/storage/invariant_text.h"
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
@@ -101,7 +101,7 @@ Result<std::string> Cipher::DecryptText(std::string_view base64, std::string_vie
     auto bytes = DecryptBytes(base64, key);
     if (!bytes) return Result<std::string>::Failure(bytes.Error());
     std::string text(bytes.Value().begin(), bytes.Value().end());
-    if (!Text::IsValidUtf8(text))
+    if (!InvariantText::IsValidUtf8(text))
         return Result<std::string>::Failure(
             "cipher: the decrypted text is not UTF-8 (wrong key or damaged text)");
     return text;

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class Text {
+class InvariantText {
 public:
     // Shortest text that reads back to the same value ("0.1", "1e+20", "inf", "nan").
     static std::string FormatFloat(float value);
@@ -37,7 +37,7 @@ private:
     static std::string_view WithoutPlus(std::string_view text);
 };
 
-template <std::integral T> std::optional<T> Text::ParseInteger(std::string_view text) {
+template <std::integral T> std::optional<T> InvariantText::ParseInteger(std::string_view text) {
     text = WithoutPlus(TrimBlanks(text));
     if (text.empty()) return std::nullopt;
     if constexpr (std::is_unsigned_v<T>) {

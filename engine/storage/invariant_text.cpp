@@ -1,4 +1,4 @@
-#include "engine/storage/text.h"
+#include "engine/storage/invariant_text.h"
 
 #include <array>
 
@@ -18,7 +18,7 @@ template <typename T> std::string FormatShortest(T value) {
 }
 
 template <typename T> std::optional<T> ParseReal(std::string_view text) {
-    text = Text::TrimBlanks(text);
+    text = InvariantText::TrimBlanks(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         // "+-1" is not a number.
@@ -35,21 +35,21 @@ template <typename T> std::optional<T> ParseReal(std::string_view text) {
 }
 
 } // namespace
-std::string Text::FormatFloat(float value) {
+std::string InvariantText::FormatFloat(float value) {
     return FormatShortest(value);
 }
-std::string Text::FormatDouble(double value) {
+std::string InvariantText::FormatDouble(double value) {
     return FormatShortest(value);
 }
 
-std::optional<float> Text::ParseFloat(std::string_view text) {
+std::optional<float> InvariantText::ParseFloat(std::string_view text) {
     return ParseReal<float>(text);
 }
-std::optional<double> Text::ParseDouble(std::string_view text) {
+std::optional<double> InvariantText::ParseDouble(std::string_view text) {
     return ParseReal<double>(text);
 }
 
-std::optional<bool> Text::ParseBool(std::string_view text) {
+std::optional<bool> InvariantText::ParseBool(std::string_view text) {
     text = TrimBlanks(text);
     auto equalsIgnoringCase = [&](std::string_view word) {
         if (text.size() != word.size()) return false;
@@ -65,7 +65,7 @@ std::optional<bool> Text::ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
-std::string_view Text::TrimBlanks(std::string_view text) {
+std::string_view InvariantText::TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back()))
@@ -73,12 +73,12 @@ std::string_view Text::TrimBlanks(std::string_view text) {
     return text;
 }
 
-std::string_view Text::WithoutPlus(std::string_view text) {
+std::string_view InvariantText::WithoutPlus(std::string_view text) {
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     return text;
 }
 
-bool Text::IsValidUtf8(std::string_view text) {
+bool InvariantText::IsValidUtf8(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
