@@ -1,6 +1,10 @@
 #include "framework/input_controller.h"
 
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/core/runtime.h"
+#include "flow/ui_custom_options.h"
+#include "framework/config_handler.h"
 
 engine::KeyCode InputController::GetInput(const std::string& InputName) const {
     for (const InputMap& binding : InputsList)
@@ -31,6 +35,180 @@ namespace {
 }();
 } // namespace
 
+namespace {
+constexpr const char* inputSection = "Input";
+} // namespace
+
+InputMap* InputController::Binding(const std::string& input) {
+    for (InputMap& binding : InputsList)
+        if (binding.Input == input) return &binding;
+    return nullptr;
+}
+
+void InputController::Awake() {
+    configHandler.Reset(GetComponent<ConfigHandler>());
+    Options.Reset(GetComponent<UICustomOptions>());
+}
+
+void InputController::Start() {
+    if (!configHandler || !Options) {
+        engine::Log::Error("Input Error: Missing ConfigHandler or UICustomOptions script in " + Name());
+        return;
+    }
+    if (!inputMapper) {
+        engine::Log::Error("Input Error: Input Mapper field cannot be null!");
+        return;
+    }
+    if (!inputsContent || !inputObject) {
+        engine::Log::Error(
+            "Input Error: There are fields which cannot be empty! (inputsContent or inputObject)");
+        return;
+    }
+    const bool hasSection = configHandler->ContainsSection(inputSection);
+    if (!hasSection) engine::Log::Error("Input Error: There are no \"Input\" section in Config File!");
+    BuildBindings(configHandler->Error || !hasSection);
+}
+
+void InputController::BuildBindings(bool useDefaults) {
+    const InputScriptable& map = *inputMapper;
+    if (configHandler->ContainsSection(inputSection) &&
+        configHandler->GetKeysSectionCount(inputSection) > static_cast<int>(map.inputMap.size())) {
+        // A file with inputs the map does not know is rebuilt from the defaults rather than
+        // leaving every input unbound.
+        engine::Log::Error("Input Error: the \"Input\" section holds inputs the input map does not know; "
+                           "the default keys are used");
+        configHandler->RemoveSection(inputSection);
+        useDefaults = true;
+    }
+    Brackwell::Configuration::SectionTable writes;
+    for (const InputScriptable::InputMaper& entry : map.inputMap) {
+        engine::GameObject* row = engine::Instantiate(*inputObject, &inputsContent->transform());
+        row->SetName(entry.InputName);
+        engine::KeyCode key = entry.DefaultKey;
+        if (useDefaults) {
+            writes.emplace_back(entry.InputName, engine::KeyCodeName(key));
+        } else if (const std::string* stored = configHandler->Deserialize(inputSection, entry.InputName)) {
+            auto parsed = Brackwell::Helpers::Parser::Convert<engine::KeyCode>(*stored);
+            if (!parsed) {
+                engine::Log::Error("Input Error: " + entry.InputName + ": " + parsed.Error() +
+                                   "; the default key is used");
+                writes.emplace_back(entry.InputName, engine::KeyCodeName(key));
+            } else if (parsed.Value() != key) {
+                if (map.RewriteConfig)
+                    writes.emplace_back(entry.InputName, engine::KeyCodeName(key));
+                else
+                    key = parsed.Value();
+            }
+        } else {
+            // An input added to the map after the file was written takes its default.
+            writes.emplace_back(entry.InputName, engine::KeyCodeName(key));
+        }
+        engine::Handle<engine::GameObject> button;
+        if (auto* children = &row->transform().Children(); children->size() > 1)
+            button.Reset(&(*children)[1]->gameObject());
+        InputMap binding(entry.InputName, key, button);
+        binding.keyText = engine::KeyCodeName(key);
+        InputsList.push_back(std::move(binding));
+    }
+    if (!writes.empty()) configHandler->Serialize(inputSection, writes);
+}
+
+void InputController::SerializeInput(const std::string& input, const std::string& button) {
+    if (configHandler) configHandler->Serialize(inputSection, input, button);
+}
+
+void InputController::UpdateInputs() {
+    if (!configHandler) return;
+    for (InputMap& binding : InputsList) {
+        const std::string* stored = configHandler->Deserialize(inputSection, binding.Input);
+        if (!stored || *stored == engine::KeyCodeName(binding.Key)) continue;
+        if (auto parsed = Brackwell::Helpers::Parser::Convert<engine::KeyCode>(*stored))
+            binding.Key = parsed.Value();
+        else
+            engine::Log::Error("Input Error: " + binding.Input + ": " + parsed.Error());
+    }
+}
+
+void InputController::SetAllInteractable(bool on) {
+    for (InputMap& binding : InputsList)
+        binding.buttonInteractable = on;
+    optionsInteractable = on;
+}
+
+void InputController::Rebind(const std::string& InputName) {
+    for (std::size_t i = 0; i < InputsList.size(); ++i) {
+        InputMap& binding = InputsList[i];
+        if (binding.Input == InputName && !rebind) {
+            rebindIndex = static_cast<int>(i);
+            defaultKey = binding.keyText;
+            binding.keyText = "Press Key";
+            rebind = true;
+            inputName = InputName;
+        }
+    }
+    SetAllInteractable(false);
+}
+
+void InputController::EndRebind(const std::string& text) {
+    if (rebindIndex >= 0 && rebindIndex < static_cast<int>(InputsList.size()))
+        InputsList[rebindIndex].keyText = text;
+    rebind = false;
+    rebindIndex = -1;
+    inputName.clear();
+    SetAllInteractable(true);
+}
+
+void InputController::Update() {
+    if (rebind) ScanKeys();
+}
+
+void InputController::ScanKeys() {
+    if (!rebind || !keyDown) return;
+    for (auto& [name, code] : engine::AllKeyCodes()) {
+        if (code == engine::KeyCode::None || !keyDown(code)) continue;
+        if (code == engine::KeyCode::Escape)
+            BackRewrite();
+        else if (name == defaultKey)
+            EndRebind(defaultKey);
+        else
+            RebindKey(std::string(name));
+        return;
+    }
+}
+
+void InputController::RebindKey(const std::string& kcode) {
+    if (!ContainsKey(kcode)) {
+        const std::string input = inputName;
+        EndRebind(kcode);
+        SerializeInput(input, kcode);
+        UpdateInputs();
+        return;
+    }
+    duplicateText = "Input key \"" + kcode + "\" is already defined";
+    if (auto* options = Options.Get()) {
+        if (auto* dialog = options->DuplicateInputGo.Get()) dialog->SetActive(true);
+        options->RewriteKeycode = kcode;
+    }
+    rebind = false;
+}
+
+void InputController::Rewrite(const std::string& RewriteKeycode) {
+    for (InputMap& binding : InputsList) {
+        if (binding.keyText == RewriteKeycode) {
+            binding.keyText = "None";
+            SerializeInput(binding.Input, "None");
+        }
+    }
+    const std::string input = inputName;
+    EndRebind(RewriteKeycode);
+    SerializeInput(input, RewriteKeycode);
+    UpdateInputs();
+}
+
+void InputController::BackRewrite() {
+    EndRebind(defaultKey);
+}
+
 VREX_REFLECT(InputScriptable::InputMaper) {
     t.Field("InputName", &InputScriptable::InputMaper::InputName);
     t.Field("DefaultKey", &InputScriptable::InputMaper::DefaultKey);
@@ -46,4 +224,9 @@ VREX_REFLECT(InputController) {
     t.Field("inputMapper", &InputController::inputMapper);
     t.Field("inputsContent", &InputController::inputsContent);
     t.Field("inputObject", &InputController::inputObject);
+    t.Method("Rebind", &InputController::Rebind);
+    t.Method("Rewrite", &InputController::Rewrite);
+    t.Method("BackRewrite", &InputController::BackRewrite);
+    t.Method("RefreshInputs", &InputController::RefreshInputs);
+    t.Method("UpdateInputs", &InputController::UpdateInputs);
 }

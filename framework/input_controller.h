@@ -57,4 +57,32 @@ public:
     bool ContainsInput(const std::string& name) const;
     // Whether some binding's key name equals the text.
     bool ContainsKey(const std::string& Key) const;
+
+    void SerializeInput(const std::string& input, const std::string& button);
+    void UpdateInputs();
+    void RefreshInputs() { UpdateInputs(); }
+    void Rebind(const std::string& InputName);
+    void RebindKey(const std::string& kcode);
+    void Rewrite(const std::string& RewriteKeycode);
+    void BackRewrite();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Whether a key went down this frame; the rebind scan asks it in code order.
+    std::function<bool(engine::KeyCode)> keyDown;
+    // One scan of the keys while a rebind waits.
+    void ScanKeys();
+
+    // What the options menu shows: the Apply and Back buttons' state and the dialog's text.
+    bool optionsInteractable = true;
+    std::string duplicateText;
+
+private:
+    InputMap* Binding(const std::string& input);
+    int rebindIndex = -1;
+    void EndRebind(const std::string& text);
+    void SetAllInteractable(bool on);
+    void BuildBindings(bool useDefaults);
 };
