@@ -21,7 +21,8 @@ std::string Escaped(char c) {
 std::string ReplaceLiteral(const std::string& str, const std::regex& pattern, const std::string& replace) {
     std::string out;
     auto last = str.cbegin();
-    for (auto it = std::sregex_iterator(str.begin(), str.end(), pattern); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(str.begin(), str.end(), pattern); it != std::sregex_iterator();
+         ++it) {
         out.append(last, str.cbegin() + it->position());
         out += replace;
         last = str.cbegin() + it->position() + it->length();
