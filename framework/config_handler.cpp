@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/vrex_game_manager.h"
 
 void ConfigHandler::Awake() {
@@ -48,7 +49,8 @@ void ConfigHandler::ShowSpinner(float timeSpinning) {
 }
 
 void ConfigHandler::ApplySpinnerAlpha() {
-    // The spinner's canvas group takes this alpha once the UI layer is in.
+    if (auto* spinner = Spinner.Get())
+        if (auto* group = spinner->GetComponent<engine::CanvasGroup>()) group->alpha = spinnerAlpha;
 }
 
 engine::Routine ConfigHandler::SpinnerRoutine(float timeSpinning) {

@@ -19,7 +19,7 @@ public:
     std::string ConfigName = "GameConfig";
     FilePath savePath = FilePath::GameDataPath;
     bool showDebug = false;
-    // The saving spinner's object; its group alpha follows spinnerAlpha.
+    // The saving spinner's object; the canvas group on it follows spinnerAlpha.
     engine::Handle<engine::GameObject> Spinner;
     // The file did not exist when the component was created.
     bool Error = false;

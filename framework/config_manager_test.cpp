@@ -3,6 +3,7 @@
 #include "engine/storage/application.h"
 #include "engine/storage/files.h"
 #include "engine/storage/temp_folder_test.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/config_handler.h"
 #include "framework/framework_test_support.h"
 #include "framework/parser.h"
@@ -175,4 +176,24 @@ TEST(ConfigHandler, AStoredNameThatIsNotABareFileNameIsRefused) {
     EXPECT_TRUE(f.log.Contains(engine::LogLevel::Error, "is not a plain file name"));
     EXPECT_TRUE(f.log.Contains(engine::LogLevel::Error,
                                "Config Error: GameConfig does not exist in the Data folder!"));
+}
+
+TEST(ConfigHandler, TheSpinnerFadesInHoldsAndFadesOut) {
+    ConfigFixture f;
+    auto* go = engine::GameObject::Create("Options");
+    auto* handler = go->AddComponent<ConfigHandler>();
+    auto* spinner = engine::GameObject::Create("Spinner");
+    auto* group = spinner->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    spinner->SetActive(false);
+    handler->Spinner.Reset(spinner);
+    handler->ShowSpinner(1.5f);
+    EXPECT_TRUE(spinner->ActiveSelf());
+    f.Frames(20); // 3 per second at 0.02 s a frame: opaque after 15 frames
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    f.Frames(75);
+    EXPECT_TRUE(spinner->ActiveSelf());
+    f.Frames(40);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    EXPECT_FALSE(spinner->ActiveSelf());
 }

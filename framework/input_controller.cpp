@@ -2,7 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/core/reflection.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "flow/ui_custom_options.h"
 #include "framework/config_handler.h"
 
@@ -37,7 +40,40 @@ namespace {
 
 namespace {
 constexpr const char* inputSection = "Input";
+
+engine::GameObject* Child(engine::GameObject* go, std::size_t index) {
+    if (!go) return nullptr;
+    const auto& children = go->transform().Children();
+    return index < children.size() ? &children[index]->gameObject() : nullptr;
+}
+
+// By the widget's registered name and field: this file also needs the storage layer's own Text.
+void SetText(engine::GameObject* go, const std::string& text) {
+    if (auto* widget = go ? go->GetComponent("Text") : nullptr) engine::SetFieldJson(*widget, "text", text);
+}
+
+void SetInteractable(engine::GameObject* go, bool on) {
+    if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr) b->SetInteractable(on);
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
 } // namespace
+
+void InputController::ShowRows() {
+    for (InputMap& binding : InputsList) {
+        SetText(Child(binding.InputButton.Get(), 0), binding.keyText);
+        SetInteractable(binding.InputButton.Get(), binding.buttonInteractable);
+    }
+    if (auto* options = Options.Get()) {
+        SetInteractable(options->ApplyButton.Get(), optionsInteractable);
+        SetInteractable(options->BackButton.Get(), optionsInteractable);
+        SetText(Child(options->DuplicateInputGo.Get(), 0), duplicateText);
+    }
+}
 
 InputMap* InputController::Binding(const std::string& input) {
     for (InputMap& binding : InputsList)
@@ -46,6 +82,7 @@ InputMap* InputController::Binding(const std::string& input) {
 }
 
 void InputController::Awake() {
+    if (!keyDown) keyDown = [](engine::KeyCode key) { return engine::Input::GetKeyDown(key); };
     configHandler.Reset(GetComponent<ConfigHandler>());
     Options.Reset(GetComponent<UICustomOptions>());
 }
@@ -84,6 +121,8 @@ void InputController::BuildBindings(bool useDefaults) {
     for (const InputScriptable::InputMaper& entry : map.inputMap) {
         engine::GameObject* row = engine::Instantiate(*inputObject, &inputsContent->transform());
         row->SetName(entry.InputName);
+        row->transform().SetLocalScale({1, 1, 1});
+        SetText(Child(row, 0), Upper(entry.InputName));
         engine::KeyCode key = entry.DefaultKey;
         if (useDefaults) {
             writes.emplace_back(entry.InputName, engine::KeyCodeName(key));
@@ -103,14 +142,19 @@ void InputController::BuildBindings(bool useDefaults) {
             // An input added to the map after the file was written takes its default.
             writes.emplace_back(entry.InputName, engine::KeyCodeName(key));
         }
-        engine::Handle<engine::GameObject> button;
-        if (auto* children = &row->transform().Children(); children->size() > 1)
-            button.Reset(&(*children)[1]->gameObject());
+        engine::GameObject* button = Child(row, 1);
+        if (auto* b = button ? button->GetComponent<engine::Button>() : nullptr) {
+            engine::Handle<InputController> self(this);
+            b->onClick.AddListener([self, name = entry.InputName] {
+                if (self) self->Rebind(name);
+            });
+        }
         InputMap binding(entry.InputName, key, button);
         binding.keyText = engine::KeyCodeName(key);
         InputsList.push_back(std::move(binding));
     }
     if (!writes.empty()) configHandler->Serialize(inputSection, writes);
+    ShowRows();
 }
 
 void InputController::SerializeInput(const std::string& input, const std::string& button) {
@@ -147,6 +191,7 @@ void InputController::Rebind(const std::string& InputName) {
         }
     }
     SetAllInteractable(false);
+    ShowRows();
 }
 
 void InputController::EndRebind(const std::string& text) {
@@ -156,6 +201,7 @@ void InputController::EndRebind(const std::string& text) {
     rebindIndex = -1;
     inputName.clear();
     SetAllInteractable(true);
+    ShowRows();
 }
 
 void InputController::Update() {
@@ -190,6 +236,7 @@ void InputController::RebindKey(const std::string& kcode) {
         options->RewriteKeycode = kcode;
     }
     rebind = false;
+    ShowRows();
 }
 
 void InputController::Rewrite(const std::string& RewriteKeycode) {

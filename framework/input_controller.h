@@ -80,6 +80,8 @@ public:
     std::string duplicateText;
 
 private:
+    // The rows, buttons and dialog show the state above.
+    void ShowRows();
     InputMap* Binding(const std::string& input);
     int rebindIndex = -1;
     void EndRebind(const std::string& text);

@@ -1,8 +1,10 @@
 #include "framework/input_controller.h"
 
+#include "engine/core/reflection.h"
 #include "engine/storage/application.h"
 #include "engine/storage/files.h"
 #include "engine/storage/temp_folder_test.h"
+#include "engine/ui/button.h"
 #include "flow/ui_custom_options.h"
 #include "framework/config_handler.h"
 #include "framework/framework_test_support.h"
@@ -39,6 +41,7 @@ struct BindingScene : FrameworkFixture {
     InputController* input = nullptr;
     UICustomOptions* options = nullptr;
     engine::GameObject* dialog = nullptr;
+    engine::GameObject* apply = nullptr;
     std::set<KeyCode> down;
 
     BindingScene() {
@@ -69,10 +72,23 @@ struct BindingScene : FrameworkFixture {
         input->inputMapper.Reset(&map);
         input->inputsContent.Reset(engine::GameObject::Create("Rows"));
         auto* row = engine::GameObject::Create("Row");
-        engine::GameObject::Create("Name")->transform().SetParent(&row->transform());
-        engine::GameObject::Create("Key")->transform().SetParent(&row->transform());
+        auto* name = engine::GameObject::Create("Name");
+        name->AddComponent("Text");
+        name->transform().SetParent(&row->transform());
+        auto* key = engine::GameObject::Create("Key");
+        key->AddComponent<engine::Button>();
+        key->transform().SetParent(&row->transform());
+        auto* keyText = engine::GameObject::Create("KeyText");
+        keyText->AddComponent("Text");
+        keyText->transform().SetParent(&key->transform());
+        apply = engine::GameObject::Create("Apply");
+        apply->AddComponent<engine::Button>();
+        options->ApplyButton.Reset(apply);
         input->inputObject.Reset(row);
         dialog = engine::GameObject::Create("Duplicate");
+        auto* dialogText = engine::GameObject::Create("Text");
+        dialogText->AddComponent("Text");
+        dialogText->transform().SetParent(&dialog->transform());
         dialog->SetActive(false);
         options->DuplicateInputGo.Reset(dialog);
         input->keyDown = [this](KeyCode k) { return down.count(k) > 0; };
@@ -250,4 +266,43 @@ TEST(InputController, MissingPartsStopTheBuildWithTheirMessage) {
     f.Frames(1);
     EXPECT_TRUE(f.log.Contains(engine::LogLevel::Error,
                                "Input Error: Missing ConfigHandler or UICustomOptions script in Options"));
+}
+
+namespace {
+std::string TextOf(engine::GameObject* go) {
+    auto* widget = go->GetComponent("Text");
+    if (!widget) return "<no text>";
+    auto json = engine::GetFieldJson(*widget, "text");
+    return json && json->is_string() ? json->get<std::string>() : "<unreadable>";
+}
+engine::GameObject* ChildOf(engine::GameObject* go, std::size_t i) {
+    return &go->transform().Children()[i]->gameObject();
+}
+} // namespace
+
+TEST(InputController, TheRowsShowTheBindingsAndAClickStartsARebind) {
+    BindingScene s;
+    s.Open();
+    auto* row =
+        s.input->inputsContent->transform().Children()[1]->gameObject().GetComponent<engine::Transform>();
+    auto& rowObject = row->gameObject();
+    EXPECT_EQ(rowObject.Name(), "Jump");
+    EXPECT_EQ(TextOf(ChildOf(&rowObject, 0)), "JUMP");
+    auto* button = ChildOf(&rowObject, 1);
+    auto* keyText = ChildOf(button, 0);
+    EXPECT_EQ(TextOf(keyText), "Space");
+
+    button->GetComponent<engine::Button>()->Press();
+    EXPECT_TRUE(s.input->rebind);
+    EXPECT_EQ(TextOf(keyText), "Press Key");
+    EXPECT_FALSE(button->GetComponent<engine::Button>()->Interactable());
+    EXPECT_FALSE(s.apply->GetComponent<engine::Button>()->Interactable());
+
+    s.Press({KeyCode::E});
+    EXPECT_EQ(TextOf(ChildOf(s.dialog, 0)), "Input key \"E\" is already defined");
+    s.input->Rewrite("E");
+    EXPECT_EQ(TextOf(keyText), "E");
+    EXPECT_TRUE(s.apply->GetComponent<engine::Button>()->Interactable());
+    auto* useText = ChildOf(ChildOf(&s.input->inputsContent->transform().Children()[0]->gameObject(), 1), 0);
+    EXPECT_EQ(TextOf(useText), "None");
 }

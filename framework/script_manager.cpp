@@ -1,6 +1,8 @@
 #include "framework/script_manager.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/reflect.h"
+#include "engine/render/camera.h"
 #include "framework/input_controller.h"
 #include "framework/vrex_game_manager.h"
 

@@ -6,6 +6,10 @@
 
 #include <type_traits>
 
+namespace engine {
+class AudioSource;
+class Camera;
+} // namespace engine
 class Vrex_GameManager;
 class InputController;
 class ItemSwitcher;
@@ -17,11 +21,10 @@ class ScriptManager : public Singleton<ScriptManager> {
 public:
     engine::Handle<Vrex_GameManager> m_GameManager;
     engine::Handle<InputController> m_InputController;
-    // The view camera, the held-items camera and the two sound sources, by their objects.
-    engine::Handle<engine::GameObject> MainCamera;
-    engine::Handle<engine::GameObject> ArmsCamera;
-    engine::Handle<engine::GameObject> AmbienceSource;
-    engine::Handle<engine::GameObject> SoundEffects;
+    engine::Handle<engine::Camera> MainCamera;
+    engine::Handle<engine::Camera> ArmsCamera;
+    engine::Handle<engine::AudioSource> AmbienceSource;
+    engine::Handle<engine::AudioSource> SoundEffects;
     // Found at creation; held loosely so the registry does not depend on the player's headers.
     engine::Handle<engine::Component> bl_ItemSwitcher;
     engine::Handle<engine::Component> bl_InteractManager;

@@ -4,6 +4,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "framework/config_manager.h"
+#include "framework/example_input.h"
+#include "framework/example_input_manager.h"
 #include "framework/framework_test_support.h"
 #include "framework/input_controller.h"
 #include "framework/random_helper.h"
@@ -134,4 +137,22 @@ TEST(Timekeeper, FrameTimeIgnoresTheTimeScale) {
     f.rt.Step(0.03f);
     EXPECT_GT(keeper.deltaTime(), 0.0f);
     engine::Time::SetTimeScale(1);
+}
+
+TEST(ExampleInput, BothDemonstrationsLogTheUseKey) {
+    FrameworkFixture f;
+    Brackwell::Configuration::ConfigManager::Reset();
+    Brackwell::Configuration::ConfigManager::UpdateDictionary("Input", "Use", "F");
+    auto* input = engine::GameObject::Create("Options")->AddComponent<InputController>();
+    input->InputsList.emplace_back("Use", KeyCode::E, nullptr);
+    auto* fromFile = engine::GameObject::Create("A")->AddComponent<ExampleInput>();
+    auto* fromBindings = engine::GameObject::Create("B")->AddComponent<ExampleInputManager>();
+    fromFile->keyDown = [](KeyCode k) { return k == KeyCode::F; };
+    fromBindings->keyDown = [](KeyCode k) { return k == KeyCode::E; };
+    f.Frames(1);
+    int lines = 0;
+    for (auto& e : f.log.Entries())
+        lines += e.text == "Use Key Pressed!";
+    EXPECT_EQ(lines, 2);
+    Brackwell::Configuration::ConfigManager::Reset();
 }
