@@ -1,6 +1,7 @@
 #include "framework/hint_message_key.h"
 
 #include "engine/core/reflect.h"
+#include "engine/ui/text.h"
 
 VREX_REFLECT(HintMessageKey) {
     t.Base<engine::Behaviour>();

@@ -2,9 +2,10 @@
 
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
-#include "framework/hud_bridge.h"
+#include "engine/ui/text.h"
 #include "framework/smooth_damp.h"
 #include "framework/ui_fade.h"
+#include "framework/ui_graphics.h"
 
 #include <cctype>
 
@@ -33,17 +34,16 @@ void Notification::ResetGraphicColor() {
     hud::SetAlphaUnder(gameObject(), 0);
 }
 
-void Notification::SetMessage(const std::string& message, float time, const std::string& icon, bool upper) {
+void Notification::SetMessage(const std::string& message, float time, engine::Sprite* icon, bool upper) {
     ResetGraphicColor();
     if (GameObject* panel = Graphic.Get())
-        if (GameObject* text = hud::FirstTextUnder(*panel))
-            hud::SetText(text, upper ? Upper(message) : message);
-    if (IconSprite && !icon.empty()) hud::SetSprite(IconSprite.Get(), icon);
+        if (engine::Text* text = hud::FirstTextUnder(*panel)) text->SetText(upper ? Upper(message) : message);
+    if (IconSprite && icon) IconSprite->SetSprite(icon);
 
     UIFade* fader = UIFade::CreateInstance(&gameObject(), "[UIFader]" + Name(), true);
     fader->ImageTextAlpha(0.75f, 1);
     // The icon stays fully visible for the message's whole life.
-    fader->SetFadeValues({UIFade::FadeValue(IconSprite.Get(), 1)});
+    fader->SetFadeValues({UIFade::FadeValue(IconSprite ? &IconSprite->gameObject() : nullptr, 1)});
     fader->FadeInOut(1, FadeInSpeed, FadeOutSpeed, time, false, UIFade::DisableTypeAfter::BothDestroy,
                      UIFade::FadeOutAfter::Time);
 

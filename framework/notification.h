@@ -5,6 +5,8 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 
 #include <string>
 
@@ -13,8 +15,7 @@ public:
     std::string id;
     // The sliding panel; holds the message text.
     engine::Handle<engine::GameObject> Graphic;
-    // The object carrying the icon image.
-    engine::Handle<engine::GameObject> IconSprite;
+    engine::Handle<engine::Image> IconSprite;
     engine::Vector3 FadeTo{0, 0, 0};
     float FadeSmooth = 10;
     float FadeInSpeed = 2;
@@ -23,8 +24,8 @@ public:
     bool start = false;
     engine::Vector3 velocity{0, 0, 0};
 
-    // `icon` names a sprite resource; empty for none.
-    void SetMessage(const std::string& message, float time, const std::string& icon, bool upper);
+    // A null icon leaves the icon image as it is.
+    void SetMessage(const std::string& message, float time, engine::Sprite* icon, bool upper);
     void ResetGraphicColor();
 
     void Update() override;

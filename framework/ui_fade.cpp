@@ -3,7 +3,8 @@
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "framework/hud_bridge.h"
+#include "engine/ui/graphic.h"
+#include "framework/ui_graphics.h"
 
 using engine::GameObject;
 
@@ -148,16 +149,16 @@ float UIFade::CapFor(const GameObject& graphicObject) const {
 void UIFade::ApplyAlpha() {
     GameObject* obj = FadeObj.Get();
     if (single) {
-        if (engine::Component* g = hud::GraphicOn(*obj)) hud::SetAlpha(*g, std::min(CapFor(*obj), m_Alpha));
+        if (auto* g = obj->GetComponent<engine::Graphic>()) g->SetAlpha(std::min(CapFor(*obj), m_Alpha));
         return;
     }
-    for (engine::Component* g : hud::GraphicsUnder(*obj)) {
+    for (engine::Graphic* g : hud::GraphicsUnder(*obj)) {
         GameObject& owner = g->gameObject();
         if (!owner.ActiveSelf()) continue;
         const FadeValue* fixed = nullptr;
         for (const FadeValue& v : fadeValues)
             if (v.Obj.Get() == &owner) fixed = &v;
-        hud::SetAlpha(*g, fixed ? fixed->Value : std::min(CapFor(owner), m_Alpha));
+        g->SetAlpha(fixed ? fixed->Value : std::min(CapFor(owner), m_Alpha));
     }
 }
 

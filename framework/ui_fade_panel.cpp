@@ -2,7 +2,6 @@
 
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
-#include "framework/hud_bridge.h"
 
 using engine::GameObject;
 
@@ -19,19 +18,22 @@ VREX_REFLECT(UIFadePanel) {
 }
 
 void UIFadePanel::Awake() {
-    if (GameObject* image = FadeImage.Get()) image->SetActive(true);
+    ShowImage();
 }
 
 void UIFadePanel::Start() {
     if (!startFadeOut) return;
-    if (GameObject* image = FadeImage.Get()) image->SetActive(true);
+    ShowImage();
     Run(fader.StartFadeOut(ImageColor(), FadeSpeed));
 }
 
 engine::Color UIFadePanel::ImageColor() const {
-    engine::Color c = fader.m_fadeColor;
-    hud::GetColor(FadeImage.Get(), c);
-    return c;
+    const engine::Image* image = FadeImage.Get();
+    return image ? image->GetColor() : fader.m_fadeColor;
+}
+
+void UIFadePanel::ShowImage() {
+    if (engine::Image* image = FadeImage.Get()) image->gameObject().SetActive(true);
 }
 
 void UIFadePanel::Run(engine::Routine fade) {
@@ -42,7 +44,7 @@ void UIFadePanel::Run(engine::Routine fade) {
 
 void UIFadePanel::FadeOut() {
     isFading = true;
-    if (GameObject* image = FadeImage.Get()) image->SetActive(true);
+    ShowImage();
     Run(fader.StartFadeOut(ImageColor(), FadeSpeed));
 }
 
@@ -58,23 +60,24 @@ engine::Routine UIFadePanel::DestroyWhenFaded(engine::Handle<GameObject> target)
 
 void UIFadePanel::FadeIn() {
     isFading = true;
-    if (GameObject* image = FadeImage.Get()) image->SetActive(true);
+    ShowImage();
     // Held until the fader's fadeOut is set; a scene change replaces the panel before that.
     Run(fader.StartFadeIO(ImageColor(), FadeSpeed, 1, 2.5f, 3, UIFader::FadeOutAfter::Bool));
 }
 
 void UIFadePanel::FadeBlink(float time) {
-    if (GameObject* image = FadeImage.Get()) image->SetActive(true);
+    ShowImage();
     Run(fader.StartFadeIO(ImageColor(), FadeSpeed, 1, 2.5f, time, UIFader::FadeOutAfter::Time));
 }
 
 void UIFadePanel::Update() {
-    GameObject* image = FadeImage.Get();
-    if (fader.fadeCompleted && image) {
-        hud::SetRaycastTarget(image, false);
-        image->SetActive(false);
+    engine::Image* image = FadeImage.Get();
+    if (!image) return;
+    if (fader.fadeCompleted) {
+        image->raycastTarget = false;
+        image->gameObject().SetActive(false);
     }
-    hud::SetColor(image, fader.m_fadeColor);
+    image->SetColor(fader.m_fadeColor);
     // Kept per frame rather than per physics step, so a scene change started while time is
     // stopped does not wait for ever on it.
     isFading = fader.fadeCompleted;

@@ -3,13 +3,13 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "framework/ui_fader.h"
 
 class UIFadePanel : public engine::Behaviour {
 public:
     UIFader fader;
-    // The object carrying the full-screen image.
-    engine::Handle<engine::GameObject> FadeImage;
+    engine::Handle<engine::Image> FadeImage;
     float FadeSpeed = 1;
     bool startFadeOut = false;
     bool isFading = false;
@@ -25,6 +25,7 @@ public:
 
 private:
     engine::Color ImageColor() const;
+    void ShowImage();
     void Run(engine::Routine fade);
     engine::Routine DestroyWhenFaded(engine::Handle<engine::GameObject> target);
 

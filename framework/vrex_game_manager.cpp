@@ -1,21 +1,32 @@
 #include "framework/vrex_game_manager.h"
 
 #include "antagonists/zombie_behaviour.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/input/cursor.h"
+#include "engine/input/input.h"
+#include "engine/render/post_process_volume.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "flow/ads_manager.h"
 #include "flow/rate_us_popup.h"
 #include "flow/tutorial_manager.h"
 #include "framework/constants.h"
 #include "framework/floating_icon_manager.h"
 #include "framework/hint_message_key.h"
-#include "framework/hud_bridge.h"
 #include "framework/input_controller.h"
 #include "framework/notification.h"
 #include "framework/smooth_damp.h"
 #include "framework/ui_fade.h"
+#include "framework/ui_graphics.h"
 #include "player/examine_manager.h"
 #include "player/health_manager.h"
 #include "player/interact_manager.h"
@@ -145,6 +156,14 @@ GameObject* Child(GameObject* obj, int index) {
 bool IsMouseKey(const std::string& name) {
     return name == "Mouse0" || name == "Mouse1" || name == "Mouse2";
 }
+engine::Sprite* GetKeySprite(const std::string& name) {
+    return hud::LoadSprite(name);
+}
+// The meter's icon: the image on its first child.
+engine::Image* IconImage(GameObject* meter) {
+    GameObject* first = Child(meter, 0);
+    return first ? first->GetComponent<engine::Image>() : nullptr;
+}
 } // namespace
 
 void Vrex_GameManager::ReportUnlockable(const std::type_info& type) {
@@ -155,7 +174,7 @@ void Vrex_GameManager::ReportUnlockable(const std::type_info& type) {
 // ------------------------------------------------------------------ set-up
 
 void Vrex_GameManager::Awake() {
-    hud::SetScreenNeverSleeps();
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     SetActive(enviroment, true);
     SetActive(Player, true);
     if (engine::StoredSettings::GetInt("firstTime", 0) == 0) {
@@ -172,9 +191,11 @@ void Vrex_GameManager::Awake() {
         scriptManager = engine::Handle<ScriptManager>(player->GetComponentInChildren<ScriptManager>(true));
     }
     if (GameObject* meter = LightPercentagle.Get()) {
-        lightSlider = engine::Handle<GameObject>(hud::FirstSliderUnder(*meter));
-        lightBackground = engine::Handle<GameObject>(Child(lightSlider.Get(), 0));
-        defaultIcon = hud::GetSprite(Child(meter, 0));
+        lightSlider.Reset(meter->GetComponentInChildren<engine::Slider>(true));
+        if (engine::Slider* slider = lightSlider.Get())
+            if (GameObject* first = Child(&slider->gameObject(), 0))
+                lightBackground.Reset(first->GetComponent<engine::Image>());
+        if (engine::Image* icon = IconImage(meter)) defaultIcon.Reset(icon->Sprite());
     }
     inputManager = engine::Handle<InputController>(GetComponent<InputController>());
     inventoryScript = engine::Handle<Inventory>(GetComponent<Inventory>());
@@ -184,9 +205,9 @@ void Vrex_GameManager::Awake() {
 
 void Vrex_GameManager::Start() {
     SetActive(TabButtonPanel, false);
-    if (GameObject* notice = SaveNotification.Get()) {
-        hud::SetGroupAlpha(notice, 0);
-        notice->SetActive(false);
+    if (engine::CanvasGroup* notice = SaveNotification.Get()) {
+        notice->alpha = 0;
+        notice->gameObject().SetActive(false);
     }
     HideSprites(hideType::Interact);
     SetActive(DownGrabUI, false);
@@ -194,17 +215,16 @@ void Vrex_GameManager::Start() {
     for (GameObject* notice : {HintNotification.Get(), ExamineNotification.Get()}) {
         if (!notice) continue;
         notice->SetActive(false);
-        if (engine::Component* image = hud::GraphicOn(*notice)) hud::SetAlpha(*image, 0);
+        if (auto* image = notice->GetComponent<engine::Image>()) image->SetAlpha(0);
     }
-    HintText = engine::Handle<GameObject>(Child(HintNotification.Get(), 0));
-    ExamineTxt = engine::Handle<GameObject>(Child(ExamineNotification.Get(), 0));
+    if (GameObject* text = Child(HintNotification.Get(), 0))
+        HintText.Reset(text->GetComponent<engine::Text>());
+    if (GameObject* text = Child(ExamineNotification.Get(), 0))
+        ExamineTxt.Reset(text->GetComponent<engine::Text>());
 
     Unpause();
     ShowCursor(m_ShowCursor);
-    if (useGreyscale && colorGrading) {
-        saturation = 0;
-        hud::SetColorGrading(colorGrading.Get(), true, saturation);
-    }
+    if (useGreyscale && colorGrading) SetSaturation(0);
     if (reallyPause) {
         for (IPauseEvent* listener : engine::FindObjectsOfType<IPauseEvent>())
             PauseEvents.emplace_back(listener);
@@ -219,7 +239,7 @@ void Vrex_GameManager::Start() {
 void Vrex_GameManager::Update() {
     transform().SetAsFirstSibling();
     ReadKeys();
-    hud::SetMasterVolume(Constants::Volume());
+    engine::AudioListener::volume = Constants::Volume();
     if (!uiInteractive) return;
     PauseKeyStep();
     ApplyPauseToggle();
@@ -248,7 +268,7 @@ void Vrex_GameManager::ReadKeys() {
 }
 
 void Vrex_GameManager::PauseKeyStep() {
-    if (!hud::GetKeyDown(ShowPauseMenuKey)) {
+    if (!engine::Input::GetKeyDown(ShowPauseMenuKey)) {
         isPressed = false;
         return;
     }
@@ -305,7 +325,7 @@ void Vrex_GameManager::SetPaused(bool paused) {
 }
 
 void Vrex_GameManager::InventoryKeyStep() {
-    if (!hud::GetKeyDown(InventoryKey)) {
+    if (!engine::Input::GetKeyDown(InventoryKey)) {
         isPressed = false;
         return;
     }
@@ -356,9 +376,30 @@ void Vrex_GameManager::GreyscaleStep() {
     if (!greyscale || !colorGrading) return;
     // The fixed step length, unscaled, keeps the fade running while time is stopped.
     float step = engine::Time::FixedDeltaTime();
-    if (greyscaleIn) saturation = saturation > -99 ? saturation + step * (greyscaleFadeSpeed * -20) : -100;
-    if (greyscaleOut) saturation = saturation < -1 ? saturation + step * (greyscaleFadeSpeed * 20) : 0;
-    hud::SetColorGrading(colorGrading.Get(), true, saturation);
+    if (greyscaleIn) {
+        float s = Saturation();
+        SetSaturation(s > -99 ? s + step * (greyscaleFadeSpeed * -20) : -100);
+    }
+    if (greyscaleOut) {
+        float s = Saturation();
+        SetSaturation(s < -1 ? s + step * (greyscaleFadeSpeed * 20) : 0);
+    }
+}
+
+float Vrex_GameManager::Saturation() {
+    engine::PostProcessVolume* volume = colorGrading.Get();
+    if (!volume) return 0;
+    const auto* grading = volume->Profile()->GetSettings(engine::PostEffect::ColorGrading);
+    return grading ? grading->saturation.value : 0;
+}
+
+void Vrex_GameManager::SetSaturation(float value) {
+    engine::PostProcessVolume* volume = colorGrading.Get();
+    if (!volume) return;
+    auto& grading = volume->Profile()->AddSettings(engine::PostEffect::ColorGrading);
+    grading.active = true;
+    grading.enabled = {true, true};
+    grading.saturation = {value, true};
 }
 
 // ------------------------------------------------------------------ lock, pointer, pause
@@ -388,7 +429,8 @@ PlayerController* Vrex_GameManager::PlayerMover() {
 }
 
 void Vrex_GameManager::ShowCursor(bool state) {
-    hud::SetCursor(state);
+    engine::Cursor::SetVisible(state);
+    engine::Cursor::SetLockState(state ? engine::CursorLockMode::None : engine::CursorLockMode::Locked);
 }
 
 void Vrex_GameManager::Unpause() {
@@ -455,7 +497,9 @@ void Vrex_GameManager::GreyscaleScreen(bool Greyscale) {
 }
 
 void Vrex_GameManager::BtClickSound() {
-    hud::PlayOneShot(btClickSudioSource.Get(), buttonClickSound);
+    engine::AudioSource* source = btClickSudioSource.Get();
+    engine::AudioClip* clip = buttonClickSound.Get();
+    if (source && clip) source->PlayOneShot(clip);
 }
 
 void Vrex_GameManager::ReEnableObj(GameObject* obj) {
@@ -467,7 +511,7 @@ void Vrex_GameManager::ShowFloatingIcons(bool visible) {
 }
 
 void Vrex_GameManager::SetCrosshair(bool visible) {
-    SetActive(Crosshair, visible);
+    if (engine::Image* crosshair = Crosshair.Get()) crosshair->SetEnabled(visible);
 }
 
 void Vrex_GameManager::ShowDeadPanel() {
@@ -498,7 +542,8 @@ void Vrex_GameManager::SetKey(GameObject* KeyObject, KeyCode Key, const std::str
     GameObject* mouse = Child(KeyObject, 0);
     GameObject* cap = Child(KeyObject, 1);
     if (IsMouseKey(name)) {
-        hud::SetSprite(mouse, name);
+        if (engine::Image* image = mouse ? mouse->GetComponent<engine::Image>() : nullptr)
+            image->SetSprite(GetKeySprite(name));
         if (mouse) mouse->SetActive(true);
         if (cap) cap->SetActive(false);
     } else {
@@ -577,7 +622,7 @@ void Vrex_GameManager::HideSprites(hideType type) {
 void Vrex_GameManager::ShowExamineText(const std::string& text) {
     GameObject* notice = ExamineNotification.Get();
     if (!notice) return;
-    hud::SetText(ExamineTxt.Get(), text);
+    if (engine::Text* t = ExamineTxt.Get()) t->SetText(text);
     notice->SetActive(true);
     UIFade* fader = UIFade::CreateInstance(notice, "[UIFader] ExamineNotification", true);
     fader->ResetGraphicsColor(0);
@@ -591,8 +636,7 @@ void Vrex_GameManager::HideExamine() {
     if (UIFade* fader = UIFade::FindUIFader(ExamineNotification.Get())) fader->fadeOut = true;
 }
 
-void Vrex_GameManager::NewNotification(const std::string& text, const std::string& icon,
-                                       const std::string& id) {
+void Vrex_GameManager::NewNotification(const std::string& text, engine::Sprite* icon, const std::string& id) {
     GameObject* prefab = NotificationTemplate.Get();
     GameObject* parent = NotificationPanel.Get();
     if (!prefab || !parent) {
@@ -612,11 +656,11 @@ void Vrex_GameManager::NewNotification(const std::string& text, const std::strin
 }
 
 void Vrex_GameManager::AddPickupMessage(const std::string& itemName) {
-    NewNotification("Picked up " + itemName, "", "");
+    NewNotification("Picked up " + itemName, nullptr, "");
 }
 
 void Vrex_GameManager::AddMessage(const std::string& message) {
-    NewNotification(message, "", "");
+    NewNotification(message, nullptr, "");
 }
 
 void Vrex_GameManager::AddSingleMessage(const std::string& message, const std::string& id, bool isWarning) {
@@ -625,11 +669,11 @@ void Vrex_GameManager::AddSingleMessage(const std::string& message, const std::s
         if (!live) continue;
         if (auto* n = live->GetComponent<Notification>(); n && n->id == id) return;
     }
-    NewNotification(message, isWarning ? WarningSprite : "", id);
+    NewNotification(message, isWarning ? WarningSprite.Get() : nullptr, id);
 }
 
 void Vrex_GameManager::WarningMessage(const std::string& warning) {
-    NewNotification(warning, WarningSprite, "");
+    NewNotification(warning, WarningSprite.Get(), "");
 }
 
 void Vrex_GameManager::DestroyTipRows() {
@@ -641,12 +685,13 @@ void Vrex_GameManager::DestroyTipRows() {
 void Vrex_GameManager::FillTipRow(GameObject& row, const MessageTip& tip) {
     auto* key = row.GetComponent<HintMessageKey>();
     if (!key) return;
-    hud::SetText(key->MessageText.Get(), tip.KeyMessage);
+    if (engine::Text* text = key->MessageText.Get()) text->SetText(tip.KeyMessage);
     std::string name = engine::KeyCodeName(BoundKey(tip.InputString));
     bool mouse = IsMouseKey(name);
-    if (mouse)
-        hud::SetSprite(key->MouseKey.Get(), name);
-    else
+    if (mouse) {
+        if (GameObject* m = key->MouseKey.Get())
+            if (auto* image = m->GetComponent<engine::Image>()) image->SetSprite(GetKeySprite(name));
+    } else
         hud::SetText(Child(key->NormalKey.Get(), 0), name);
     SetActive(key->MouseKey, mouse);
     SetActive(key->NormalKey, !mouse);
@@ -654,7 +699,7 @@ void Vrex_GameManager::FillTipRow(GameObject& row, const MessageTip& tip) {
 
 void Vrex_GameManager::ShowHint(const std::string& hint, float time,
                                 const std::vector<MessageTip>& messageTips) {
-    hud::SetText(HintText.Get(), hint);
+    if (engine::Text* text = HintText.Get()) text->SetText(hint);
     DestroyTipRows();
     GameObject* rowTemplate = HintTipTemplate.Get();
     GameObject* rowParent = HintTipsPanel.Get();
@@ -686,18 +731,20 @@ void Vrex_GameManager::_ShowTextHint(const std::string& text) {
     ShowHint(text, 3, {});
 }
 
-void Vrex_GameManager::ShowLightPercentagle(float start, bool fadeIn, const std::string& icon) {
+void Vrex_GameManager::ShowLightPercentagle(float start, bool fadeIn, engine::Sprite* icon) {
     GameObject* meter = LightPercentagle.Get();
     if (!meter) return;
     UIFade* fader = UIFade::CreateInstance(meter, "[UIFader] LightPercentagle", true);
-    hud::SetSliderValue(lightSlider.Get(), start > 1 ? start / 100 : start);
-    hud::SetSprite(Child(meter, 0), icon.empty() ? defaultIcon : icon);
+    if (engine::Slider* slider = lightSlider.Get()) slider->SetValue(start > 1 ? start / 100 : start);
+    if (engine::Image* image = IconImage(meter))
+        image->SetSprite(icon ? static_cast<engine::Object*>(icon) : defaultIcon.Get());
     if (!fadeIn) {
         fader->fadeOut = true;
         return;
     }
     fader->ResetGraphicsColor(0);
-    fader->SetFadeValues({UIFade::FadeValue(lightBackground.Get(), 0.7f)});
+    fader->SetFadeValues(
+        {UIFade::FadeValue(lightBackground ? &lightBackground->gameObject() : nullptr, 0.7f)});
     // Shown again while its fade-out runs, the meter would otherwise fade out as soon as it is in.
     fader->fadeOut = false;
     fader->FadeInOut(1, 1.5f, 3, 3, false, UIFade::DisableTypeAfter::Disable, UIFade::FadeOutAfter::Bool);
@@ -705,16 +752,16 @@ void Vrex_GameManager::ShowLightPercentagle(float start, bool fadeIn, const std:
 
 void Vrex_GameManager::UpdateLightPercent(float value) {
     float target = value > 1 ? value / 100 : value;
+    engine::Slider* slider = lightSlider.Get();
+    if (!slider) return;
     float velocity = 0;
     float dt = engine::Time::DeltaTime();
-    float now = hud::GetSliderValue(lightSlider.Get());
-    hud::SetSliderValue(lightSlider.Get(),
-                        Brackwell::Helpers::SmoothDamp(now, target, velocity, 5 * dt,
-                                                       std::numeric_limits<float>::infinity(), dt));
+    slider->SetValue(Brackwell::Helpers::SmoothDamp(slider->Value(), target, velocity, 5 * dt,
+                                                    std::numeric_limits<float>::infinity(), dt));
 }
 
 void Vrex_GameManager::NewValveSlider(float start, float time) {
-    SetActive(ValveSlider, true);
+    if (engine::Slider* slider = ValveSlider.Get()) slider->gameObject().SetActive(true);
     StopCoroutine(valveSlide);
     valveSlide = StartCoroutine(ValveSlideRoutine(start, time));
 }
@@ -724,13 +771,14 @@ Routine Vrex_GameManager::ValveSlideRoutine(float start, float time) {
     while (t < 1) {
         // A zero or negative time would divide by zero; such a slide is over at once.
         t = time > 0 ? t + engine::Time::DeltaTime() / (time * 5) : 1;
-        hud::SetSliderValue(ValveSlider.Get(), start + std::min(t, 1.0f) * (10 - start));
+        if (engine::Slider* slider = ValveSlider.Get())
+            slider->SetValue(start + std::min(t, 1.0f) * (10 - start));
         co_await engine::WaitForNextFrame{};
     }
 }
 
 void Vrex_GameManager::DisableValveSlider() {
-    SetActive(ValveSlider, false);
+    if (engine::Slider* slider = ValveSlider.Get()) slider->gameObject().SetActive(false);
     // Only the slide stops: the pause latch, the save notice and the scene change keep running.
     StopCoroutine(valveSlide);
 }
@@ -741,25 +789,22 @@ void Vrex_GameManager::ShowSaveNotification() {
 }
 
 Routine Vrex_GameManager::SaveNotificationRoutine() {
-    GameObject* notice = SaveNotification.Get();
+    engine::Handle<engine::CanvasGroup> notice = SaveNotification;
     if (!notice) co_return;
-    engine::Handle<GameObject> keep(notice);
-    notice->SetActive(true);
+    notice->gameObject().SetActive(true);
     // Stepped by the fixed step length, so the notice also fades while the game is paused.
-    float alpha = hud::GetGroupAlpha(notice);
-    while (alpha <= 0.9f) {
-        alpha += engine::Time::FixedDeltaTime() * 3;
-        hud::SetGroupAlpha(keep.Get(), alpha);
+    while (notice && notice->alpha <= 0.9f) {
+        notice->alpha += engine::Time::FixedDeltaTime() * 3;
         co_await engine::WaitForNextFrame{};
     }
-    hud::SetGroupAlpha(keep.Get(), 1);
+    if (!notice) co_return;
+    notice->alpha = 1;
     co_await engine::WaitForSecondsRealtime(saveShowTime);
-    alpha = 1;
-    while (alpha >= 0.1f) {
-        alpha -= engine::Time::FixedDeltaTime() * 3;
-        hud::SetGroupAlpha(keep.Get(), alpha);
+    while (notice && notice->alpha >= 0.1f) {
+        notice->alpha -= engine::Time::FixedDeltaTime() * 3;
         co_await engine::WaitForNextFrame{};
     }
-    hud::SetGroupAlpha(keep.Get(), 0);
-    if (GameObject* n = keep.Get()) n->SetActive(false);
+    if (!notice) co_return;
+    notice->alpha = 0;
+    notice->gameObject().SetActive(false);
 }

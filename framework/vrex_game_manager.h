@@ -16,6 +16,19 @@
 #include <typeinfo>
 #include <vector>
 
+// The widget types stay declared only: the UI's Text shares its name with the storage layer's
+// number-text helpers, which the configuration code includes beside this header.
+namespace engine {
+class AudioClip;
+class AudioSource;
+class CanvasGroup;
+class Image;
+class PostProcessVolume;
+class Slider;
+class Sprite;
+class Text;
+} // namespace engine
+
 class ConfigHandler;
 class SaveGameHandler;
 class InputController;
@@ -37,8 +50,8 @@ public:
     // ---- scene and player
     GameObjectRef Player;
     GameObjectRef enviroment;
-    // The colour-grading effect used for the pause greyscale.
-    GameObjectRef colorGrading;
+    // Its colour-grading effect greys the screen while paused.
+    engine::Handle<engine::PostProcessVolume> colorGrading;
     bool m_ShowCursor = false;
     std::vector<engine::Handle<ZombieBehaviour>> Npc;
     engine::Handle<ConfigHandler> configHandler;
@@ -70,31 +83,28 @@ public:
 
     // ---- notices
     GameObjectRef ExamineNotification;
-    // The object carrying the examine notice's text.
-    GameObjectRef ExamineTxt;
+    engine::Handle<engine::Text> ExamineTxt;
     GameObjectRef NotificationsPanel;
     GameObjectRef NotificationPanel;
     GameObjectRef NotificationTemplate;
-    // Sprite resource name of warning notifications.
-    std::string WarningSprite;
+    engine::Handle<engine::Sprite> WarningSprite;
     std::vector<GameObjectRef> Notifications;
     GameObjectRef HintNotification;
-    GameObjectRef HintText;
+    engine::Handle<engine::Text> HintText;
     GameObjectRef HintMessages;
     GameObjectRef HintTipsPanel;
     GameObjectRef HintTipTemplate;
     std::vector<GameObjectRef> PickupMessages;
     GameObjectRef LightPercentagle;
-    std::string defaultIcon;
-    GameObjectRef lightSlider;
-    GameObjectRef lightBackground;
-    GameObjectRef ValveSlider;
-    // The object carrying the save notice's canvas group.
-    GameObjectRef SaveNotification;
+    engine::Handle<engine::Object> defaultIcon;
+    engine::Handle<engine::Slider> lightSlider;
+    engine::Handle<engine::Image> lightBackground;
+    engine::Handle<engine::Slider> ValveSlider;
+    engine::Handle<engine::CanvasGroup> SaveNotification;
     float saveShowTime = 3;
 
     // ---- prompts
-    GameObjectRef Crosshair;
+    engine::Handle<engine::Image> Crosshair;
     GameObjectRef InteractUI;
     GameObjectRef InteractInfoUI;
     GameObjectRef KeyboardButton1;
@@ -125,8 +135,8 @@ public:
     bool uiInteractive = true;
     bool isPressed = false;
     bool antiSpam = false;
-    std::string buttonClickSound;
-    GameObjectRef btClickSudioSource;
+    engine::Handle<engine::AudioClip> buttonClickSound;
+    engine::Handle<engine::AudioSource> btClickSudioSource;
 
     // ---- the game additions' buttons, reached by the reward dispatch
     GameObjectRef laughButton;
@@ -169,8 +179,8 @@ public:
     void WarningMessage(const std::string& warning);
     void ShowHint(const std::string& hint, float time, const std::vector<MessageTip>& messageTips);
     void _ShowTextHint(const std::string& text);
-    // `icon` names a sprite resource; empty for the meter's own icon.
-    void ShowLightPercentagle(float start, bool fadeIn, const std::string& icon);
+    // A null icon shows the meter's own.
+    void ShowLightPercentagle(float start, bool fadeIn, engine::Sprite* icon);
     void UpdateLightPercent(float value);
     void NewValveSlider(float start, float time);
     void DisableValveSlider();
@@ -183,9 +193,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-
-    // The colour-grading saturation the greyscale fade last applied.
-    float Saturation() const { return saturation; }
 
 private:
     template <typename T> T* PlayerScript();
@@ -203,7 +210,7 @@ private:
     void SetCrosshair(bool visible);
     void HidePromptsForView();
     void SetKey(engine::GameObject* KeyObject, engine::KeyCode Key, const std::string& customName);
-    void NewNotification(const std::string& text, const std::string& icon, const std::string& id);
+    void NewNotification(const std::string& text, engine::Sprite* icon, const std::string& id);
     void FillTipRow(engine::GameObject& row, const MessageTip& tip);
     void DestroyTipRows();
     engine::KeyCode BoundKey(const std::string& inputName);
@@ -211,7 +218,8 @@ private:
     engine::Routine ValveSlideRoutine(float start, float time);
     engine::Routine SaveNotificationRoutine();
 
-    float saturation = 0;
+    void SetSaturation(float value);
+    float Saturation();
     engine::RoutineHandle valveSlide;
     engine::RoutineHandle saveNotice;
     engine::Handle<UIFade> hintFader;

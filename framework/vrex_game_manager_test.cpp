@@ -2,8 +2,17 @@
 
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
+#include "engine/input/cursor.h"
+#include "engine/input/input_system.h"
+#include "engine/render/post_process_volume.h"
+#include "engine/render/sprite.h"
 #include "engine/testing/scene_fixture.h"
-#include "framework/hud_bridge.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "framework/config_manager.h"
+#include "framework/hint_message_key.h"
 #include "framework/notification.h"
 #include "player/examine_manager.h"
 #include "player/interact_manager.h"
@@ -36,17 +45,31 @@ struct Hud {
     Vrex_GameManager* gm = nullptr;
 
     explicit Hud(bool reallyPause = false) {
+        Brackwell::Configuration::ConfigManager::Reset();
         f.rt->LoadSceneNow("Hud");
         gm = Vrex_GameManager::Instance();
         gm->reallyPause = reallyPause;
-        gm->InventoryKey = KeyCode::Tab;
         f.Frames(1);
     }
+    ~Hud() { Brackwell::Configuration::ConfigManager::Reset(); }
     GameObject* Obj(const char* name) { return f.rt->Find(name, true); }
     bool Active(const char* name) { return Obj(name)->ActiveSelf(); }
+    // Down in the next frame, up in the one after, as a typed key.
+    void Tap(KeyCode key) { engine::InputSystem::Current()->TapKey(key); }
+    // A whole key press: the frame it goes down and the frame it comes up.
     void Press(KeyCode key) {
-        hud::PressKeyNextFrame(key);
-        f.Frames(1);
+        Tap(key);
+        f.Frames(2);
+    }
+    bool CrosshairShown() { return Obj("Crosshair")->GetComponent<engine::Image>()->Enabled(); }
+    std::string TextOf(GameObject* obj) {
+        auto* t = obj ? obj->GetComponentInChildren<engine::Text>(true) : nullptr;
+        return t ? t->GetText() : "<no text>";
+    }
+    std::string TextOf(const char* name) { return TextOf(Obj(name)); }
+    float Saturation() {
+        auto* grading = gm->colorGrading->Profile()->GetSettings(engine::PostEffect::ColorGrading);
+        return grading ? grading->saturation.value : 0;
     }
     template <typename T> T* Script() { return Obj("Player")->GetComponentInChildren<T>(true); }
     bool PlayerFree() {
@@ -64,9 +87,9 @@ TEST(GameManagerPause, PressPausesAndLocksWithoutStoppingTime) {
     EXPECT_TRUE(h.Active("PauseMenu"));
     EXPECT_FALSE(h.Active("MainPanel"));
     EXPECT_FALSE(h.Active("GameplayButtons"));
-    EXPECT_FALSE(h.Active("Crosshair"));
+    EXPECT_FALSE(h.CrosshairShown());
     EXPECT_FALSE(h.PlayerFree());
-    EXPECT_TRUE(hud::CursorVisible());
+    EXPECT_TRUE(engine::Cursor::Visible());
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(h.f.log.Contains("menu ui status : False"));
 
@@ -75,8 +98,9 @@ TEST(GameManagerPause, PressPausesAndLocksWithoutStoppingTime) {
     EXPECT_FALSE(h.gm->isPaused);
     EXPECT_TRUE(h.Active("MainPanel"));
     EXPECT_TRUE(h.PlayerFree());
-    EXPECT_FALSE(hud::CursorVisible());
-    EXPECT_TRUE(hud::CursorLocked());
+    EXPECT_TRUE(h.CrosshairShown());
+    EXPECT_FALSE(engine::Cursor::Visible());
+    EXPECT_EQ(engine::Cursor::LockState(), engine::CursorLockMode::Locked);
 }
 
 TEST(GameManagerPause, SecondPressWithinHalfASecondOfRealTimeIsIgnoredWhileTimeStops) {
@@ -98,24 +122,25 @@ TEST(GameManagerPause, SecondPressWithinHalfASecondOfRealTimeIsIgnoredWhileTimeS
 }
 
 TEST(GameManagerPause, ListenersPresentAtStartHearPauseAndResume) {
+    Brackwell::Configuration::ConfigManager::Reset();
     SceneFixture f{"framework/testdata"};
     f.rt->LoadSceneNow("Hud");
     auto* gm = Vrex_GameManager::Instance();
     gm->reallyPause = true;
     auto* listener = f.rt->Find("Player")->AddComponent<PauseListener>();
     f.Frames(1);
-    hud::PressKeyNextFrame(KeyCode::Escape);
+    engine::InputSystem::Current()->TapKey(KeyCode::Escape);
     f.Frames(1);
     f.Seconds(0.6f);
-    hud::PressKeyNextFrame(KeyCode::Escape);
+    engine::InputSystem::Current()->TapKey(KeyCode::Escape);
     f.Frames(1);
     EXPECT_EQ(listener->calls, (std::vector<bool>{true, false}));
 }
 
 TEST(GameManagerPause, PauseWinsOverInventoryInTheSameFrame) {
     Hud h;
-    hud::PressKeyNextFrame(KeyCode::Escape);
-    hud::PressKeyNextFrame(KeyCode::Tab);
+    h.Tap(KeyCode::Escape);
+    h.Tap(KeyCode::Tab);
     h.f.Frames(1);
     EXPECT_TRUE(h.gm->isPaused);
     EXPECT_FALSE(h.Active("InventoryView"));
@@ -186,7 +211,7 @@ TEST(GameManagerLock, HardLockSurvivesSoftCallsUntilReleased) {
     }
     // The pointer follows every call, hard lock or not.
     h.gm->LockPlayerControls(true, true, false, 3, false, false, 0);
-    EXPECT_FALSE(hud::CursorVisible());
+    EXPECT_FALSE(engine::Cursor::Visible());
 
     h.gm->LockPlayerControls(true, true, false, 3, false, false, 2);
     EXPECT_FALSE(h.gm->playerLocked);
@@ -292,9 +317,151 @@ TEST(GameManagerPause, GreyscaleFadesWhileTimeIsStopped) {
     Hud h(true);
     h.Press(KeyCode::Escape);
     h.f.Frames(60);
-    EXPECT_EQ(h.gm->Saturation(), -100);
+    EXPECT_EQ(h.Saturation(), -100);
     h.f.Seconds(0.6f);
     h.Press(KeyCode::Escape);
     h.f.Frames(60);
-    EXPECT_EQ(h.gm->Saturation(), 0);
+    EXPECT_EQ(h.Saturation(), 0);
+}
+
+TEST(GameManagerNotices, NotificationTextsAreUpperCasedWithTheirIcons) {
+    Hud h;
+    struct Case {
+        std::function<void()> add;
+        const char* text;
+        bool warningIcon;
+    };
+    std::vector<Case> cases{
+        {[&] { h.gm->AddPickupMessage("Key"); }, "PICKED UP KEY", false},
+        {[&] { h.gm->AddMessage("Door is locked"); }, "DOOR IS LOCKED", false},
+        {[&] { h.gm->WarningMessage("No room left"); }, "NO ROOM LEFT", true},
+        {[&] { h.gm->AddSingleMessage("Health is full", "health", true); }, "HEALTH IS FULL", true},
+    };
+    for (auto& c : cases) {
+        c.add();
+        GameObject* made = h.gm->Notifications.back().Get();
+        ASSERT_NE(made, nullptr) << c.text;
+        EXPECT_EQ(h.TextOf(made), c.text);
+        auto* icon = made->GetComponent<Notification>()->IconSprite.Get();
+        EXPECT_EQ(icon->Sprite() == h.gm->WarningSprite.Get(), c.warningIcon) << c.text;
+        h.f.Frames(1);
+    }
+    // Half-way into its fade-in the text is partly shown and the icon already fully.
+    h.gm->AddPickupMessage("Lamp");
+    h.f.Seconds(0.25f);
+    Notification* n = h.gm->Notifications.back()->GetComponent<Notification>();
+    float textAlpha = n->Graphic->GetComponentInChildren<engine::Text>(true)->Alpha();
+    EXPECT_GT(textAlpha, 0.2f);
+    EXPECT_LT(textAlpha, 0.9f);
+    EXPECT_EQ(n->IconSprite->Alpha(), 1.0f);
+}
+
+TEST(GameManagerNotices, HintRowsShowTheBoundKeyCapOrTheMouseSprite) {
+    Hud h;
+    h.gm->ShowHint("Open the door", 3, {{"Use", "Open"}, {"Fire", "Push"}, {"Nothing", "Unbound"}});
+    ASSERT_EQ(h.gm->PickupMessages.size(), 3u);
+    EXPECT_EQ(h.gm->HintText->GetText(), "Open the door");
+    auto row = [&](int i) { return h.gm->PickupMessages[i]->GetComponent<HintMessageKey>(); };
+    EXPECT_EQ(row(0)->MessageText->GetText(), "Open");
+    EXPECT_TRUE(row(0)->NormalKey->ActiveSelf());
+    EXPECT_FALSE(row(0)->MouseKey->ActiveSelf());
+    EXPECT_EQ(h.TextOf(row(0)->NormalKey.Get()), "E");
+
+    EXPECT_EQ(row(1)->MessageText->GetText(), "Push");
+    EXPECT_FALSE(row(1)->NormalKey->ActiveSelf());
+    EXPECT_TRUE(row(1)->MouseKey->ActiveSelf());
+    auto* mouse = row(1)->MouseKey->GetComponent<engine::Image>();
+    ASSERT_NE(mouse->Sprite(), nullptr);
+    EXPECT_EQ(mouse->Sprite()->Name(), "Mouse0");
+    // An input the bindings do not know shows the empty key.
+    EXPECT_EQ(h.TextOf(row(2)->NormalKey.Get()), "None");
+}
+
+TEST(GameManagerPrompts, KeyWidgetsShowCapsOrMouseSpritesAndLabels) {
+    Hud h;
+    h.gm->ShowInteractSprite(1, "Open", KeyCode::E);
+    h.gm->ShowInteractSprite(2, "Grab", KeyCode::Mouse1);
+    GameObject* key1 = h.Obj("Key1");
+    GameObject* key2 = h.Obj("Key2");
+    EXPECT_TRUE(h.Active("Interact"));
+    EXPECT_TRUE(key1->transform().GetChild(1)->gameObject().ActiveSelf());
+    EXPECT_FALSE(key1->transform().GetChild(0)->gameObject().ActiveSelf());
+    EXPECT_EQ(h.TextOf(&key1->transform().GetChild(1)->gameObject()), "E");
+    EXPECT_EQ(h.TextOf(&key1->transform().GetChild(2)->gameObject()), "Open");
+    auto* mouse = key2->transform().GetChild(0)->gameObject().GetComponent<engine::Image>();
+    EXPECT_TRUE(mouse->gameObject().ActiveSelf());
+    ASSERT_NE(mouse->Sprite(), nullptr);
+    EXPECT_EQ(mouse->Sprite()->Name(), "Mouse1");
+
+    h.gm->HideSprites(hideType::Interact);
+    h.gm->ShowInteractSprite(3, "Ignored", KeyCode::F);
+    EXPECT_TRUE(h.Active("Interact"));
+    EXPECT_FALSE(key1->ActiveSelf());
+    EXPECT_FALSE(key2->ActiveSelf());
+
+    // The grab bar takes the bound keys: Pickup, Fire and Throw.
+    h.gm->ShowGrabSprites();
+    EXPECT_TRUE(h.Active("GrabBar"));
+    auto* throwKey = h.Obj("Grab3")->transform().GetChild(0)->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(throwKey->Sprite(), nullptr);
+    EXPECT_EQ(throwKey->Sprite()->Name(), "Mouse1");
+}
+
+TEST(GameManagerNotices, LightMeterTakesFractionsOrPercentsAndSmoothsTowardTheTarget) {
+    Hud h;
+    engine::Slider* slider = h.gm->lightSlider.Get();
+    ASSERT_NE(slider, nullptr);
+    auto* icon = h.Obj("LightIcon")->GetComponent<engine::Image>();
+    h.gm->ShowLightPercentagle(75, true, nullptr);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
+    EXPECT_EQ(icon->Sprite()->Name(), "Lamp");
+    EXPECT_TRUE(h.Active("LightMeter"));
+    h.gm->ShowLightPercentagle(0.5f, true, h.f.rt->Assets().Load<engine::Sprite>("Flashlight"));
+    EXPECT_FLOAT_EQ(slider->Value(), 0.5f);
+    EXPECT_EQ(icon->Sprite()->Name(), "Flashlight");
+    h.f.Seconds(1);
+    // The background is held at its own alpha while the rest fades in.
+    EXPECT_FLOAT_EQ(h.Obj("LightBackground")->GetComponent<engine::Image>()->Alpha(), 0.7f);
+
+    // Each call keeps 0.9384 of the distance left (percent or fraction alike).
+    h.gm->UpdateLightPercent(100);
+    EXPECT_NEAR(slider->Value(), 1 + (0.5f - 1) * 0.9384f, 1e-4);
+    h.gm->UpdateLightPercent(0);
+    float before = 1 + (0.5f - 1) * 0.9384f;
+    EXPECT_NEAR(slider->Value(), before * 0.9384f, 1e-4);
+
+    // Without a fade-in the meter fades out and is hidden.
+    h.gm->ShowLightPercentagle(0.2f, false, nullptr);
+    h.f.Seconds(1);
+    EXPECT_FALSE(h.Active("LightMeter"));
+}
+
+TEST(GameManagerNotices, ValveSliderFillsFromItsStartToTenInFiveTimesItsTime) {
+    Hud h;
+    engine::Slider* valve = h.gm->ValveSlider.Get();
+    h.gm->NewValveSlider(2, 1);
+    EXPECT_TRUE(h.Active("Valve"));
+    h.f.Seconds(2.5f);
+    EXPECT_NEAR(valve->Value(), 6, 0.1);
+    h.f.Seconds(2.6f);
+    EXPECT_FLOAT_EQ(valve->Value(), 10);
+    // A new slide restarts from its own start; a zero time ends at once.
+    h.gm->NewValveSlider(4, 1);
+    h.f.Frames(2);
+    EXPECT_LT(valve->Value(), 4.2f);
+    h.gm->NewValveSlider(3, 0);
+    EXPECT_FLOAT_EQ(valve->Value(), 10);
+}
+
+TEST(GameManagerNotices, SaveNoticeFadesItsGroupAlsoWhileTimeStops) {
+    Hud h(true);
+    h.Press(KeyCode::Escape);
+    ASSERT_EQ(engine::Time::TimeScale(), 0.0f);
+    engine::CanvasGroup* group = h.gm->SaveNotification.Get();
+    h.gm->ShowSaveNotification();
+    h.f.Frames(20);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    h.f.Seconds(3.5f);
+    EXPECT_FALSE(h.Active("SaveNotice"));
+    EXPECT_EQ(group->alpha, 0);
 }

@@ -5,4 +5,6 @@
 VREX_REFLECT(InteractManager) {
     t.Base<engine::Behaviour>();
     t.Field("inUse", &InteractManager::inUse);
+    t.Field("isHeld", &InteractManager::isHeld);
+    t.Method("CrosshairVisible", &InteractManager::CrosshairVisible);
 }

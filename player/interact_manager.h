@@ -6,4 +6,9 @@
 class InteractManager : public engine::Behaviour {
 public:
     bool inUse = false;
+    // The grab tool holds an object.
+    bool isHeld = false;
+    bool crosshairVisible = true;
+
+    void CrosshairVisible(bool state) { crosshairVisible = state; }
 };

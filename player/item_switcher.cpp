@@ -5,8 +5,13 @@
 VREX_REFLECT(ItemSwitcher) {
     t.Base<engine::Behaviour>();
     t.Method("DisableItems", &ItemSwitcher::DisableItems);
+    t.Method("FreeHands", &ItemSwitcher::FreeHands);
 }
 
 void ItemSwitcher::DisableItems() {
     ++disableItemsCalls;
+}
+
+void ItemSwitcher::FreeHands(bool free) {
+    handsFreed = free;
 }

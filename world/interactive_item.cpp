@@ -1,7 +1,11 @@
 #include "world/interactive_item.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "flow/trigger_objective.h"
 #include "world/item_event.h"
 
 VREX_REFLECT(InteractiveItem::MessageTip) {
@@ -40,6 +44,10 @@ VREX_REFLECT(InteractiveItem) {
     t.Field("enableCursor", &I::enableCursor);
     t.Field("floatingIconEnabled", &I::floatingIconEnabled);
     t.Field("disableType", &I::disableType);
+    t.Field("PickupSound", &I::PickupSound);
+    t.Field("PickupVolume", &I::PickupVolume);
+    t.Field("objectiveTrigger", &I::objectiveTrigger);
+    t.Field("triggerObjectiveOnPick", &I::triggerObjectiveOnPick);
     t.Method("UseObject", &I::UseObject);
     t.Method("DisableObject", &I::DisableObject);
 }
@@ -82,7 +90,11 @@ void InteractiveItem::Awake() {
 
 void InteractiveItem::UseObject() {
     if (ItemType == Type::OnlyExamine) return;
+    if (engine::AudioClip* clip = PickupSound.Get())
+        if (auto* source = GetComponent<engine::AudioSource>()) source->PlayOneShot(clip, PickupVolume);
     if (auto* event = GetComponent<ItemEvent>()) event->DoEvent();
+    if (triggerObjectiveOnPick)
+        if (TriggerObjective* trigger = objectiveTrigger.Get()) trigger->UseObject();
     switch (disableType) {
     case DisableType::Disable:
         DisableObject(false);
@@ -97,6 +109,15 @@ void InteractiveItem::UseObject() {
 
 void InteractiveItem::DisableObject(bool state) {
     if (state) return;
+    if (auto* body = GetComponent<engine::Rigidbody>()) {
+        body->collisionDetectionMode = engine::CollisionDetectionMode::Discrete;
+        body->useGravity = false;
+        body->isKinematic = true;
+    }
+    // Reached by type name: the render layer's Bounds and the physics layer's clash in one file.
+    if (auto* renderer = dynamic_cast<engine::Behaviour*>(gameObject().GetComponent("MeshRenderer")))
+        renderer->SetEnabled(false);
+    if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
     for (engine::Transform* child : transform().Children())
         child->gameObject().SetActive(false);
 }

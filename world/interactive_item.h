@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class AudioClip;
+}
+class TriggerObjective;
+
 class InteractiveItem : public engine::Behaviour {
 public:
     enum class Type {
@@ -60,6 +65,11 @@ public:
     bool enableCursor = false;
     bool floatingIconEnabled = true;
     DisableType disableType = DisableType::Disable;
+    engine::Handle<engine::AudioClip> PickupSound;
+    float PickupVolume = 1;
+    // Fired when the item is picked up, when set.
+    engine::Handle<TriggerObjective> objectiveTrigger;
+    bool triggerObjectiveOnPick = false;
 
     void Awake() override;
     void UseObject();
