@@ -2,8 +2,8 @@
 // with its panels has.
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/render/screen.h"
 #include "engine/input/input_system.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"

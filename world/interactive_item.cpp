@@ -1,5 +1,7 @@
 #include "world/interactive_item.h"
 
+#include "engine/render/mesh_renderer.h"
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
@@ -114,9 +116,7 @@ void InteractiveItem::DisableObject(bool state) {
         body->useGravity = false;
         body->isKinematic = true;
     }
-    // Reached by type name: the render layer's Bounds and the physics layer's clash in one file.
-    if (auto* renderer = dynamic_cast<engine::Behaviour*>(gameObject().GetComponent("MeshRenderer")))
-        renderer->SetEnabled(false);
+    if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->SetEnabled(false);
     if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
     for (engine::Transform* child : transform().Children())
         child->gameObject().SetActive(false);

@@ -4,6 +4,7 @@
 // while the collider is enabled on an active object.
 
 #include "engine/core/behaviour.h"
+#include "engine/core/bounds.h"
 #include "engine/core/math.h"
 
 #include <memory>
@@ -19,15 +20,6 @@ struct ColliderState;
 }
 
 // An axis-aligned box in world space.
-struct Bounds {
-    Vector3 center{0, 0, 0};
-    Vector3 extents{0, 0, 0};
-    Vector3 min() const { return center - extents; }
-    Vector3 max() const { return center + extents; }
-    Vector3 size() const { return extents * 2.0f; }
-    bool Contains(const Vector3& p) const;
-};
-
 class Collider : public Behaviour {
 public:
     Collider();

@@ -1,26 +1,3 @@
 #pragma once
-// An axis-aligned box in world space.
-
-#include "engine/core/math.h"
-
-namespace engine {
-
-struct Bounds {
-    Vector3 center{0, 0, 0};
-    Vector3 size{0, 0, 0};
-
-    Vector3 Extents() const { return size * 0.5f; }
-    Vector3 Min() const { return center - Extents(); }
-    Vector3 Max() const { return center + Extents(); }
-    bool Contains(const Vector3& p) const {
-        Vector3 lo = Min(), hi = Max();
-        return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
-    }
-    void Encapsulate(const Vector3& p) {
-        Vector3 lo = glm::min(Min(), p), hi = glm::max(Max(), p);
-        center = (lo + hi) * 0.5f;
-        size = hi - lo;
-    }
-};
-
-} // namespace engine
+// Bounds are shared with physics; they live in the core.
+#include "engine/core/bounds.h"
