@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "flow/ui_custom_options.h"
 #include "framework/config_handler.h"
 
@@ -47,9 +48,8 @@ engine::GameObject* Child(engine::GameObject* go, std::size_t index) {
     return index < children.size() ? &children[index]->gameObject() : nullptr;
 }
 
-// By the widget's registered name and field: this file also needs the storage layer's own Text.
 void SetText(engine::GameObject* go, const std::string& text) {
-    if (auto* widget = go ? go->GetComponent("Text") : nullptr) engine::SetFieldJson(*widget, "text", text);
+    if (auto* widget = go ? go->GetComponent<engine::Text>() : nullptr) widget->SetText(text);
 }
 
 void SetInteractable(engine::GameObject* go, bool on) {
