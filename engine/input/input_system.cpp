@@ -94,28 +94,24 @@ void InputSystem::Scroll(Vector2 delta) {
     Post(std::move(e));
 }
 
-void InputSystem::BeginTouch(int finger, Vector2 position) {
+void InputSystem::PostTouch(InputEvent::Kind kind, int finger, Vector2 position) {
     InputEvent e;
-    e.kind = InputEvent::Kind::TouchBegin;
+    e.kind = kind;
     e.position = position;
     e.finger = finger;
     Post(std::move(e));
+}
+
+void InputSystem::BeginTouch(int finger, Vector2 position) {
+    PostTouch(InputEvent::Kind::TouchBegin, finger, position);
 }
 
 void InputSystem::MoveTouch(int finger, Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchMove;
-    e.position = position;
-    e.finger = finger;
-    Post(std::move(e));
+    PostTouch(InputEvent::Kind::TouchMove, finger, position);
 }
 
 void InputSystem::EndTouch(int finger, Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchEnd;
-    e.position = position;
-    e.finger = finger;
-    Post(std::move(e));
+    PostTouch(InputEvent::Kind::TouchEnd, finger, position);
 }
 
 void InputSystem::SetVirtualButton(const std::string& name, bool down) {

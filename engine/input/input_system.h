@@ -112,6 +112,7 @@ private:
         bool held = false, down = false, up = false;
         KeyCode key = KeyCode::None;
     };
+    void PostTouch(InputEvent::Kind kind, int finger, Vector2 position);
     // A named button: its on-screen stand-in, else the keys of its axes.
     bool ButtonState(const std::string& name, bool VirtualButton::*state,
                      bool (InputSystem::*keyState)(KeyCode) const);
