@@ -33,7 +33,6 @@ private:
     float fadeTarget = 1;
     float fadeRate = 0; // weight per second; 0: no fade
     bool fresh = true;
-    bool forward = true; // ping-pong direction
 };
 
 class Animation : public Behaviour {
@@ -77,7 +76,6 @@ private:
     void StepState(AnimationState& s, float dt, std::vector<AnimationEvent>& events);
 
     std::vector<std::unique_ptr<AnimationState>> states;
-    bool statesBuilt = false;
 };
 
 } // namespace engine
