@@ -1,0 +1,87 @@
+// The sample game played from its first scene with its own scripted input, as the runner plays
+// it: the gate, the hand-over to the play scene, pause, a pick-up with its notices, and an ad.
+#include "engine/core/scene.h"
+#include "engine/input/input_system.h"
+#include "engine/input/timeline.h"
+#include "engine/services/ad_network.h"
+#include "engine/storage/files.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/testing/scene_fixture.h"
+#include "engine/ui/ui_text_view.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+struct DemoRun {
+    SceneFixture f{"data/demo"};
+    std::vector<std::pair<float, std::string>> views; // what the screen showed, when it changed
+
+    void Play(const std::string& script, float seconds) {
+        auto* input = f.rt->GetSystem<InputSystem>();
+        ASSERT_NE(input, nullptr);
+        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, "script")));
+        ASSERT_NE(f.rt->LoadSceneNow("First"), nullptr);
+        int frames = static_cast<int>(seconds / f.step);
+        for (int i = 0; i < frames; ++i) {
+            f.Frames(1);
+            std::string view = UiTextView::Render();
+            if (views.empty() || views.back().second != view)
+                views.emplace_back(static_cast<float>(f.rt->unscaledTime), std::move(view));
+        }
+    }
+    // The first moment the screen showed `text`, or a negative time.
+    float FirstShown(const std::string& text) const {
+        for (auto& [t, v] : views)
+            if (v.find(text) != std::string::npos) return t;
+        return -1;
+    }
+    bool ShownAt(float time, const std::string& text) const {
+        const std::string* last = nullptr;
+        for (auto& [t, v] : views)
+            if (t <= time + 1e-4f) last = &v;
+        return last && last->find(text) != std::string::npos;
+    }
+};
+
+std::string DefaultScript() {
+    auto text = Files::ReadAllText(SourcePath("data/demo/input/default.txt"));
+    return text ? text.Value() : std::string();
+}
+
+} // namespace
+
+TEST(DemoGame, TheScriptedRunAnswersTheGateThenPausesAndPicksUpTheKey) {
+    DemoRun run;
+    run.Play(DefaultScript(), 17.0f);
+    EXPECT_EQ(StoredSettings::GetInt("isConsentYes", -1), 1);
+    EXPECT_EQ(StoredSettings::GetInt("PlayerAge", -1), 16);
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY");
+
+    float gate = run.FirstShown("How old are you?");
+    float paused = run.FirstShown("PAUSED");
+    float picked = run.FirstShown("PICKED UP KEY");
+    EXPECT_GE(gate, 0);
+    EXPECT_GT(paused, 4.4f);
+    EXPECT_GT(picked, 7.0f);
+    EXPECT_TRUE(run.ShownAt(5.5f, "PAUSED")) << "the second press at 4.7 s comes too soon and is ignored";
+    EXPECT_FALSE(run.ShownAt(6.5f, "PAUSED"));
+    EXPECT_TRUE(run.ShownAt(7.5f, "The key opens the cellar door"));
+    EXPECT_TRUE(run.f.log.Contains("[ads] rewarded (test-unit/rewarded) watched to the end"));
+    EXPECT_EQ(run.f.log.Count(LogLevel::Error), 3)
+        << "the open-app notice and the missing configuration file";
+}
+
+TEST(DemoGame, WithoutAdFillTheAdButtonShowsTheNetworkError) {
+    DemoRun run;
+    ads::AdNetwork::Get().ApplyOverrides({"fill=0"});
+    // Answer the gate, then press "Watch an ad" on the popups canvas that stays across scenes.
+    run.Play("at 1.0 pointer click 960 370\nat 2.0 pointer click 760 390\nat 6.0 touch begin 0 1760 90\nat "
+             "6.1 touch end 0 1760 90\n",
+             7.0f);
+    EXPECT_GT(run.FirstShown("NETWORK ERROR"), 6.0f);
+    EXPECT_TRUE(run.f.log.Contains("Ad not avaible, try again later."));
+}
