@@ -83,7 +83,8 @@ int Play(const PlayOptions& o) {
     if (frames <= 0 && !o.live) frames = static_cast<long long>(std::ceil(10.0 / o.fixedStep));
 
     auto last = std::chrono::steady_clock::now();
-    for (long long i = 0; (o.live || i < frames) && !rt.QuitRequested(); ++i) {
+    // Live play without a length goes on until the game quits or the player interrupts it.
+    for (long long i = 0; (frames <= 0 || i < frames) && !rt.QuitRequested(); ++i) {
         float dt = o.fixedStep;
         if (o.live) {
             std::this_thread::sleep_until(last + std::chrono::duration<float>(o.fixedStep));
