@@ -34,9 +34,12 @@ void Behaviour::SetEnabled(bool on) {
     if (!awoken || !gameObject().ActiveInHierarchy() || IsDestroyPending()) return;
     Runtime& rt = Runtime::Current();
     if (on) {
+        if (enableDelivered) return;
         if (!started && !startQueued) rt.QueueStart(*this);
+        enableDelivered = true;
         rt.Guard(*this, "OnEnable", [this] { OnEnable(); });
-    } else {
+    } else if (enableDelivered) {
+        enableDelivered = false;
         rt.Guard(*this, "OnDisable", [this] { OnDisable(); });
     }
 }

@@ -78,6 +78,9 @@ private:
     bool awoken = false;
     bool started = false;
     bool startQueued = false;
+    // OnEnable ran and no OnDisable since: keeps the two paired when a callback enables,
+    // disables or deactivates in the middle of an activation.
+    bool enableDelivered = false;
     std::uint64_t sequence = 0; // creation order, the tie-break after execution order
     int executionOrder = 0;
 };

@@ -112,6 +112,9 @@ std::shared_ptr<RoutineState> StartNested(Routine::Handle parentHandle, Routine 
 } // namespace detail
 
 bool Routine::Awaiter::await_suspend(Routine::Handle h) {
+    // Stopped by its own code: suspend so the frame loop ends it, and start nothing that would
+    // outlive it.
+    if (h.promise().state->stopped) return true;
     started = detail::StartNested(h, std::move(child));
     if (!started || started->finished) return false;
     detail::WaitForRoutine(h, started);

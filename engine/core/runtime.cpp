@@ -151,13 +151,16 @@ void Runtime::Step(float unscaledDelta) {
 
 void Runtime::RunStarts() {
     if (pendingStarts.empty()) return;
-    std::vector<Behaviour*> batch;
-    batch.swap(pendingStarts);
-    std::stable_sort(batch.begin(), batch.end(), [](Behaviour* a, Behaviour* b) {
+    std::vector<Behaviour*> sorted;
+    sorted.swap(pendingStarts);
+    std::stable_sort(sorted.begin(), sorted.end(), [](Behaviour* a, Behaviour* b) {
         if (a->executionOrder != b->executionOrder) return a->executionOrder < b->executionOrder;
         return a->sequence < b->sequence;
     });
-    for (Behaviour* b : batch) {
+    // Handles: a Start may destroy a behaviour further down the batch at once.
+    std::vector<Handle<Behaviour>> batch(sorted.begin(), sorted.end());
+    for (auto& h : batch) {
+        Behaviour* b = h.Get();
         if (!b) continue;
         if (b->IsDestroyPending() && !b->gameObject().ActiveInHierarchy()) continue;
         if (!b->enabled || !b->gameObject().ActiveInHierarchy()) {
@@ -220,12 +223,24 @@ void Runtime::RunBehaviours(void (Behaviour::*callback)(), const char* what) {
     }
 }
 
+std::vector<Handle<Behaviour>> Runtime::BehavioursInOrder() const {
+    // Leaves `behaviours` alone: these walks can happen inside a RunBehaviours pass.
+    std::vector<Behaviour*> list;
+    for (Behaviour* b : behaviours)
+        if (b) list.push_back(b);
+    list.insert(list.end(), addedBehaviours.begin(), addedBehaviours.end());
+    std::stable_sort(list.begin(), list.end(), [](Behaviour* a, Behaviour* b) {
+        if (a->executionOrder != b->executionOrder) return a->executionOrder < b->executionOrder;
+        return a->sequence < b->sequence;
+    });
+    return {list.begin(), list.end()};
+}
+
 void Runtime::SetApplicationPaused(bool paused) {
     if (paused == applicationPaused) return;
     applicationPaused = paused;
-    SortBehaviours();
-    for (std::size_t i = 0; i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
+    for (auto& h : BehavioursInOrder()) {
+        Behaviour* b = h.Get();
         if (!b || !b->IsActiveAndEnabled()) continue;
         Guard(*b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
     }
@@ -233,9 +248,8 @@ void Runtime::SetApplicationPaused(bool paused) {
 
 void Runtime::Quit() {
     if (quitRequested) return;
-    SortBehaviours();
-    for (std::size_t i = 0; i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
+    for (auto& h : BehavioursInOrder()) {
+        Behaviour* b = h.Get();
         if (!b || !b->IsActiveAndEnabled()) continue;
         Guard(*b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
     }
@@ -344,8 +358,10 @@ void Runtime::Activate(const std::vector<GameObject*>& becameActive) {
             Guard(*b, "Awake", [b] { b->Awake(); });
         }
         if (!h || !b->gameObject().ActiveInHierarchy()) continue;
-        if (b->enabled) {
+        // Already enabled when a component added to this object, or its own Awake, got here first.
+        if (b->enabled && !b->enableDelivered) {
             if (!b->started && !b->startQueued) QueueStart(*b);
+            b->enableDelivered = true;
             Guard(*b, "OnEnable", [b] { b->OnEnable(); });
         }
     }
@@ -357,12 +373,20 @@ void Runtime::QueueStart(Behaviour& b) {
 }
 
 void Runtime::Deactivate(const std::vector<GameObject*>& becameInactive) {
+    // A snapshot: OnDisable may add or destroy components.
+    std::vector<Handle<Behaviour>> list;
     for (GameObject* go : becameInactive)
         for (auto& c : go->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                StopRoutines(*b);
-                if (b->awoken && b->enabled) Guard(*b, "OnDisable", [b] { b->OnDisable(); });
-            }
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+    for (auto& h : list) {
+        Behaviour* b = h.Get();
+        if (!b) continue;
+        StopRoutines(*b);
+        if (b->enableDelivered && b->enabled) {
+            b->enableDelivered = false;
+            Guard(*b, "OnDisable", [b] { b->OnDisable(); });
+        }
+    }
 }
 
 void Runtime::Destroy(Object* target, float delay) {
@@ -432,14 +456,17 @@ void Runtime::DestroyNow(GameObject* object) {
         g->activeInHierarchy = false;
 
     std::unordered_set<const Behaviour*> dying;
+    // A snapshot: OnDestroy may add components.
+    std::vector<Behaviour*> doomedBehaviours;
     for (GameObject* g : subtree)
         for (auto& c : g->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                StopRoutines(*b);
-                CancelInvokes(*b);
-                if (b->awoken) Guard(*b, "OnDestroy", [b] { b->OnDestroy(); });
-                dying.insert(b);
-            }
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) doomedBehaviours.push_back(b);
+    for (Behaviour* b : doomedBehaviours) {
+        StopRoutines(*b);
+        CancelInvokes(*b);
+        if (b->awoken) Guard(*b, "OnDestroy", [b] { b->OnDestroy(); });
+        dying.insert(b);
+    }
     for (GameObject* g : subtree)
         for (auto& s : systems)
             s.system->OnObjectDestroyed(*g);
@@ -470,8 +497,10 @@ void Runtime::DestroyComponentNow(Component* component) {
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
         StopRoutines(*b);
         CancelInvokes(*b);
-        if (b->awoken && b->enabled && go.ActiveInHierarchy())
+        if (b->enableDelivered && b->enabled && go.ActiveInHierarchy()) {
+            b->enableDelivered = false;
             Guard(*b, "OnDisable", [b] { b->OnDisable(); });
+        }
         if (b->awoken) Guard(*b, "OnDestroy", [b] { b->OnDestroy(); });
         for (auto& x : behaviours)
             if (x == b) {
@@ -590,9 +619,13 @@ bool Runtime::SetActiveScene(Scene& scene) {
 }
 
 void Runtime::UnloadScene(Scene& scene) {
-    auto roots = scene.roots;
-    for (GameObject* r : roots)
+    // One at a time: an OnDestroy may destroy another root, or make a new object that lands in
+    // this scene and must go with it.
+    while (!scene.roots.empty()) {
+        GameObject* r = scene.roots.front();
         DestroyNow(r);
+        std::erase(scene.roots, r);
+    }
     scene.loaded = false;
     if (activeScene == &scene) activeScene = nullptr;
     std::erase_if(scenes, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });

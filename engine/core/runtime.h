@@ -152,6 +152,7 @@ private:
     void DestroyComponentNow(Component* component);
     void UnloadScene(Scene& scene);
     void SortBehaviours();
+    std::vector<Handle<Behaviour>> BehavioursInOrder() const;
     void CompactBehaviours();
     void CompactRoutines();
     GameObject* CloneHierarchy(const GameObject& original, Transform* parent);
