@@ -191,3 +191,44 @@ TEST(Routines, AStoppedRoutineStartsNoNestedRoutine) {
     EXPECT_EQ(after, 0);
     EXPECT_EQ(f.rt.RunningRoutines(), 0u);
 }
+
+namespace {
+class ThrowingReceiver : public Behaviour {
+public:
+    void Hit() { throw std::runtime_error("bad hit"); }
+};
+class CountingReceiver : public Behaviour {
+public:
+    int hits = 0;
+    void Hit() { ++hits; }
+};
+} // namespace
+
+VREX_REFLECT(ThrowingReceiver) {
+    t.Base<Behaviour>();
+    t.Method("Hit", &ThrowingReceiver::Hit);
+}
+VREX_REFLECT(CountingReceiver) {
+    t.Base<Behaviour>();
+    t.Method("Hit", &CountingReceiver::Hit);
+}
+
+TEST(Exceptions, AThrowingReceiverDoesNotStopTheMessage) {
+    CoreFixture f;
+    auto* go = GameObject::Create("A");
+    go->AddComponent<ThrowingReceiver>();
+    auto* counter = go->AddComponent<CountingReceiver>();
+    EXPECT_NO_THROW(go->SendMessage("Hit"));
+    EXPECT_EQ(counter->hits, 1);
+    EXPECT_TRUE(f.log.Contains("bad hit"));
+}
+
+TEST(Exceptions, PostedWorkThatThrowsAnythingIsLoggedAndTheRestRuns) {
+    CoreFixture f;
+    int ran = 0;
+    f.rt.MainThread().Post([] { throw 42; });
+    f.rt.MainThread().Post([&ran] { ++ran; });
+    EXPECT_NO_THROW(f.Frames(1));
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(f.log.Count(LogLevel::Error), 1);
+}

@@ -22,6 +22,8 @@ int MainThreadQueue::Drain() {
             work();
         } catch (const std::exception& e) {
             Log::ErrorF("Exception in posted main-thread work: {}", e.what());
+        } catch (...) {
+            Log::Error("Exception in posted main-thread work: unknown exception");
         }
     }
     return static_cast<int>(batch.size());

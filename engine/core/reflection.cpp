@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 
 #include <cxxabi.h>
 
@@ -161,7 +162,25 @@ bool CallMethod(Object& target, std::string_view method, const Value& arg, Value
 void InvokeMethod(Object& target, const TypeInfo& type, const MethodInfo& m, const Value& arg,
                   Value* result) {
     bool ok = true;
-    Value r = m.invoke(&target, arg, ok);
+    Value r;
+    // Messages, event lists and delayed calls all land here; one receiver's failure is logged
+    // and the sender and the other receivers go on.
+    try {
+        r = m.invoke(&target, arg, ok);
+    } catch (...) {
+        std::string what = "unknown exception";
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        if (auto* c = dynamic_cast<Component*>(&target))
+            LogCallbackException(*c, m.name.c_str(), what.c_str());
+        else
+            Log::ErrorF("Exception in {}.{} on '{}': {}", type.name, m.name, target.Name(), what);
+        return;
+    }
     if (!ok) {
         Log::ErrorF("Failed to call function {} of class {}: it takes {}, the call gave {}", m.name,
                     type.name, KindName(m.paramKind), KindName(arg.Kind()));
