@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 using namespace engine;
 
@@ -86,8 +87,8 @@ static void LoadScene1000Objects(benchmark::State& state) {
     Json objects = Json::array();
     for (int i = 0; i < 1000; ++i) {
         Json o = Json::object();
-        o["id"] = "o" + std::to_string(i);
-        o["name"] = "Object" + std::to_string(i);
+        o["id"] = fmt::format("o{}", i);
+        o["name"] = fmt::format("Object{}", i);
         o["position"] = Json::array({i, 0, 0});
         o["components"] = Json::array({Json::object({{"type", "Counter"}})});
         objects.push_back(std::move(o));
