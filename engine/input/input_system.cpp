@@ -404,30 +404,27 @@ const std::vector<std::size_t>* InputSystem::FindAxis(const std::string& name, b
     return nullptr;
 }
 
-float InputSystem::GetAxis(const std::string& name) {
+template <typename Value> float InputSystem::StrongestAxis(const std::string& name, Value value) {
     auto va = virtualAxes.find(name);
     if (va != virtualAxes.end() && va->second != 0) return va->second;
     const auto* list = FindAxis(name, va != virtualAxes.end());
     if (!list) return 0;
+    // Several entries may share a name (keys and a stick): the one pushed furthest wins.
     float best = 0;
     for (std::size_t i : *list) {
-        float v = std::abs(smoothed[i]) < axes[i].dead ? 0 : smoothed[i];
+        float v = value(i);
         if (std::abs(v) > std::abs(best)) best = v;
     }
     return best;
 }
 
+float InputSystem::GetAxis(const std::string& name) {
+    return StrongestAxis(
+        name, [this](std::size_t i) { return std::abs(smoothed[i]) < axes[i].dead ? 0 : smoothed[i]; });
+}
+
 float InputSystem::GetAxisRaw(const std::string& name) {
-    auto va = virtualAxes.find(name);
-    if (va != virtualAxes.end() && va->second != 0) return va->second;
-    const auto* list = FindAxis(name, va != virtualAxes.end());
-    if (!list) return 0;
-    float best = 0;
-    for (std::size_t i : *list) {
-        float v = RawValue(axes[i]);
-        if (std::abs(v) > std::abs(best)) best = v;
-    }
-    return best;
+    return StrongestAxis(name, [this](std::size_t i) { return RawValue(axes[i]); });
 }
 
 bool InputSystem::ButtonState(const std::string& name, bool VirtualButton::*state,

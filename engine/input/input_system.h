@@ -113,6 +113,7 @@ private:
         KeyCode key = KeyCode::None;
     };
     void PostTouch(InputEvent::Kind kind, int finger, Vector2 position);
+    template <typename Value> float StrongestAxis(const std::string& name, Value value);
     // A named button: its on-screen stand-in, else the keys of its axes.
     bool ButtonState(const std::string& name, bool VirtualButton::*state,
                      bool (InputSystem::*keyState)(KeyCode) const);
