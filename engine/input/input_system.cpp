@@ -59,20 +59,20 @@ void InputSystem::Post(InputEvent event) {
     queue.push_back(std::move(event));
 }
 
-void InputSystem::PressKey(KeyCode key) {
+void InputSystem::PostKey(KeyCode key, bool down) {
     InputEvent e;
     e.kind = InputEvent::Kind::Key;
     e.key = key;
-    e.down = true;
+    e.down = down;
     Post(std::move(e));
 }
 
+void InputSystem::PressKey(KeyCode key) {
+    PostKey(key, true);
+}
+
 void InputSystem::ReleaseKey(KeyCode key) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Key;
-    e.key = key;
-    e.down = false;
-    Post(std::move(e));
+    PostKey(key, false);
 }
 
 void InputSystem::TapKey(KeyCode key) {

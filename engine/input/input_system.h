@@ -112,6 +112,7 @@ private:
         bool held = false, down = false, up = false;
         KeyCode key = KeyCode::None;
     };
+    void PostKey(KeyCode key, bool down);
     void PostTouch(InputEvent::Kind kind, int finger, Vector2 position);
     template <typename Value> float StrongestAxis(const std::string& name, Value value);
     // A named button: its on-screen stand-in, else the keys of its axes.
