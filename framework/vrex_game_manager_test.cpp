@@ -17,6 +17,7 @@
 #include "framework/notification.h"
 #include "player/examine_manager.h"
 #include "player/interact_manager.h"
+#include "player/inventory.h"
 #include "player/item_switcher.h"
 #include "player/mouse_look.h"
 #include "player/player_controller.h"
@@ -259,6 +260,9 @@ TEST(GameManagerSetup, CreationCachesTheSiblingConfigurationHandler) {
     Hud h;
     ASSERT_NE(h.Obj("GameManager")->GetComponent<ConfigHandler>(), nullptr);
     EXPECT_EQ(h.gm->configHandler.Get(), h.Obj("GameManager")->GetComponent<ConfigHandler>());
+    // The registry, created after the game manager, takes the inventory from it.
+    ASSERT_NE(h.gm->inventoryScript.Get(), nullptr);
+    EXPECT_EQ(h.Script<ScriptManager>()->GetScript<Inventory>(), h.gm->inventoryScript.Get());
 }
 
 TEST(GameManagerLock, MissingScriptIsReportedByName) {
