@@ -295,7 +295,7 @@ void AdsManager::HideBanner_Simple() {
 void AdsManager::ChangedActiveScene(Scene*, Scene* next) {
     if (*IsBannerAdShowing) return;
     if (!next || next->BuildIndex() == 0) return;
-    // A debug line, not an analytics event: no dashboard counts it.
+    // A debug line, not an analytics event: it is not among the events the game reports.
     Debug("Loading_Banner_On_Scene_Load");
     RequestBannerAd();
 }
