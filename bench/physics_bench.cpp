@@ -1,15 +1,19 @@
-// Ray casts through our query layer against Bullet's own ray test over the same world, and a
+// Ray casts through our query layer against Bullet's own ray test over the same world, also
+// right after a transform elsewhere changed; a character move among many colliders; and a
 // physics step of many bodies.
 
+#include "bench/box_field.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 
 using namespace engine;
@@ -19,6 +23,9 @@ namespace {
 struct Scene {
     Runtime rt{RuntimeOptions{}};
     std::vector<Ray> rays;
+    // Far above every ray: moving them changes nothing a ray can meet.
+    Transform* farCollider = nullptr;
+    Transform* bareObject = nullptr;
     explicit Scene(int colliders) {
         Log::SetConsoleEnabled(false);
         std::mt19937 rng(7);
@@ -33,6 +40,11 @@ struct Scene {
             Vector3 to(pos(rng), pos(rng) * 0.2f, pos(rng));
             rays.push_back({from, glm::normalize(to - from)});
         }
+        auto* far = GameObject::Create("Lamp");
+        far->transform().SetPosition({0, 500, 0});
+        far->AddComponent<BoxCollider>();
+        farCollider = &far->transform();
+        bareObject = &GameObject::Create("Marker")->transform();
         Physics::SyncTransforms();
     }
 };
@@ -48,7 +60,32 @@ void BM_Raycast_Ours(benchmark::State& state) {
     }
     state.counters["hitRate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_Raycast_Ours)->Arg(1000);
+BENCHMARK(BM_Raycast_Ours)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The same rays, each after one transform that no ray can meet has moved: a collider's, or
+// that of an object with no collider at all.
+void RaycastAfterMove(benchmark::State& state, bool collider) {
+    Scene scene(static_cast<int>(state.range(0)));
+    Transform& moved = collider ? *scene.farCollider : *scene.bareObject;
+    std::size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        const float y = (i & 1) ? 500.0f : 501.0f;
+        moved.SetPosition({0, y, 0});
+        const Ray& r = scene.rays[i++ & 255];
+        RaycastHit hit;
+        hits += Physics::Raycast(r, hit, 100);
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hitRate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+void BM_Raycast_AfterColliderMoved(benchmark::State& state) {
+    RaycastAfterMove(state, true);
+}
+void BM_Raycast_AfterBareObjectMoved(benchmark::State& state) {
+    RaycastAfterMove(state, false);
+}
+BENCHMARK(BM_Raycast_AfterColliderMoved)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_Raycast_AfterBareObjectMoved)->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_Raycast_Bullet(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)));
@@ -64,7 +101,28 @@ void BM_Raycast_Bullet(benchmark::State& state) {
     }
     state.counters["hitRate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_Raycast_Bullet)->Arg(1000);
+BENCHMARK(BM_Raycast_Bullet)->Arg(100)->Arg(1000)->Arg(10000);
+
+// One character move with gravity among N boxes, walking a circle near the middle of the field.
+// Each move changes the mover's own transform before the next one, as every frame does.
+void BM_CharacterMove(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Runtime rt{RuntimeOptions{}};
+    bench::BuildBoxField(static_cast<int>(state.range(0)));
+    auto* go = GameObject::Create("Player");
+    go->transform().SetPosition({0, 1.01f, 0});
+    auto* mover = go->AddComponent<CharacterController>();
+    rt.Step(0.02f);
+    float heading = 0;
+    int grounded = 0;
+    for (auto _ : state) {
+        heading = heading > 6.2832f ? 0 : heading + 0.02f;
+        mover->Move(Vector3(std::cos(heading) * 0.06f, -0.2f, std::sin(heading) * 0.06f));
+        grounded += mover->isGrounded();
+    }
+    state.counters["groundedRate"] = static_cast<double>(grounded) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CharacterMove)->Arg(100)->Arg(200)->Arg(1000)->Arg(10000);
 
 void BM_PhysicsStep(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
