@@ -236,11 +236,7 @@ static void UnloadSceneOfRoots(benchmark::State& state) {
 }
 // The largest scene takes long to build and, while unloading is slow, to unload.
 BENCHMARK(UnloadSceneOfRoots)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(UnloadSceneOfRoots)
-    ->Arg(100000)
-    ->Iterations(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(UnloadSceneOfRoots)->Arg(100000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Instancing N copies of a one-object prefab with a behaviour whose fields include a
 // reference to the prefab's own object. The copies are destroyed outside the timed part.
@@ -258,7 +254,8 @@ static void InstantiatePrefab(benchmark::State& state) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         for (std::int64_t i = 0; i < count; ++i)
-            benchmark::DoNotOptimize(Instantiate(*prefab, Vector3(static_cast<float>(i), 0, 0), Quaternion(1, 0, 0, 0)));
+            benchmark::DoNotOptimize(
+                Instantiate(*prefab, Vector3(static_cast<float>(i), 0, 0), Quaternion(1, 0, 0, 0)));
         state.SetIterationTime(Seconds(start));
         rt.LoadSceneFromJson(EmptyScene(), "Level", "bench");
     }
