@@ -20,7 +20,10 @@ using namespace engine;
 
 namespace {
 
+// Rays near the middle of a field of boxes, level with them and as long as a look across a
+// room or two: what a ray meets stays the same at every size of the field.
 struct Scene {
+    static constexpr float rayLength = 30;
     Runtime rt{RuntimeOptions{}};
     std::vector<Ray> rays;
     // Far above every ray: moving them changes nothing a ray can meet.
@@ -28,17 +31,12 @@ struct Scene {
     Transform* bareObject = nullptr;
     explicit Scene(int colliders) {
         Log::SetConsoleEnabled(false);
-        std::mt19937 rng(7);
-        std::uniform_real_distribution<float> pos(-50, 50), size(0.5f, 3);
-        for (int i = 0; i < colliders; ++i) {
-            auto* go = GameObject::Create("Box");
-            go->transform().SetPosition({pos(rng), pos(rng) * 0.2f, pos(rng)});
-            go->AddComponent<BoxCollider>()->SetSize({size(rng), size(rng), size(rng)});
-        }
+        bench::BuildBoxField(colliders);
+        std::mt19937 rng(5);
+        std::uniform_real_distribution<float> pos(-15, 15), height(0.3f, 1.7f), angle(0, 6.2832f);
         for (int i = 0; i < 256; ++i) {
-            Vector3 from(pos(rng), pos(rng) * 0.2f, pos(rng));
-            Vector3 to(pos(rng), pos(rng) * 0.2f, pos(rng));
-            rays.push_back({from, glm::normalize(to - from)});
+            const float a = angle(rng);
+            rays.push_back({Vector3(pos(rng), height(rng), pos(rng)), Vector3(std::cos(a), 0, std::sin(a))});
         }
         auto* far = GameObject::Create("Lamp");
         far->transform().SetPosition({0, 500, 0});
@@ -55,7 +53,7 @@ void BM_Raycast_Ours(benchmark::State& state) {
     for (auto _ : state) {
         const Ray& r = scene.rays[i++ & 255];
         RaycastHit hit;
-        hits += Physics::Raycast(r, hit, 100);
+        hits += Physics::Raycast(r, hit, Scene::rayLength);
         benchmark::DoNotOptimize(hit);
     }
     state.counters["hitRate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
@@ -73,7 +71,7 @@ void RaycastAfterMove(benchmark::State& state, bool collider) {
         moved.SetPosition({0, y, 0});
         const Ray& r = scene.rays[i++ & 255];
         RaycastHit hit;
-        hits += Physics::Raycast(r, hit, 100);
+        hits += Physics::Raycast(r, hit, Scene::rayLength);
         benchmark::DoNotOptimize(hit);
     }
     state.counters["hitRate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
@@ -93,7 +91,7 @@ void BM_Raycast_Bullet(benchmark::State& state) {
     std::size_t i = 0, hits = 0;
     for (auto _ : state) {
         const Ray& r = scene.rays[i++ & 255];
-        btVector3 from = ToBt(r.origin), to = ToBt(r.origin + r.direction * 100.0f);
+        btVector3 from = ToBt(r.origin), to = ToBt(r.origin + r.direction * Scene::rayLength);
         btCollisionWorld::ClosestRayResultCallback cb(from, to);
         world.rayTest(from, to, cb);
         hits += cb.hasHit();
