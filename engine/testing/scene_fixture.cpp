@@ -32,6 +32,10 @@ std::filesystem::path FreshFolder() {
 SceneFixture::SceneFixture(std::string dataFolder, float fixedStep)
     : step(fixedStep), folder(FreshFolder()), data(SourcePath(dataFolder)) {
     Log::SetConsoleEnabled(false);
+    // Process-wide state starts fresh whatever ran before: the folders here, the stored settings
+    // from a new file, and the rest (the ad network, the game's configuration table and save
+    // store) with the new runtime, as a new process of the game would.
+    Application::Reset();
     Application::SetPersistentDataPath((folder / "persistent").string());
     Application::SetDocumentsPath((folder / "documents").string());
     if (!data.empty()) Application::SetDataPath(data);
