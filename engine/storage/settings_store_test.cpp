@@ -348,11 +348,17 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenAtStartIsReadAndChangesWaitFor
             blocked.DeleteKey("LoadSaveName");
             blocked.SetFloat("ColorTransparency", 0.5f);
             CHILD_EXPECT(!blocked.Commit(), 5);
-            CHILD_EXPECT(!blocked.Save(), 6);
+            CHILD_EXPECT(!blocked.Commit(), 6);
             CHILD_EXPECT(blocked.Dirty(), 7);
             CHILD_EXPECT(!blocked.IsOpen(), 8);
             CHILD_EXPECT(c.lift(path), 9);
-            CHILD_EXPECT(blocked.Save(), 10);
+            // The frame loop's commits try again once the first wait is over.
+            bool committed = false;
+            for (int i = 0; i < 100 && !committed; ++i) {
+                committed = blocked.Commit().Ok();
+                if (!committed) ::usleep(50 * 1000);
+            }
+            CHILD_EXPECT(committed, 10);
             CHILD_EXPECT(blocked.IsOpen() && !blocked.Dirty(), 11);
             blocked.Close();
             return 0;
