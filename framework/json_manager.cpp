@@ -24,14 +24,16 @@ std::set<std::string>& CleanedFolders() {
 // cleaned the first time this process uses it, on the caller's thread and before any write of
 // ours into it can be under way.
 void JsonManager::CleanFolderOnce(const std::string& folder) {
-    // A folder that does not exist yet holds nothing to clean, and what appears in it later is ours.
-    std::string key = std::filesystem::path(folder.empty() ? "." : folder).lexically_normal().string();
+    // A bare file name has no folder of the game's own to clean.
+    if (folder.empty()) return;
+    std::string key = std::filesystem::path(folder).lexically_normal().string();
     while (key.size() > 1 && key.back() == '/')
         key.pop_back();
     {
         std::lock_guard lock(cleanedMutex);
         if (!CleanedFolders().insert(key).second) return;
     }
+    // A folder that does not exist yet holds nothing to clean, and what appears in it later is ours.
     if (!engine::Files::DirectoryExists(key)) return;
     auto removed = engine::Files::RemoveLeftoverTemporaries(key);
     if (!removed)
