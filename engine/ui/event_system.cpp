@@ -430,7 +430,7 @@ bool IsShown(const Selectable& s) {
 // covers the screen so takes the keys for itself, as it takes the pointer, while a small
 // overlay (the sample's ad button above the first scene's gate) neither blocks the menu below
 // it nor holds the keys.
-std::vector<Selectable*> EventSystem::NavigableOfTopCanvas() {
+std::vector<Selectable*> EventSystem::Navigable() {
     std::vector<std::pair<Selectable*, Vector2>> found;
     for (Selectable* s : registry.Selectables()) {
         if (!IsShown(*s)) continue;
@@ -520,7 +520,7 @@ void EventSystem::ProcessNavigation() {
                         in.GetKeyDown(KeyCode::Space);
     if (!arrow && !tab && !submit) return;
 
-    std::vector<Selectable*> candidates = NavigableOfTopCanvas();
+    std::vector<Selectable*> candidates = Navigable();
     if (candidates.empty()) return;
     GameObject* selectedObject = selected.Get();
     auto at = std::find_if(candidates.begin(), candidates.end(),

@@ -59,6 +59,8 @@ public:
     // Brings every rect that changed up to date; the frame does it before the frame steps and
     // after the late updates.
     void LayOut();
+    // The root canvases of the loaded scenes, enabled, in drawing order (the last on top).
+    std::vector<Canvas*> RootCanvasesInOrder() const;
 
 private:
     struct Pointer {
@@ -73,7 +75,6 @@ private:
     std::vector<RaycastResult> Raycast(Vector2 screenPoint);
     bool TargetsStale();
     void RebuildTargets();
-    std::vector<Canvas*> RootCanvasesInOrder() const;
     void ProcessMouse();
     void ProcessTouches();
     void UpdateHover(Pointer& p, GameObject* over);
@@ -82,7 +83,7 @@ private:
     void ProcessDrag(Pointer& p);
     void Scroll(Pointer& p, Vector2 delta);
     void ProcessNavigation();
-    std::vector<Selectable*> NavigableOfTopCanvas();
+    std::vector<Selectable*> Navigable();
     void Navigate(std::vector<Selectable*>& candidates, Selectable* current, Vector2 direction);
 
     UiRegistry registry;

@@ -59,12 +59,11 @@ RectTransform& RectOf(GameObject& object) {
 void RectTransform::Resolve() {
     GameObject& go = gameObject();
     isTemplate = go.IsTemplate();
-    resolvedParent = tf->Parent();
-    parentRect = resolvedParent ? FindRect(resolvedParent->gameObject()) : nullptr;
+    Transform* parent = tf->Parent();
+    parentRect = parent ? FindRect(parent->gameObject()) : nullptr;
     ownCanvas = go.GetComponent<Canvas>();
     ownCanvasIsRoot = ownCanvas && ownCanvas->IsRootCanvas();
     resolvedGen = uiSlot.registry ? uiSlot.registry->Generation() : 0;
-    resolvedVersion = tf->Version();
 }
 
 bool RectTransform::DrivenByCanvas() const {
@@ -81,9 +80,8 @@ void RectTransform::Ensure(std::uint64_t pass, Vector2 screen, bool moved, bool 
     if (!tf) tf = &transform();
     const bool versionChanged = moved && tf->Version() != seenVersion;
     UiRegistry* registry = uiSlot.registry;
-    if (versionChanged || !registry || resolvedGen != registry->Generation() ||
-        tf->Parent() != resolvedParent)
-        Resolve();
+    // A new parent touches the transform, so a move covers it.
+    if (versionChanged || !registry || resolvedGen != registry->Generation()) Resolve();
     if (isTemplate && !templates) return;
     if (parentRect) parentRect->Ensure(pass, screen, moved, templates);
     if (versionChanged || Stale(screen)) LayOut(screen);
@@ -132,7 +130,7 @@ void RectTransform::LayOut(Vector2 screen) {
     seenDriven = driven;
     seenScreen = screen;
     seenParentGen = parentRect ? parentRect->gen : 0;
-    seenVersion = resolvedVersion = t.Version();
+    seenVersion = t.Version();
     laidOutOnce = true;
     // Children read this rect and sit on its transform: each of them checks again.
     ++gen;

@@ -108,11 +108,9 @@ private:
     // Bumped when anything a child's layout reads (this rect, its place on screen) changed.
     std::uint64_t gen = 1;
     std::uint64_t checkedPass = 0;
-    // Looked up again when the registry or the transform changed.
+    // Looked up again when the registry changed or the transform moved.
     std::uint64_t resolvedGen = 0;
-    std::uint64_t resolvedVersion = ~0ull;
     Transform* tf = nullptr;
-    Transform* resolvedParent = nullptr;
     RectTransform* parentRect = nullptr;
     Canvas* ownCanvas = nullptr;
     bool ownCanvasIsRoot = false;
