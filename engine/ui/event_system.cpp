@@ -156,17 +156,29 @@ void EventSystem::RebuildTargets() {
                      [](const Candidate& a, const Candidate& b) { return a.order < b.order; });
     targets.clear();
     for (const Candidate& c : all)
-        targets.push_back({c.graphic, &c.graphic->rectTransform()});
+        targets.push_back({c.graphic, &c.graphic->rectTransform(), {}, false});
+    CopyBounds();
     targetsGeneration = registry.Generation();
     targetsHierarchy = Transform::HierarchyChangeCount();
 }
 
+void EventSystem::CopyBounds() {
+    for (Target& t : targets) {
+        t.bounds = t.rect->bounds;
+        t.flat = t.rect->flat && t.rect->laidOutOnce;
+    }
+    boundsLayouts = RectTransform::layouts;
+}
+
 std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPoint) {
-    if (TargetsStale()) RebuildTargets();
+    if (TargetsStale())
+        RebuildTargets();
+    else if (boundsLayouts != RectTransform::layouts)
+        CopyBounds();
     std::vector<RaycastResult> hits;
     for (std::size_t i = targets.size(); i-- > 0;) {
         const Target& t = targets[i];
-        if (!(t.rect->flat ? t.rect->bounds.Contains(screenPoint) : t.rect->HitTest(screenPoint))) continue;
+        if (!(t.flat ? t.bounds.Contains(screenPoint) : t.rect->HitTest(screenPoint))) continue;
         if (!CanCatchRay(*t.graphic)) continue;
         hits.push_back({Handle<GameObject>(&t.graphic->gameObject()), screenPoint, static_cast<int>(i)});
     }
@@ -201,10 +213,11 @@ void EventSystem::LayOut() {
     const Vector2 screen(static_cast<float>(size.width), static_cast<float>(size.height));
     // No transform moved anywhere since the last pass: a rect's own transform needs no look.
     const bool moved = Transform::ChangeCount() != movesSeen;
-    const std::uint64_t pass = registry.NextPass();
+    const RectTransform::Pass pass{registry.NextPass(), registry.Generation(), screen, moved, false};
     for (RectTransform* r : registry.Rects())
-        r->Ensure(pass, screen, moved, false);
+        r->Check(pass);
     movesSeen = Transform::ChangeCount();
+    generationSeen = registry.Generation();
 }
 
 void EventSystem::EarlyUpdate() {
@@ -222,7 +235,11 @@ void EventSystem::EarlyUpdate() {
 }
 
 void EventSystem::AfterLateUpdate() {
-    // Whatever the frame moved is laid out before cameras and traces read it.
+    // What the frame moved or made is laid out before cameras and traces read it. A frame that
+    // did neither skips the pass: a designer field written straight in an update (not through
+    // the methods, which lay out at once) is laid out by the next frame's pass, before its hit
+    // test.
+    if (Transform::ChangeCount() == movesSeen && registry.Generation() == generationSeen) return;
     LayOut();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/math.h"
 #include "engine/core/system.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_registry.h"
 
 #include <cstdint>
@@ -68,13 +69,18 @@ private:
         bool pressed = false;
         bool isTouch = false;
     };
+    // The bounds are copied from the rect so that the hit test reads one list, not a
+    // thousand components.
     struct Target {
         Graphic* graphic;
         RectTransform* rect;
+        Rect bounds;
+        bool flat;
     };
     std::vector<RaycastResult> Raycast(Vector2 screenPoint);
     bool TargetsStale();
     void RebuildTargets();
+    void CopyBounds();
     void ProcessMouse();
     void ProcessTouches();
     void UpdateHover(Pointer& p, GameObject* over);
@@ -87,11 +93,14 @@ private:
     void Navigate(std::vector<Selectable*>& candidates, Selectable* current, Vector2 direction);
 
     UiRegistry registry;
-    std::uint64_t movesSeen = ~0ull; // the transforms' change count at the last layout pass
+    // The transforms' change count and the registry's generation at the last layout pass.
+    std::uint64_t movesSeen = ~0ull;
+    std::uint64_t generationSeen = 0;
     // Raycast targets in draw order (last drawn on top), and what they were built from.
     std::vector<Target> targets;
     std::uint64_t targetsGeneration = 0;
     std::uint64_t targetsHierarchy = ~0ull;
+    std::uint64_t boundsLayouts = ~0ull;
     std::map<int, Pointer> pointers;
     Handle<GameObject> selected;
     WorldClickHandler worldClick;

@@ -62,29 +62,29 @@ void RectTransform::Resolve() {
     Transform* parent = tf->Parent();
     parentRect = parent ? FindRect(parent->gameObject()) : nullptr;
     ownCanvas = go.GetComponent<Canvas>();
+    hasCanvas = ownCanvas != nullptr;
     ownCanvasIsRoot = ownCanvas && ownCanvas->IsRootCanvas();
     resolvedGen = uiSlot.registry ? uiSlot.registry->Generation() : 0;
 }
 
 bool RectTransform::DrivenByCanvas() const {
-    return ownCanvas && ownCanvasIsRoot && ownCanvas->renderMode != RenderMode::WorldSpace;
+    return hasCanvas && ownCanvasIsRoot && ownCanvas->renderMode != RenderMode::WorldSpace;
 }
 
 Vector2 RectTransform::ParentSize(Vector2 screen) const {
     return parentRect ? parentRect->laidOut.Size() : screen;
 }
 
-void RectTransform::Ensure(std::uint64_t pass, Vector2 screen, bool moved, bool templates) {
-    if (checkedPass == pass) return;
-    checkedPass = pass;
+void RectTransform::Ensure(const Pass& pass) {
+    if (checkedPass == pass.number) return;
+    checkedPass = pass.number;
     if (!tf) tf = &transform();
-    const bool versionChanged = moved && tf->Version() != seenVersion;
-    UiRegistry* registry = uiSlot.registry;
+    const bool versionChanged = pass.moved && tf->Version() != seenVersion;
     // A new parent touches the transform, so a move covers it.
-    if (versionChanged || !registry || resolvedGen != registry->Generation()) Resolve();
-    if (isTemplate && !templates) return;
-    if (parentRect) parentRect->Ensure(pass, screen, moved, templates);
-    if (versionChanged || Stale(screen)) LayOut(screen);
+    if (versionChanged || pass.generation == 0 || resolvedGen != pass.generation) Resolve();
+    if (isTemplate && !pass.templates) return;
+    if (parentRect) parentRect->Ensure(pass);
+    if (versionChanged || Stale(pass.screen)) LayOut(pass.screen);
 }
 
 bool RectTransform::Stale(Vector2 screen) const {
@@ -134,6 +134,7 @@ void RectTransform::LayOut(Vector2 screen) {
     laidOutOnce = true;
     // Children read this rect and sit on its transform: each of them checks again.
     ++gen;
+    ++layouts;
     UpdateBounds();
 }
 
@@ -159,7 +160,10 @@ void RectTransform::UpdateBounds() {
 
 void RectTransform::Apply() {
     UiRegistry* registry = uiSlot.registry;
-    Ensure(registry ? registry->NextPass() : ++loosePass, ScreenSize(), true, true);
+    if (registry)
+        Ensure({registry->NextPass(), registry->Generation(), ScreenSize(), true, true});
+    else
+        Ensure({++loosePass, 0, ScreenSize(), true, true});
 }
 
 bool RectTransform::HitTest(Vector2 screenPoint) const {

@@ -37,7 +37,9 @@ public:
     RectTransform();
     ~RectTransform() override;
 
-    Vector2 anchorMin{0.5f, 0.5f};
+    // The designer fields come first, in a block of two cache lines with what a frame's check
+    // of the rect reads: a pass over a thousand unchanged rects reads just these lines of each.
+    alignas(128) Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
@@ -84,41 +86,63 @@ private:
         bool operator==(const Fields&) const = default;
     };
     Fields Snapshot() const { return {anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot}; }
-    // One check per pass: `moved` false promises that no transform moved since the last pass.
-    // Templates are laid out only when asked for through the methods.
-    void Ensure(std::uint64_t pass, Vector2 screen, bool moved, bool templates);
+    struct Pass {
+        std::uint64_t number;
+        std::uint64_t generation; // the registry's; 0 without one, when links are always looked up
+        Vector2 screen;
+        bool moved;     // false promises that no transform moved since the last pass
+        bool templates; // templates are laid out only when asked for through the methods
+    };
+    // One check per pass.
+    void Ensure(const Pass& pass);
+    // The same, with the common case of a frame inlined into the pass's loop: nothing moved,
+    // the links are current and the parent was checked first.
+    void Check(const Pass& pass) {
+        if (checkedPass == pass.number) return;
+        if (pass.moved || resolvedGen != pass.generation || !laidOutOnce || hasCanvas ||
+            (parentRect && parentRect->checkedPass != pass.number)) {
+            Ensure(pass);
+            return;
+        }
+        checkedPass = pass.number;
+        if (isTemplate) return;
+        bool same =
+            Snapshot() == seen && (parentRect ? parentRect->gen == seenParentGen : pass.screen == seenScreen);
+        if (!same) LayOut(pass.screen);
+    }
     void Resolve();
     bool Stale(Vector2 screen) const;
     bool DrivenByCanvas() const;
     void LayOut(Vector2 screen);
     void UpdateBounds();
     Vector2 ParentSize(Vector2 screen) const;
-    // Screen bounds as last laid out, when the rect lies flat and square on the screen.
-    bool FastHit(Vector2 screenPoint) const { return flat && bounds.Contains(screenPoint); }
-
-    UiSlot uiSlot;
-    // What the last layout saw; a difference means the rect is laid out again.
+    // The first cache line, after the designer fields.
+    std::uint64_t checkedPass = 0;
+    RectTransform* parentRect = nullptr;
+    // Bumped when anything a child's layout reads (this rect, its place on screen) changed.
+    std::uint32_t gen = 1;
+    std::uint32_t seenParentGen = 0;
+    // The second: what the last layout saw; a difference means the rect is laid out again.
     Fields seen{};
+    std::uint64_t resolvedGen = 0; // the registry's generation when the links below were looked up
+    Transform* tf = nullptr;
+    bool laidOutOnce = false;
+    bool isTemplate = false;
+    bool hasCanvas = false;
+    bool ownCanvasIsRoot = false;
+    bool seenDriven = false;
+    // Read when something changed.
+    Canvas* ownCanvas = nullptr;
     std::uint64_t seenVersion = 0;
-    std::uint64_t seenParentGen = 0;
     Vector2 seenScreen{0, 0};
     float seenScale = 0;
-    bool seenDriven = false;
-    bool laidOutOnce = false;
-    // Bumped when anything a child's layout reads (this rect, its place on screen) changed.
-    std::uint64_t gen = 1;
-    std::uint64_t checkedPass = 0;
-    // Looked up again when the registry changed or the transform moved.
-    std::uint64_t resolvedGen = 0;
-    Transform* tf = nullptr;
-    RectTransform* parentRect = nullptr;
-    Canvas* ownCanvas = nullptr;
-    bool ownCanvasIsRoot = false;
-    bool isTemplate = false;
     Vector3 lastLocal{0, 0, 0};
     Rect laidOut;
     Rect bounds;
     bool flat = false;
+    UiSlot uiSlot;
+    // Bumped by every layout of any rect: the event system refreshes its copies of the bounds.
+    static inline std::uint64_t layouts = 0;
 };
 
 // The rect of an object, added when it has none.
