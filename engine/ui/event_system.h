@@ -6,11 +6,13 @@
 // down, (drag), up, click, (drop, end drag), exit. A drop reaches the widget under the pointer
 // before the dragged widget's end of drag. It also keeps the current selection, moves it with
 // the keyboard (see ProcessNavigation), and hands presses that hit no UI to the world (the
-// physics layer connects that hook).
+// physics layer connects that hook). An object whose destroy is pending catches no ray and
+// receives no event.
 //
 // The layout and the hit test work from the UI's own registry: a frame lays out only the
 // rects that changed, and the pointer is tested against a draw-order list that is rebuilt
-// only when the hierarchy, a canvas or a canvas group changed.
+// only when the hierarchy, a canvas or a canvas group changed or a UI component was made or
+// destroyed.
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -50,7 +52,7 @@ public:
 
     // Pixels the pointer moves before a press becomes a drag.
     float dragThreshold = 10;
-    // Off: no pointer events at all (the scene's event system object disabled).
+    // Off: no pointer or key events at all (the scene's event system object disabled).
     bool enabled = true;
 
     void EarlyUpdate() override;
