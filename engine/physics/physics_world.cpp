@@ -250,9 +250,10 @@ void PhysicsWorld::ReaddAll() {
 // ------------------------------------------------------------------ colliders
 
 void PhysicsWorld::AddCollider(Collider& c) {
-    if (!c.state) c.state = std::make_unique<detail::ColliderState>();
-    if (std::find(colliders.begin(), colliders.end(), &c) != colliders.end()) return;
+    if (c.state) return; // the state lives exactly while the collider is registered
+    c.state = std::make_unique<detail::ColliderState>(c, movedColliders);
     colliders.push_back(&c);
+    c.transform().Watch(*c.state);
     Attach(c);
 }
 
@@ -260,8 +261,13 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool reportExits) {
     auto it = std::find(colliders.begin(), colliders.end(), &c);
     if (it == colliders.end()) return;
     if (reportExits) ReportExitsOf(c);
+    // An exit callback may have removed it already.
+    it = std::find(colliders.begin(), colliders.end(), &c);
+    if (it == colliders.end()) return;
     Detach(c);
     colliders.erase(it);
+    c.transform().Unwatch(*c.state);
+    c.state->Dequeue();
     c.state.reset();
 }
 
@@ -396,8 +402,9 @@ bool PhysicsWorld::ContainsPoint(const Collider& c, const btVector3& point) cons
 // ------------------------------------------------------------------ bodies
 
 void PhysicsWorld::AddBody(Rigidbody& b) {
-    if (!b.state) b.state = std::make_unique<detail::BodyState>();
-    if (b.state->body) return;
+    if (b.state) return; // the state lives exactly while the body is registered
+    b.state = std::make_unique<detail::BodyState>(b, movedBodies);
+    b.transform().Watch(*b.state);
     auto& s = *b.state;
     s.shape = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, s.shape.get());
@@ -432,6 +439,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     b.state->colliders.clear();
     for (Collider* c : attached)
         Attach(*c);
+    b.transform().Unwatch(*b.state);
+    b.state->Dequeue();
     b.state.reset();
 }
 
@@ -660,51 +669,73 @@ void PhysicsWorld::DriveJoints() {
 // ------------------------------------------------------------------ sync and step
 
 void PhysicsWorld::Sync(bool full) {
-    if (!full && !structureDirty && syncedChangeCount == Transform::ChangeCount()) return;
-    for (Rigidbody* b : bodies) {
-        auto& s = *b->state;
-        if (full && (s.mass != b->mass || s.drag != b->drag || s.angularDrag != b->angularDrag ||
-                     s.useGravity != b->useGravity || s.isKinematic != b->isKinematic ||
-                     s.freezeRotation != b->freezeRotation || s.constraints != b->constraints ||
-                     s.detection != static_cast<int>(b->collisionDetectionMode)))
-            ApplyBodyProperties(*b);
-        if (s.shapeDirty)
-            RebuildBodyShape(*b);
-        else if (s.transformVersion != b->transform().Version()) {
-            PlaceBody(*b);
-            s.body->activate(true);
+    if (full) NoticeDesignerWrites();
+    // Bodies first: their colliders are placed from them.
+    while (!movedBodies.empty() || !movedColliders.empty()) {
+        std::vector<Rigidbody*> bodyList;
+        bodyList.swap(movedBodies);
+        for (Rigidbody* b : bodyList) {
+            b->state->queued = false;
+            SyncBody(*b);
         }
-    }
-    for (Collider* c : std::vector<Collider*>(colliders)) {
-        auto& s = *c->state;
-        if (full && (c->builtTrigger != c->isTrigger)) {
-            ReattachCollider(*c);
-            continue;
+        std::vector<Collider*> colliderList;
+        colliderList.swap(movedColliders);
+        for (Collider* c : colliderList) {
+            c->state->queued = false;
+            SyncCollider(*c);
         }
-        std::uint64_t version = c->transform().Version();
-        bool moved = version != s.transformVersion;
-        if (moved) {
-            s.transformVersion = version;
-            Vector3 scale = c->transform().LossyScale();
-            if (scale != s.scale) {
-                s.scale = scale;
-                s.shapeDirty = true;
-            }
-        }
-        if (full && c->builtCenter != c->center) {
-            c->builtCenter = c->center;
-            moved = true;
-            if (s.partOfBody) s.shapeDirty = true;
-        }
-        if (s.shapeDirty) {
-            ReattachCollider(*c);
-            continue;
-        }
-        if (moved && s.object) PlaceColliderObject(*c);
     }
     retiredShapes.clear();
-    structureDirty = false;
-    syncedChangeCount = Transform::ChangeCount();
+}
+
+// Fields the game may write directly, without the setters that tell the world.
+void PhysicsWorld::NoticeDesignerWrites() {
+    for (Rigidbody* b : bodies) {
+        auto& s = *b->state;
+        if (s.mass != b->mass || s.drag != b->drag || s.angularDrag != b->angularDrag ||
+            s.useGravity != b->useGravity || s.isKinematic != b->isKinematic ||
+            s.freezeRotation != b->freezeRotation || s.constraints != b->constraints ||
+            s.detection != static_cast<int>(b->collisionDetectionMode))
+            ApplyBodyProperties(*b);
+    }
+    for (Collider* c : std::vector<Collider*>(colliders)) {
+        if (c->builtTrigger != c->isTrigger) {
+            ReattachCollider(*c);
+        } else if (c->builtCenter != c->center) {
+            c->builtCenter = c->center;
+            if (c->state->partOfBody) c->state->shapeDirty = true;
+            c->state->transformVersion = ~0ull; // placed again
+            c->state->Queue();
+        }
+    }
+}
+
+void PhysicsWorld::SyncBody(Rigidbody& b) {
+    auto& s = *b.state;
+    if (s.shapeDirty) {
+        RebuildBodyShape(b);
+    } else if (s.transformVersion != b.transform().Version()) {
+        PlaceBody(b);
+        s.body->activate(true);
+    }
+}
+
+void PhysicsWorld::SyncCollider(Collider& c) {
+    auto& s = *c.state;
+    std::uint64_t version = c.transform().Version();
+    bool moved = version != s.transformVersion;
+    if (moved) {
+        s.transformVersion = version;
+        Vector3 scale = c.transform().LossyScale();
+        if (scale != s.scale) {
+            s.scale = scale;
+            s.shapeDirty = true;
+        }
+    }
+    if (s.shapeDirty)
+        ReattachCollider(c);
+    else if (moved && s.object)
+        PlaceColliderObject(c);
 }
 
 void PhysicsWorld::WriteBackBodies() {
