@@ -154,3 +154,40 @@ TEST(Rigidbody, IgnoredPairsAndLayersPassThroughUntilRestored) {
     f.Frames(40);
     EXPECT_LT(crate->transform().Position().y, -1.0f) << "the layer matrix lets it through";
 }
+
+namespace {
+// Builds more level when something leaves it, as a spawner volume might.
+class SpawnOnExit : public Behaviour {
+public:
+    int exits = 0;
+    void OnTriggerExit(Collider&) override {
+        ++exits;
+        for (int i = 0; i < 64; ++i) {
+            auto* go = GameObject::Create("Spawned");
+            go->transform().SetPosition({100, 0, 0});
+            go->AddComponent<BoxCollider>();
+        }
+    }
+};
+} // namespace
+VREX_REFLECT(SpawnOnExit) {
+    t.Base<Behaviour>();
+}
+
+TEST(Trigger, AnExitCallbackMayAddCollidersWhileOneLeaves) {
+    PhysicsFixture f;
+    auto* zone = f.Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto* spawner = zone->gameObject().AddComponent<SpawnOnExit>();
+    auto* ball = f.Box("Ball", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+    f.Body(*ball)->SetIsKinematic(true);
+    f.Frames(2);
+    ball->SetEnabled(false);
+    EXPECT_EQ(spawner->exits, 1);
+    EXPECT_FALSE(
+        Physics::Raycast(Vector3(0, 5, 0), Vector3(0, -1, 0), 10, {}, QueryTriggerInteraction::Ignore))
+        << "the ball is gone from the world";
+    ball->SetEnabled(true);
+    f.Frames(2);
+    EXPECT_TRUE(
+        Physics::Raycast(Vector3(0, 5, 0), Vector3(0, -1, 0), 10, {}, QueryTriggerInteraction::Ignore));
+}
