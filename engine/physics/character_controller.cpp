@@ -46,6 +46,7 @@ struct MoverHit {
     Collider* collider = nullptr;
     Vector3 point{0, 0, 0};
     Vector3 normal{0, 0, 0};
+    float distance = 0; // along the sweep, to the contact
 };
 
 // The nearest solid in the way of the capsule, met from the front.
@@ -132,7 +133,7 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
     auto sideFlag = [&](const MoverHit& hit) {
         return static_cast<int>(hit.normal.y >= walkable ? CollisionFlags::Below : CollisionFlags::Sides);
     };
-    // Moves the capsule centre along `delta` until it meets a solid; returns the distance gone.
+    // Moves the capsule centre along `delta` until it meets a solid; true when it met one.
     auto sweep = [&](Vector3& centre, const Vector3& delta, MoverHit* hitOut) -> bool {
         float len = glm::length(delta);
         if (len < 1e-6f) return false;
@@ -144,9 +145,10 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
             centre += delta;
             return false;
         }
-        float travel = std::max(0.0f, cb.m_closestHitFraction * len - gap);
-        centre += delta / len * travel;
-        if (hitOut) *hitOut = {cb.collider, FromBt(cb.m_hitPointWorld), SafeNormalOf(cb.m_hitNormalWorld)};
+        float distance = cb.m_closestHitFraction * len;
+        centre += delta / len * std::max(0.0f, distance - gap);
+        if (hitOut)
+            *hitOut = {cb.collider, FromBt(cb.m_hitPointWorld), SafeNormalOf(cb.m_hitNormalWorld), distance};
         return true;
     };
     auto slide = [&](Vector3& centre, Vector3 remaining, bool record) {
@@ -185,12 +187,18 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
         // Down: back off the step, then any downward motion.
         MoverHit ground;
         landedSteep = false;
-        if (sweep(centre, Vector3(0, -(stepped + down), 0), &ground)) {
+        bool landed = sweep(centre, Vector3(0, -(stepped + down), 0), &ground);
+        if (!landed && motion.y <= 0) {
+            // A mover at rest keeps a gap of air under it, and the next frame's fall from rest
+            // is often shorter than that gap. Ground that near still carries it (or the flag
+            // would flicker while standing and walking), and it settles at the gap again.
+            Vector3 probe = centre;
+            if ((landed = sweep(probe, Vector3(0, -2 * gap, 0), &ground))) centre.y -= ground.distance - gap;
+        }
+        if (landed) {
             hits.push_back(ground);
             flags |= ground.normal.y > 0 ? CollisionFlags::Below : CollisionFlags::Sides;
             landedSteep = ground.normal.y < walkable;
-        } else if (stepped > 0 && down == 0) {
-            // Walked off an edge while stepping: drop only as far as the step raised us.
         }
     };
 
