@@ -12,7 +12,9 @@
 
 namespace engine {
 
-CharacterController::CharacterController() = default;
+CharacterController::CharacterController() {
+    characterMover = true;
+}
 CharacterController::~CharacterController() = default;
 
 std::unique_ptr<btCollisionShape> CharacterController::BuildShape(const Vector3&) const {
@@ -49,6 +51,26 @@ struct MoverHit {
     float distance = 0; // along the sweep, to the contact
 };
 
+// The solids the mover can meet.
+bool Blocks(const PhysicsWorld& world, const btCollisionObject* own, const btCollisionObject* o) {
+    if (o == own) return false;
+    if (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
+    return world.ShouldPair(own, o);
+}
+
+// The solids whose bounds touch a box, from the broadphase.
+struct MoverNearby : btBroadphaseAabbCallback {
+    MoverNearby(const PhysicsWorld& w, const btCollisionObject* own) : world(w), own(own) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (Blocks(world, own, o)) found.push_back(o);
+        return true;
+    }
+    const PhysicsWorld& world;
+    const btCollisionObject* own;
+    std::vector<btCollisionObject*> found;
+};
+
 // The nearest solid in the way of the capsule, met from the front.
 struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
     MoverSweep(PhysicsWorld& w, const CharacterController& self, const btCollisionObject* own,
@@ -56,10 +78,7 @@ struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
         : ClosestConvexResultCallback(from, to), world(w), self(self), own(own),
           direction((to - from).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o == own) return false;
-        if (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
-        return world.ShouldPair(own, o);
+        return Blocks(world, own, static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace
@@ -85,8 +104,7 @@ struct MoverOverlap : btCollisionWorld::ContactResultCallback {
         : world(w), self(self), own(own) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o == own || (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
-        return world.ShouldPair(own, o);
+        return Blocks(world, own, o);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
@@ -127,6 +145,9 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
     const Vector3 offset = cc.center;
     std::vector<MoverHit> hits;
     int flags = CollisionFlags::None;
+    std::vector<btCollisionObject*> nearby; // see below
+    btVector3 capsuleLo, capsuleHi;
+    capsule->getAabb(btTransform::getIdentity(), capsuleLo, capsuleHi);
 
     // As the phase that met it: the side pass reports sides (walkable ground met there counts as
     // below), the up pass above, the down pass below.
@@ -140,7 +161,17 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
         btTransform from(btQuaternion::getIdentity(), ToBt(centre));
         btTransform to(btQuaternion::getIdentity(), ToBt(centre + delta));
         MoverSweep cb(*this, cc, s.object.get(), from.getOrigin(), to.getOrigin());
-        world->convexSweepTest(capsule, from, to, cb, 0);
+        // As Bullet's own sweep does it, over the solids near this move only.
+        for (btCollisionObject* o : nearby) {
+            btVector3 lo = o->getBroadphaseHandle()->m_aabbMin - capsuleHi;
+            btVector3 hi = o->getBroadphaseHandle()->m_aabbMax - capsuleLo;
+            btScalar lambda = 1;
+            btVector3 normal;
+            if (!btRayAabb(from.getOrigin(), to.getOrigin(), lo, hi, lambda, normal)) continue;
+            btCollisionWorld::objectQuerySingle(capsule, from, to, o, o->getCollisionShape(),
+                                                o->getWorldTransform(), cb, 0);
+            if (cb.m_closestHitFraction == 0) break;
+        }
         if (!cb.hasHit()) {
             centre += delta;
             return false;
@@ -211,6 +242,17 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
         if (overlap.count == 0) break;
         centre += FromBt(overlap.push / static_cast<float>(overlap.count)) * 1.05f;
     }
+    // No sweep of this move goes further than this from where it starts (the retry below starts
+    // again from the old centre), so the broadphase is asked once and each sweep tests only
+    // what it gave.
+    {
+        float reach = glm::length(motion) + std::max(cc.stepOffset, 0.0f) + 4 * gap + 0.05f;
+        btVector3 a = ToBt(glm::min(centre, start + offset)), b = ToBt(glm::max(centre, start + offset));
+        btVector3 grow(reach, reach, reach);
+        MoverNearby gather(*this, s.object.get());
+        broadphase->aabbTest(a + capsuleLo - grow, b + capsuleHi + grow, gather);
+        nearby = std::move(gather.found);
+    }
     bool steep = false;
     bool canStep = cc.stepOffset > 0 && (motion.x != 0 || motion.z != 0);
     run(canStep ? cc.stepOffset : 0.0f, centre, steep);
@@ -229,15 +271,16 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
     cc.lastVelocity = dt > 0 ? (end - start) / dt : Vector3(0);
     cc.collisionFlags = flags;
 
+    if (hits.empty()) return flags;
     Handle<CharacterController> self(&cc);
     Vector3 moveDir = glm::length(motion) > 1e-7f ? glm::normalize(motion) : Vector3(0);
+    std::vector<Handle<Behaviour>> receivers;
+    for (auto& comp : cc.gameObject().Components())
+        if (auto* b = dynamic_cast<Behaviour*>(comp.get())) receivers.emplace_back(b);
     for (const MoverHit& h : hits) {
         if (!self) break;
         ControllerColliderHit hit{self,    Handle<Collider>(h.collider), h.point, h.normal,
                                   moveDir, glm::length(motion)};
-        std::vector<Handle<Behaviour>> receivers;
-        for (auto& comp : cc.gameObject().Components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) receivers.emplace_back(b);
         for (auto& r : receivers)
             if (Behaviour* b = r.Get(); b && b->IsActiveAndEnabled())
                 Runtime::Current().Guard(*b, "OnControllerColliderHit",

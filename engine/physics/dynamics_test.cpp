@@ -75,6 +75,25 @@ TEST(Rigidbody, FallsUnderGravityAndComesToRestOnTheFloor) {
     EXPECT_GT(hit.GetContact(0).normal.y, 0.9f) << "the normal points from the floor to the crate";
 }
 
+// Solids that Bullet does not move never meet each other; once one of them is simulated it
+// meets the rest at once, even when it already touches them.
+TEST(Rigidbody, AKinematicBodyReleasedOnTheFloorRestsOnIt) {
+    for (bool throughSetter : {true, false}) {
+        PhysicsFixture f;
+        f.Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+        auto* crate = f.Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+        auto* body = f.Body(*crate);
+        body->SetIsKinematic(true);
+        f.Frames(5);
+        if (throughSetter)
+            body->SetIsKinematic(false);
+        else
+            body->isKinematic = false; // as the game's carry code writes it
+        f.Frames(50);
+        EXPECT_NEAR(crate->transform().Position().y, 0.5f, 0.03f) << throughSetter;
+    }
+}
+
 TEST(Rigidbody, ForcesKinematicAndFrozenAxes) {
     PhysicsFixture f;
     auto* crate = f.Box("Crate", {0, 0, 0}, {1, 1, 1});

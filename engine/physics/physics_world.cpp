@@ -25,11 +25,24 @@ const bool registered = SystemRegistry::Register(
 // Contacts nearer than this count as touching for collisions; triggers need an overlap.
 constexpr float kContactOffset = 0.01f;
 
+bool IsTriggerObject(const btCollisionObject* o) {
+    return o->getUserIndex() == detail::ColliderObject &&
+           (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+}
+
 struct PairFilter : btOverlapFilterCallback {
     explicit PairFilter(const PhysicsWorld& w) : world(w) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        return world.ShouldPair(static_cast<const btCollisionObject*>(p0->m_clientObject),
-                                static_cast<const btCollisionObject*>(p1->m_clientObject));
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        // Solids that Bullet does not move (static, kinematic, the mover) have nothing to solve
+        // and no collision to report between them; only a trigger or a simulated body needs
+        // the pair. A body's kinematic switch and a trigger switch re-add it, so pairs are
+        // decided again then.
+        if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject() && !IsTriggerObject(a) &&
+            !IsTriggerObject(b))
+            return false;
+        return world.ShouldPair(a, b);
     }
     const PhysicsWorld& world;
 };
@@ -82,6 +95,9 @@ PhysicsWorld::PhysicsWorld(Runtime& rt) {
     pairFilter = std::make_unique<PairFilter>(*this);
     world->getPairCache()->setOverlapFilterCallback(pairFilter.get());
     world->setGravity(btVector3(0, -9.81f, 0));
+    // Only objects that may move get their bounds refreshed each step; static colliders are
+    // refreshed when placed (see Attach).
+    world->setForceUpdateAllAabbs(false);
     fixedStep = rt.fixedDeltaTime;
     LoadSettings(rt);
 }
@@ -278,7 +294,7 @@ void PhysicsWorld::ReattachCollider(Collider& c) {
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider& c) const {
-    if (dynamic_cast<const CharacterController*>(&c)) return nullptr;
+    if (c.characterMover) return nullptr;
     for (const Transform* t = &c.transform(); t; t = t->Parent())
         for (auto& comp : t->gameObject().Components())
             if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->state && b->state->body) return b;
@@ -306,10 +322,10 @@ void PhysicsWorld::Attach(Collider& c) {
     s.object->setUserIndex(detail::ColliderObject);
     int flags = 0;
     if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    bool moving = s.body || dynamic_cast<CharacterController*>(&c);
+    bool moving = s.body || c.characterMover;
     flags |= moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     s.object->setCollisionFlags(flags);
-    if (moving) s.object->setActivationState(DISABLE_DEACTIVATION);
+    s.object->setActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     PlaceColliderObject(c);
     world->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
 }
@@ -346,9 +362,9 @@ void PhysicsWorld::BuildColliderShape(Collider& c) {
 btTransform PhysicsWorld::ShapeTransform(const Collider& c) const {
     const Transform& t = c.transform();
     Vector3 offset = c.center;
-    if (!dynamic_cast<const CharacterController*>(&c)) offset = t.Rotation() * (c.center * t.LossyScale());
+    if (!c.characterMover) offset = t.Rotation() * (c.center * t.LossyScale());
     // The character mover stays upright whatever its object's rotation.
-    Quaternion rot = dynamic_cast<const CharacterController*>(&c) ? Quaternion(1, 0, 0, 0) : t.Rotation();
+    Quaternion rot = c.characterMover ? Quaternion(1, 0, 0, 0) : t.Rotation();
     return ToBt(t.Position() + offset, rot);
 }
 
@@ -809,9 +825,6 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, const btVect
 }
 
 namespace {
-bool IsMover(const Collider& c) {
-    return dynamic_cast<const CharacterController*>(&c) != nullptr;
-}
 bool IsSimulated(const Collider& c) {
     Rigidbody* b = c.attachedRigidbody();
     return b && !b->isKinematic;
@@ -833,7 +846,7 @@ void PhysicsWorld::ReportPairs() {
                 if (pt.getDistance() > 0) continue;
             } else {
                 // Collisions are reported for simulated bodies; the mover has its own hit callback.
-                if (pt.getDistance() > kContactOffset || IsMover(*a) || IsMover(*b)) continue;
+                if (pt.getDistance() > kContactOffset || a->characterMover || b->characterMover) continue;
                 if (!IsSimulated(*a) && !IsSimulated(*b)) continue;
             }
             bool flip = a->InstanceId() > b->InstanceId();
