@@ -84,7 +84,7 @@ public:
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3(0, 1, 0));
 
-    // Bumped whenever this transform or an ancestor moves; physics and cameras poll it.
+    // Bumped whenever this transform or an ancestor moves, for readers that poll.
     std::uint64_t Version() const;
     // Bumped whenever any transform moves.
     static std::uint64_t ChangeCount();

@@ -94,6 +94,20 @@ TEST(Rigidbody, AKinematicBodyReleasedOnTheFloorRestsOnIt) {
     }
 }
 
+TEST(Trigger, AZoneOpenedAroundABodyAtRestReportsIt) {
+    PhysicsFixture f;
+    f.Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    auto* crate = f.Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    auto* body = f.Body(*crate);
+    for (int i = 0; i < 300 && !body->IsSleeping(); ++i)
+        f.Frames(1);
+    ASSERT_TRUE(body->IsSleeping());
+    auto* zone = f.Box("Zone", {0, 0.5f, 0}, {3, 3, 3}, true);
+    auto* log = zone->gameObject().AddComponent<ContactLog>();
+    f.Frames(1);
+    EXPECT_EQ(log->Count("TriggerEnter:Crate"), 1);
+}
+
 TEST(Rigidbody, ForcesKinematicAndFrozenAxes) {
     PhysicsFixture f;
     auto* crate = f.Box("Crate", {0, 0, 0}, {1, 1, 1});

@@ -25,6 +25,21 @@ const bool registered = SystemRegistry::Register(
 // Contacts nearer than this count as touching for collisions; triggers need an overlap.
 constexpr float kContactOffset = 0.01f;
 
+// Static colliders move only when the world places them, which refreshes their bounds, so a
+// step refreshes the bounds of the others alone. They stay awake for Bullet: a trigger or a
+// solid that appears around a sleeping body must still meet it.
+class StepWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (o->isStaticObject() && !o->isKinematicObject()) continue;
+            if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
+        }
+    }
+};
+
 bool IsTriggerObject(const btCollisionObject* o) {
     return o->getUserIndex() == detail::ColliderObject &&
            (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -90,14 +105,10 @@ PhysicsWorld::PhysicsWorld(Runtime& rt) {
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      config.get());
+    world = std::make_unique<StepWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     pairFilter = std::make_unique<PairFilter>(*this);
     world->getPairCache()->setOverlapFilterCallback(pairFilter.get());
     world->setGravity(btVector3(0, -9.81f, 0));
-    // Only objects that may move get their bounds refreshed each step; static colliders are
-    // refreshed when placed (see Attach).
-    world->setForceUpdateAllAabbs(false);
     fixedStep = rt.fixedDeltaTime;
     LoadSettings(rt);
 }
@@ -325,7 +336,7 @@ void PhysicsWorld::Attach(Collider& c) {
     bool moving = s.body || c.characterMover;
     flags |= moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     s.object->setCollisionFlags(flags);
-    s.object->setActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (moving) s.object->setActivationState(DISABLE_DEACTIVATION);
     PlaceColliderObject(c);
     world->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
 }

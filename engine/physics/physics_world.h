@@ -194,6 +194,9 @@ private:
                             bool flip, bool atEnter) const;
     float UnboundedDistance(const Vector3& origin) const;
     void ForgetShape(std::unique_ptr<btCollisionShape> shape);
+    void NoticeDesignerWrites();
+    void SyncBody(Rigidbody& b);
+    void SyncCollider(Collider& c);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -201,10 +204,6 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::unique_ptr<btOverlapFilterCallback> pairFilter;
-
-    void NoticeDesignerWrites();
-    void SyncBody(Rigidbody& b);
-    void SyncCollider(Collider& c);
 
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
