@@ -150,8 +150,19 @@ std::uint64_t Transform::ChangeCount() {
 void Transform::Touch() {
     ++version;
     ++changeCount;
+    for (TransformWatcher* w : watchers)
+        w->TransformChanged(*this);
     for (Transform* c : children)
         c->Touch();
+}
+
+void Transform::Watch(TransformWatcher& watcher) {
+    watchers.push_back(&watcher);
+}
+
+void Transform::Unwatch(TransformWatcher& watcher) {
+    auto it = std::find(watchers.begin(), watchers.end(), &watcher);
+    if (it != watchers.end()) watchers.erase(it);
 }
 
 std::uint64_t Transform::Version() const {
