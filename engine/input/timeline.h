@@ -33,11 +33,17 @@
 #include "engine/input/input_source.h"
 #include "engine/input/input_system.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+// The latest moments a timeline can name; later ones are refused, so that a count of frames
+// made from them stays within range.
+inline constexpr double kTimelineMaxSeconds = 1e6; // about eleven and a half days
+inline constexpr long long kTimelineMaxFrame = 100'000'000;
 
 struct TimelineError {
     int line = 0;
@@ -69,11 +75,16 @@ class InputTimelineSource : public InputSource {
 public:
     explicit InputTimelineSource(InputTimeline timeline);
     void Feed(InputSystem& input, long long frame, double time) override;
-    bool Finished() const { return next.empty(); }
+    bool Finished() const { return nextFrame == byFrame.size() && nextTime == byTime.size(); }
+    // How many entries the frames so far have looked at (see InputSystem::EventsExamined).
+    std::uint64_t EntriesExamined() const { return examined; }
 
 private:
     InputTimeline timeline;
-    std::vector<std::size_t> next; // entries not played yet, in file order
+    // Entry indexes by moment (file order among equals), and the first not played of each.
+    std::vector<std::size_t> byFrame, byTime;
+    std::size_t nextFrame = 0, nextTime = 0;
+    std::uint64_t examined = 0;
 };
 
 } // namespace engine

@@ -90,6 +90,71 @@ TEST_F(TimelineFixture, PointerAndTouchEvents) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST_F(TimelineFixture, AByteOrderMarkDoesNotCostTheFirstLine) {
+    auto t = InputTimeline::Parse("\xEF\xBB\xBF"
+                                  "frame 1 key down E\n");
+    EXPECT_TRUE(t.errors.empty());
+    ASSERT_EQ(t.entries.size(), 1u);
+    EXPECT_EQ(t.entries[0].frame, 1);
+}
+
+TEST_F(TimelineFixture, MomentsAndValuesTooLargeToCountAreRefused) {
+    struct Case {
+        const char* line;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"at 999999 key down E", true},
+        {"frame 100000000 key down E", true},
+        {"at 1e300 key down E", false},
+        {"at 1e400 key down E", false},
+        {"at 1000001 key down E", false},
+        {"frame 100000001 key down E", false},
+        {"frame 99999999999999999999 key down E", false},
+        {"at 1 pointer move 1e39 0", false},
+        {"at 1 axis Horizontal -1e39", false},
+        {"at 1 scroll 1e300", false},
+    };
+    for (const Case& c : cases) {
+        auto t = InputTimeline::Parse(c.line);
+        EXPECT_EQ(t.entries.size(), c.accepted ? 1u : 0u) << c.line;
+        EXPECT_EQ(t.errors.size(), c.accepted ? 0u : 1u) << c.line;
+    }
+}
+
+namespace {
+// Plays `taps` taps of one key, ten to a frame, until every one has been seen, and returns
+// how many entries and events the frames looked at on the way.
+std::uint64_t DenseTapWork(int taps) {
+    Log::SetConsoleEnabled(false);
+    Runtime rt{RuntimeOptions{}};
+    auto& input = *rt.GetSystem<InputSystem>();
+    std::string text;
+    for (int i = 0; i < taps; ++i)
+        text += fmt::format("frame {} key tap E\n", 1 + i / 10);
+    auto source = std::make_unique<InputTimelineSource>(InputTimeline::Parse(text));
+    const InputTimelineSource& timeline = *source;
+    input.AddSource(std::move(source));
+    int downs = 0, ups = 0;
+    for (int frame = 0; frame < 3 * taps && ups < taps; ++frame) {
+        rt.Step(0.02f);
+        downs += Input::GetKeyDown(KeyCode::E);
+        ups += Input::GetKeyUp(KeyCode::E);
+    }
+    EXPECT_EQ(downs, taps) << "every tap is seen, one change a frame";
+    EXPECT_EQ(ups, taps);
+    Log::SetConsoleEnabled(true);
+    return timeline.EntriesExamined() + input.EventsExamined();
+}
+} // namespace
+
+TEST(TimelineCost, TapsFasterThanTheFrameRateCostLinearWork) {
+    std::uint64_t small = DenseTapWork(500);
+    std::uint64_t large = DenseTapWork(1000);
+    EXPECT_LT(static_cast<double>(large), 2.5 * static_cast<double>(small))
+        << "twice the taps took " << large << " steps against " << small;
+}
+
 TEST(TerminalInput, TypedBytesBecomeKeyTaps) {
     std::string pending;
     auto keys = TerminalInputSource::Decode(pending, "eE1 \n\x1b[A\x1b");
