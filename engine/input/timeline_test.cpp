@@ -182,3 +182,47 @@ TEST(TerminalInput, TypedBytesBecomeKeyTaps) {
     close(fds[1]);
     Log::SetConsoleEnabled(true);
 }
+
+TEST(TerminalInput, OtherKeysEscapeSequencesAreIgnoredWhole) {
+    std::string pending;
+    // F5, an arrow in application mode, Ctrl+Right, Shift+Tab, Home.
+    auto keys = TerminalInputSource::Decode(pending, "\x1b[15~a\x1bOA\x1b[1;5Cb\x1b[Z\x1b[H\t");
+    EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::A, KeyCode::UpArrow, KeyCode::B, KeyCode::Tab}));
+    EXPECT_TRUE(TerminalInputSource::Decode(pending, "\x1b[1").empty());
+    EXPECT_EQ(TerminalInputSource::Decode(pending, "7~\r"), (std::vector<KeyCode>{KeyCode::Return}));
+}
+
+TEST(TerminalInput, LiveKeysTouchTheScreenWhereTheOnScreenControlsAre) {
+    Log::SetConsoleEnabled(false);
+    LogCapture log;
+    auto keys = ParseLiveKeys("# key x y label\n"
+                              "U 1720 160 the Use button\n"
+                              "Banana 1 2 nothing\n"
+                              "V 10\n",
+                              "live-keys.txt");
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].point, Vector2(1720, 160));
+    EXPECT_EQ(keys[0].label, "the Use button");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "live-keys.txt:3: unknown key \"Banana\""));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "live-keys.txt:4:"));
+
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    {
+        Runtime rt{RuntimeOptions{}};
+        rt.GetSystem<InputSystem>()->AddSource(std::make_unique<TerminalInputSource>(fds[0], keys));
+        ASSERT_EQ(write(fds[1], "ue", 2), 2);
+        rt.Step(0.02f);
+        ASSERT_EQ(Input::TouchCount(), 1);
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+        EXPECT_EQ(Input::GetTouch(0).position, Vector2(1720, 160));
+        EXPECT_FALSE(Input::GetKeyDown(KeyCode::U)) << "a mapped key stands for the touch alone";
+        EXPECT_TRUE(Input::GetKeyDown(KeyCode::E)) << "the others are the game's keys";
+        rt.Step(0.02f);
+        ASSERT_EQ(Input::TouchCount(), 1);
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    }
+    close(fds[0]);
+    close(fds[1]);
+    Log::SetConsoleEnabled(true);
+}
