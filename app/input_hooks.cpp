@@ -50,6 +50,14 @@ std::vector<engine::LiveKey> LiveKeys(const PlayOptions& o) {
     return engine::ParseLiveKeys(text.Value(), path.string());
 }
 
+// A line under the --show view, since the key map itself scrolls away at the first redraw.
+std::string KeyLine(const std::vector<engine::LiveKey>& keys) {
+    std::string line = "\nkeys: arrows/Tab select, Enter/Space press, Escape pause";
+    for (auto& k : keys)
+        line += fmt::format(", {} {}", engine::KeyCodeName(k.key), k.label);
+    return line + ", Ctrl-C quit\n";
+}
+
 void PrintKeyMap(const std::vector<engine::LiveKey>& keys) {
     std::string map = "Live play: each key is a tap (a terminal reports no releases).\n"
                       "  Up Down Left Right, Tab   move between buttons, toggles and sliders;\n"
@@ -126,6 +134,7 @@ struct ViewTrace {
 };
 
 struct Screen {
+    std::string footer;
     std::string drawn;
     double drawnAt = -1e9;
     bool hid = false;
@@ -138,7 +147,7 @@ struct Screen {
             hid = true;
         }
         // Clear the terminal and draw the HUD as it stands.
-        fmt::print("\x1b[H\x1b[2J{}", view);
+        fmt::print("\x1b[H\x1b[2J{}{}", view, footer);
         std::fflush(stdout);
         drawn = std::move(view);
         drawnAt = now;
@@ -157,6 +166,7 @@ Screen screen;
         if (o.live) {
             auto keys = LiveKeys(o);
             PrintKeyMap(keys);
+            screen.footer = KeyLine(keys);
             input->AddSource(std::make_unique<engine::TerminalInputSource>(-1, std::move(keys)));
             return;
         }

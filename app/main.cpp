@@ -6,7 +6,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
+    // Info lines (standard output) and errors (standard error) keep their order when both go to
+    // one file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     CLI::App app{"vrex - plays the game's data folder headless"};
     app.require_subcommand(0, 1);
     vrex::PlayOptions options;

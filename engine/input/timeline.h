@@ -1,30 +1,8 @@
 #pragma once
 // The input timeline: a script of input events that the runner and tests play, so a scripted
-// run and a live one go through the same input layer.
-//
-// One event per line; '#' starts a comment; blank lines are skipped. A line starts with when
-// it happens, then what:
-//
-//   at <seconds> <event>        the first frame whose unscaled time reaches <seconds>
-//   frame <n> <event>           frame <n>, counting the first frame as 1
-//
-// Events:
-//   key down|up|tap <KeyName>           a key by its key-code name ("E", "Space", "Mouse0")
-//   pointer move <x> <y>                the mouse pointer, in screen pixels from bottom left
-//   pointer down|up <x> <y> [<button>]  a mouse button (0 primary, 1 secondary, 2 middle)
-//   pointer click <x> <y> [<button>]    down on this frame, up on the next
-//   scroll <dy>  |  scroll <dx> <dy>    the scroll wheel
-//   axis <Name> <value>                 an on-screen axis ("Horizontal", "Mouse X"...)
-//   button down|up|tap <Name>           an on-screen button ("Jump")
-//   touch begin|move|end|cancel <finger> <x> <y>
-//
-// For example:
-//   at 1.5 key down E
-//   frame 30 key up E
-//   at 2.0 pointer click 400 300
-//   at 3 axis Horizontal 1
-//   at 4 button down Jump
-//   at 5 touch begin 0 100 200
+// run and a live one go through the same input layer. The README's "Input timeline" section
+// describes the format for the people who write the scripts; in short, one event per line,
+// "at <seconds> <event>" or "frame <n> <event>", e.g. "at 1.5 key down E".
 //
 // Events of the same moment apply in file order. A second change of one key in one frame
 // (a tap) takes effect on the following frame, so every press is seen for at least a frame.
