@@ -81,7 +81,8 @@ std::string Shape(const std::string& view) {
             std::size_t j = i + 2;
             while (j < view.size() && std::isxdigit(static_cast<unsigned char>(view[j])))
                 ++j;
-            bool colour = (j - i - 2 == 6 || j - i - 2 == 8) && (j == view.size() || view[j] == ' ' || view[j] == '\n');
+            bool colour =
+                (j - i - 2 == 6 || j - i - 2 == 8) && (j == view.size() || view[j] == ' ' || view[j] == '\n');
             if (colour) {
                 i = j - 1;
                 continue;

@@ -38,7 +38,8 @@ void AddPlayOptions(CLI::App& app, PlayOptions& o) {
         ->excludes(frames);
     app.add_option("--fixed-step", o.fixedStep, "Length of one frame in seconds, more than 0 and at most 1")
         ->capture_default_str();
-    app.add_option("--trace", o.trace, fmt::format("What to print: {} (log adds the info lines)", fmt::join(kTraceKinds, ", ")))
+    app.add_option("--trace", o.trace,
+                   fmt::format("What to print: {} (log adds the info lines)", fmt::join(kTraceKinds, ", ")))
         ->delimiter(',')
         ->capture_default_str();
     app.add_option("--dump-state", o.dumpState, "Write every object, component and field as JSON at the end");
@@ -66,8 +67,8 @@ std::vector<std::string> SceneNames(engine::Runtime& rt, const std::string& data
     std::vector<std::string> names = rt.Settings().scenes;
     std::vector<std::string> others;
     std::error_code ec;
-    for (auto it = fs::directory_iterator(fs::path(dataFolder) / "scenes", ec); !ec && it != fs::directory_iterator();
-         it.increment(ec))
+    for (auto it = fs::directory_iterator(fs::path(dataFolder) / "scenes", ec);
+         !ec && it != fs::directory_iterator(); it.increment(ec))
         if (it->path().extension() == ".json") others.push_back(it->path().stem().string());
     std::sort(others.begin(), others.end());
     for (auto& n : others)
@@ -125,7 +126,8 @@ int Play(const PlayOptions& o) {
     }
     // Warnings and errors always show; the log trace adds the info lines.
     engine::Log::SetConsoleEnabled(true);
-    engine::Log::SetMinimumConsoleLevel(Traced(o, "log") ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    engine::Log::SetMinimumConsoleLevel(Traced(o, "log") ? engine::LogLevel::Info
+                                                         : engine::LogLevel::Warning);
     engine::Application::SetDataPath(o.dataFolder);
 
     ScratchFolder scratch;
@@ -145,12 +147,17 @@ int Play(const PlayOptions& o) {
                        scratch.path.empty() ? "" : " (a fresh folder, removed at the end)");
     if (auto status = engine::StoredSettings::Open(engine::Application::PersistentDataPath()); !status)
         engine::Log::Error("Stored settings could not be opened: " + status.Error());
+    // Closed on every way out, before the scratch folder that may hold them goes.
+    struct CloseSettings {
+        ~CloseSettings() { engine::StoredSettings::Close(); }
+    } closeSettings;
 
     engine::Runtime rt(engine::RuntimeOptions{.dataFolder = o.dataFolder});
     engine::Application::SetProductName(rt.Settings().productName);
 
     std::vector<std::string> scenes = SceneNames(rt, o.dataFolder);
-    std::string scene = o.scene.empty() && !rt.Settings().scenes.empty() ? rt.Settings().scenes.front() : o.scene;
+    std::string scene =
+        o.scene.empty() && !rt.Settings().scenes.empty() ? rt.Settings().scenes.front() : o.scene;
     if (scene.empty()) {
         fmt::print(stderr, "vrex: the data folder lists no scenes\n");
         return 2;
@@ -181,8 +188,8 @@ int Play(const PlayOptions& o) {
 
     auto last = std::chrono::steady_clock::now();
     // Live play without a length goes on until the game quits or the player stops it.
-    for (long long i = 0; (frames <= 0 || i < frames) && !rt.QuitRequested() && !engine::TerminalGuard::Interrupted();
-         ++i) {
+    for (long long i = 0;
+         (frames <= 0 || i < frames) && !rt.QuitRequested() && !engine::TerminalGuard::Interrupted(); ++i) {
         float dt = o.fixedStep;
         if (o.live) {
             std::this_thread::sleep_until(last + std::chrono::duration<float>(o.fixedStep));
@@ -204,7 +211,6 @@ int Play(const PlayOptions& o) {
         }
     }
     (void)engine::StoredSettings::Save();
-    engine::StoredSettings::Close();
     return status;
 }
 

@@ -12,8 +12,8 @@ namespace vrex {
 
 struct PlayOptions {
     std::string dataFolder = "data/demo";
-    std::string scene;     // empty: the first scene of the scene list
-    std::string inputFile; // empty: <data>/input/default.txt when it exists
+    std::string scene;               // empty: the first scene of the scene list
+    std::string inputFile;           // empty: <data>/input/default.txt when it exists
     std::optional<long long> frames; // unset: as long as the scripted input lasts
     std::optional<double> seconds;
     float fixedStep = 0.02f;

@@ -6,8 +6,8 @@
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -164,7 +164,8 @@ TEST(Runner, TwoScriptedRunsInARowBothMeetTheGate) {
     for (int i = 0; i < 2; ++i) {
         Result r = runner.Run(run);
         EXPECT_EQ(r.code, 0) << r.err;
-        EXPECT_NE(r.out.find("How old are you?"), std::string::npos) << "run " << i + 1 << " skipped the gate";
+        EXPECT_NE(r.out.find("How old are you?"), std::string::npos)
+            << "run " << i + 1 << " skipped the gate";
     }
     EXPECT_FALSE(fs::exists(runner.home.path / ".local")) << "a scripted run leaves the user's folder alone";
 
@@ -327,8 +328,10 @@ TEST(LiveRunner, TheTerminalIsGivenBackHoweverThePlayEnds) {
         }
         int code = live.WaitForExit();
         ASSERT_NE(code, -1) << "the run did not end";
-        if (c.clean) EXPECT_EQ(code, 0) << live.screen;
-        else EXPECT_NE(code, 0);
+        if (c.clean)
+            EXPECT_EQ(code, 0) << live.screen;
+        else
+            EXPECT_NE(code, 0);
         EXPECT_TRUE(Cooked(live.Mode())) << "echo and line mode are back";
         if (!c.extra.empty() && c.extra[0] == "--show") {
             EXPECT_NE(live.screen.find("\x1b[?25l"), std::string::npos);

@@ -89,7 +89,8 @@ void Print(const engine::TypeInfo& type, engine::GameObject& holder) {
         std::string value;
         if (defaults.contains(f->name)) {
             const engine::Json& d = defaults[f->name];
-            if (!d.is_null() && !(d.is_array() && d.empty()) && !(d.is_string() && d.get<std::string>().empty()))
+            if (!d.is_null() && !(d.is_array() && d.empty()) &&
+                !(d.is_string() && d.get<std::string>().empty()))
                 value = fmt::format(" = {}", d.dump());
         }
         fmt::print("  {:<24} {}{}\n", f->name, KindText(*f), value);
@@ -102,7 +103,8 @@ int ListTypes(const std::string& name) {
     engine::Log::SetMinimumConsoleLevel(engine::LogLevel::Warning);
     std::vector<const engine::TypeInfo*> types;
     for (const engine::TypeInfo* t : engine::TypeRegistry::Get().All())
-        if (t->kind == engine::TypeKind::Component && (name.empty() || t->name == name || t->fullName == name))
+        if (t->kind == engine::TypeKind::Component &&
+            (name.empty() || t->name == name || t->fullName == name))
             types.push_back(t);
     if (types.empty()) {
         fmt::print(stderr, "vrex: no component type '{}' (vrex types lists them all)\n", name);
@@ -113,8 +115,9 @@ int ListTypes(const std::string& name) {
     engine::GameObject* holder = engine::GameObject::Create("types");
     holder->SetActive(false);
     if (name.empty())
-        fmt::print("Component types a scene or prefab can name in \"components\": [{{\"type\": T, \"fields\": "
-                   "{{...}}}}].\nEach field with what it takes and, where it has one, its default.\n\n");
+        fmt::print(
+            "Component types a scene or prefab can name in \"components\": [{{\"type\": T, \"fields\": "
+            "{{...}}}}].\nEach field with what it takes and, where it has one, its default.\n\n");
     for (const engine::TypeInfo* t : types) {
         Print(*t, *holder);
         fmt::print("\n");

@@ -47,7 +47,7 @@ void OnCrash(int sig) {
 
 void Install(const int* signals, std::size_t count, void (*handler)(int)) {
     for (std::size_t i = 0; i < count; ++i) {
-        struct sigaction action{};
+        struct sigaction action {};
         action.sa_handler = handler;
         sigemptyset(&action.sa_mask);
         sigaction(signals[i], &action, &previous[signals[i]]);
