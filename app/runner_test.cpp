@@ -340,3 +340,31 @@ TEST(LiveRunner, TheTerminalIsGivenBackHoweverThePlayEnds) {
         }
     }
 }
+
+TEST(LiveRunner, TheGateIsAnsweredAndThePlaySceneWorkedFromTheKeyboard) {
+    LiveRun live({"--show"});
+    ASSERT_GT(live.pid, 0);
+    ASSERT_TRUE(live.WaitFor("How old are you?")) << live.screen;
+    ASSERT_TRUE(live.WaitUntilRaw());
+    // One key at a time, each once the screen shows what the one before did.
+    const std::pair<const char*, const char*> steps[] = {
+        {"\t", "AgeSlider: Slider 16 of 4..19 (selected)"},
+        {"\t", "Confirm: Image  [Button] (selected)"},
+        {"\r", "May we show ads picked for you?"},
+        {"\t", "Yes: Image  [Button] (selected)"},
+        {" ", "Canvas HUD"},
+        {"u", "PICKED UP KEY"},
+    };
+    for (auto& [key, shows] : steps) {
+        ASSERT_EQ(write(live.master, key, 1), 1);
+        ASSERT_TRUE(live.WaitFor(shows)) << "waiting for " << shows << " in\n" << live.screen;
+    }
+    ASSERT_EQ(write(live.master, "\x03", 1), 1);
+    EXPECT_EQ(live.WaitForExit(), 0);
+
+    // The answers are stored: a run on the same folder goes past the gate.
+    Runner runner;
+    Result again = runner.Run(
+        {"play", "--trace", "ui", "--frames", "100", "--persistent", live.persistent.path.string()});
+    EXPECT_EQ(again.out.find("How old are you?"), std::string::npos) << again.out;
+}
