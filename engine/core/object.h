@@ -35,6 +35,10 @@ public:
 
     const std::shared_ptr<detail::Anchor>& GetAnchor() const { return anchor; }
 
+    // Goes up each time an object dies. A loop that calls out compares it before and after to
+    // know whether the raw pointers it holds must be checked again.
+    static std::uint64_t DestroyedCount();
+
 protected:
     // Makes every handle read as absent; called by the owner at the moment of destruction.
     void Detach();
