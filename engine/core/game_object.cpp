@@ -53,6 +53,12 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive, std::vector<GameObje
         c->gameObject().UpdateActiveInHierarchy(now, changed);
 }
 
+void GameObject::MakeDormant() {
+    if (!activeInHierarchy) return;
+    activeInHierarchy = false;
+    Runtime::Current().Deactivate({this});
+}
+
 void GameObject::SetActive(bool on) {
     if (activeSelf == on) return;
     activeSelf = on;

@@ -19,27 +19,50 @@ Runtime* current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 } // namespace
 
-void LogCallbackException(Component& c, const char* what, const char* message) {
+namespace {
+// The component at `address` if it is still in the world, found by address alone: it may have
+// been freed, so nothing is read through it until it is found.
+Component* StillThere(const Object* address) {
+    Runtime* rt = Runtime::CurrentOrNull();
+    if (!rt) return nullptr;
+    Component* found = nullptr;
+    rt->ForEachObject(
+        [&](GameObject& g) {
+            for (auto& x : g.Components())
+                if (static_cast<const Object*>(x.get()) == address) found = x.get();
+        },
+        true);
+    return found;
+}
+
+void LogKnownAlive(Component& c, const char* what, const char* message) {
     Log::ErrorF("Exception in {}.{} on '{}': {}", c.TypeName(), what, c.transform().Path(), message);
+}
+
+void LogDestroyed(const char* what, const char* message) {
+    Log::ErrorF("Exception in {} of a component that destroyed itself: {}", what, message);
+}
+} // namespace
+
+// A callback that destroyed its own component and then threw must not have its component read:
+// exceptions are rare, so the world is searched for it.
+void LogCallbackException(Component& c, const char* what, const char* message) {
+    LogCallbackException(static_cast<const Object*>(&c), what, message);
+}
+
+void LogCallbackException(const Object* component, const char* what, const char* message) {
+    if (Component* live = StillThere(component))
+        LogKnownAlive(*live, what, message);
+    else
+        LogDestroyed(what, message);
 }
 
 void LogCallbackException(const Component* c, std::uint64_t deathsBefore, const char* what,
                           const char* message) {
-    bool alive = Object::DestroyedCount() == deathsBefore;
-    if (!alive) {
-        // Something died during the call: `c` is read only if it is still found in the world.
-        if (Runtime* rt = Runtime::CurrentOrNull())
-            rt->ForEachObject(
-                [&](GameObject& g) {
-                    for (auto& x : g.Components())
-                        alive = alive || x.get() == c;
-                },
-                true);
-    }
-    if (alive)
-        LogCallbackException(*const_cast<Component*>(c), what, message);
+    if (Object::DestroyedCount() == deathsBefore)
+        LogKnownAlive(*const_cast<Component*>(c), what, message);
     else
-        Log::ErrorF("Exception in {} of a component that destroyed itself: {}", what, message);
+        LogCallbackException(static_cast<const Object*>(c), what, message);
 }
 
 struct Runtime::Invocation {
@@ -260,28 +283,30 @@ void Runtime::Leave(CallbackList& list, Behaviour& b) {
 
 void Runtime::MergeJoining(CallbackList& list) {
     const auto which = static_cast<std::size_t>(list.which);
+    // Slots from here on are rewritten; only what did not move keeps its own.
+    std::size_t renumberFrom = list.items.size();
     if (list.holes > 0) {
         std::erase(list.items, nullptr);
         list.holes = 0;
+        renumberFrom = 0;
     }
     std::erase(list.joining, nullptr);
-    const std::size_t kept = list.items.size();
     if (!list.joining.empty()) {
+        const std::size_t kept = list.items.size();
         std::stable_sort(list.joining.begin(), list.joining.end(), RunsBefore);
+        // Usually the newcomers are the newest of all and simply go last.
         const bool atEnd = kept == 0 || RunsBefore(list.items.back(), list.joining.front());
         list.items.insert(list.items.end(), list.joining.begin(), list.joining.end());
         list.joining.clear();
-        // Usually the newcomers are the newest of all and simply go last.
-        if (!atEnd)
+        if (atEnd) {
+            renumberFrom = std::min(renumberFrom, kept);
+        } else {
             std::inplace_merge(list.items.begin(), list.items.begin() + static_cast<long>(kept),
                                list.items.end(), RunsBefore);
-        else {
-            for (std::size_t i = kept; i < list.items.size(); ++i)
-                list.items[i]->listSlots[which] = static_cast<std::int32_t>(i);
-            return;
+            renumberFrom = 0;
         }
     }
-    for (std::size_t i = 0; i < list.items.size(); ++i)
+    for (std::size_t i = renumberFrom; i < list.items.size(); ++i)
         list.items[i]->listSlots[which] = static_cast<std::int32_t>(i);
 }
 
@@ -354,9 +379,12 @@ const std::vector<ComponentTracker*>& Runtime::TrackersOf(const Component& c) {
 
 void Runtime::Report(Component& c, void (ComponentTracker::*event)(Component&)) {
     if (trackers.empty() || c.gameObject().IsTemplate()) return;
-    const auto& list = TrackersOf(c);
-    for (std::size_t i = 0; i < list.size(); ++i)
-        (list[i]->*event)(c);
+    TrackersOf(c);
+    // By index into the table itself: a tracker that starts or stops tracking clears it,
+    // which ends this report.
+    const std::size_t k = c.Class().Index();
+    for (std::size_t i = 0; k < trackersByClass.size() && i < trackersByClass[k].size(); ++i)
+        (trackersByClass[k][i]->*event)(c);
 }
 
 void Runtime::ReportExisting(const TrackerEntry& entry) {
@@ -474,6 +502,8 @@ GameObject* Runtime::CreateObject(std::string name, Scene* scene) {
     raw->rootHint = target->roots.size();
     target->roots.push_back(raw);
     raw->activeInHierarchy = !raw->isTemplate && target->loaded;
+    Report(raw->transform(), &ComponentTracker::OnComponentAdded);
+    if (raw->activeInHierarchy) ReportEnabled(raw->transform(), true);
     return raw;
 }
 

@@ -28,8 +28,11 @@ class Behaviour;
 struct TypeInfo;
 
 void LogCallbackException(Component& c, const char* what, const char* message);
-// The same for a callback that may have destroyed `c` before it threw: `deathsBefore` is
-// Object::DestroyedCount() from before the call.
+// The same for a component that a callback may have destroyed before it threw; nothing is read
+// through the pointer unless it is still found in the world.
+void LogCallbackException(const Object* component, const char* what, const char* message);
+// The same, cheaper when nothing died during the call: `deathsBefore` is
+// Object::DestroyedCount() from before it.
 void LogCallbackException(const Component* c, std::uint64_t deathsBefore, const char* what,
                           const char* message);
 
