@@ -41,12 +41,16 @@ public:
     // Whether a component of this class (`sample` is one) is a T. The first question per T runs
     // one dynamic_cast; the answer holds for every instance of the class.
     template <typename T> bool IsA(const Component& sample) const {
-        const std::uint32_t id = TypeId<T>();
-        if (id < answers.size() && answers[id] != kUnknown) return answers[id] == kYes;
-        bool yes = dynamic_cast<const T*>(&sample) != nullptr;
-        if (id >= answers.size()) answers.resize(id + 1, kUnknown);
-        answers[id] = yes ? kYes : kNo;
-        return yes;
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return true; // Component itself, or Object
+        } else {
+            const std::uint32_t id = TypeId<T>();
+            if (id < answers.size() && answers[id] != kUnknown) return answers[id] == kYes;
+            bool yes = dynamic_cast<const T*>(&sample) != nullptr;
+            if (id >= answers.size()) answers.resize(id + 1, kUnknown);
+            answers[id] = yes ? kYes : kNo;
+            return yes;
+        }
     }
 
     // `c` as a T, given IsA<T>(c).

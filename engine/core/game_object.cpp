@@ -133,12 +133,14 @@ int GameObject::DeliverMessage(std::string_view method, const Value& arg) {
         list[i] = components[i].get();
 
     int reached = 0;
-    Handle<GameObject> self; // taken before the first call out
+    const std::uint64_t id = InstanceId();
     std::uint64_t deaths = 0;
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
         if (reached > 0 && Object::DestroyedCount() != deaths) {
-            if (!self) break;
+            // By id, not through `this`: this object may be gone.
+            Runtime* rt = Runtime::CurrentOrNull();
+            if (!rt || rt->FindByInstanceId(id) != this) break;
             auto owned = [c](const std::unique_ptr<Component>& x) { return x.get() == c; };
             if (std::none_of(components.begin(), components.end(), owned)) continue;
         }
@@ -146,7 +148,7 @@ int GameObject::DeliverMessage(std::string_view method, const Value& arg) {
         if (!type) continue;
         const MethodInfo* m = type->FindMethod(method);
         if (!m) continue;
-        if (reached++ == 0) self.Reset(this);
+        ++reached;
         deaths = Object::DestroyedCount();
         InvokeMethod(*c, *type, *m, arg, nullptr);
     }

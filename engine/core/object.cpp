@@ -5,7 +5,6 @@
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> nextInstanceId{1};
-std::atomic<std::uint64_t> destroyedCount{0};
 } // namespace
 
 Object::Object() : anchor(std::make_shared<detail::Anchor>()), instanceId(nextInstanceId++) {
@@ -19,11 +18,7 @@ Object::~Object() {
 void Object::Detach() {
     if (!anchor || !anchor->target) return;
     anchor->target = nullptr;
-    destroyedCount.fetch_add(1, std::memory_order_relaxed);
-}
-
-std::uint64_t Object::DestroyedCount() {
-    return destroyedCount.load(std::memory_order_relaxed);
+    detail::destroyedObjects.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace engine
