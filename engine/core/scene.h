@@ -34,6 +34,8 @@ private:
     bool persistent = false; // the scene of objects kept across loads
     std::uint64_t id = 0;
     std::vector<GameObject*> roots;
+    // Roots removed since each root's position hint was last set (see Runtime::RemoveRoot).
+    std::size_t rootsRemovedSinceHints = 0;
 };
 
 enum class LoadSceneMode { Single, Additive };
