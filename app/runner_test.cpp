@@ -348,7 +348,7 @@ TEST(LiveRunner, TheGateIsAnsweredAndThePlaySceneWorkedFromTheKeyboard) {
     ASSERT_TRUE(live.WaitUntilRaw());
     // One key at a time, each once the screen shows what the one before did.
     const std::pair<const char*, const char*> steps[] = {
-        {"\t", "AgeSlider: Slider 16 of 4..19 (selected)"},
+        {"\t", "AgeSlider: Image  Slider 16 of 4..19 (selected)"},
         {"\t", "Confirm: Image  [Button] (selected)"},
         {"\r", "May we show ads picked for you?"},
         {"\t", "Yes: Image  [Button] (selected)"},
