@@ -448,6 +448,9 @@ GameObject* SceneLoader::Clone(Runtime& rt, const GameObject& original, Transfor
         GameObject* go = rt.CreateObject(src.object->Name(), scene);
         go->MakeDormant(); // woken once the whole copy is made
         Transform* under = src.parent < 0 ? parent : &made[static_cast<std::size_t>(src.parent)]->transform();
+        // Held inactive while it moves under a live parent, which would otherwise wake it before
+        // its components and fields exist.
+        go->SetActiveSelfDormant(false);
         if (under) go->transform().SetParent(under, false);
         CopyObject(*src.object, *go, map, comps);
         made.push_back(go);
