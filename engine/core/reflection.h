@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,19 +72,22 @@ public:
 
 // Originals to their copies while objects are cloned: references into the copied hierarchy
 // (objects and components) are pointed at the copies; every other reference stays as it is.
+// Filled first, then sealed, then read: a sorted list is cheaper here than a hash table.
 class CloneMap {
 public:
-    void Add(const Object& original, Object& copy) { copies.emplace(&original, &copy); }
+    void Reserve(std::size_t count) { copies.reserve(count); }
+    void Add(const Object& original, Object& copy) { copies.emplace_back(&original, &copy); }
+    void Seal() { std::sort(copies.begin(), copies.end()); }
     // The copy of `original`, or null when it lies outside what is copied.
     Object* Find(const Object* original) const {
         if (!original) return nullptr;
-        auto it = copies.find(original);
-        return it == copies.end() ? nullptr : it->second;
+        auto it = std::lower_bound(copies.begin(), copies.end(), original,
+                                   [](const auto& entry, const Object* key) { return entry.first < key; });
+        return it != copies.end() && it->first == original ? it->second : nullptr;
     }
-    void Reserve(std::size_t count) { copies.reserve(count); }
 
 private:
-    std::unordered_map<const Object*, Object*> copies;
+    std::vector<std::pair<const Object*, Object*>> copies;
 };
 
 struct FieldInfo {

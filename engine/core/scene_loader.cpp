@@ -373,7 +373,7 @@ void CopyObject(const GameObject& from, GameObject& to, CloneMap& map, std::vect
     map.Add(t, mine);
     for (auto& c : from.Components()) {
         if (c.get() == &t) continue;
-        const TypeInfo* type = TypeRegistry::Get().Of(*c);
+        const TypeInfo* type = c->Type();
         if (!type) continue;
         Component* copy = to.AddComponent(*type);
         if (!copy) continue;
@@ -457,6 +457,7 @@ GameObject* SceneLoader::Clone(Runtime& rt, const GameObject& original, Transfor
     }
     // Fields once every object and component exists, so that references inside the copy point
     // into the copy.
+    map.Seal();
     for (const ClonedComponent& c : comps)
         for (const TypeInfo* owner = c.type; owner; owner = owner->Base())
             for (const FieldInfo& f : owner->fields)
