@@ -170,8 +170,8 @@ Object* AssetDatabase::Materialise(Entry& e) {
     }
     if (e.loaded) return e.asset.get();
     if (nesting.assets >= kMaxAssetChain) {
-        Log::ErrorF("Load error in '{}', asset '{}': assets refer to assets more than {} deep", e.file, e.path,
-                    kMaxAssetChain);
+        Log::ErrorF("Load error in '{}', asset '{}': assets refer to assets more than {} deep", e.file,
+                    e.path, kMaxAssetChain);
         return nullptr;
     }
     e.loaded = true;
@@ -194,15 +194,16 @@ Object* AssetDatabase::Materialise(Entry& e) {
                         known = true;
                         std::string error;
                         if (DataJson::DeeperThan(it.value(), DataJson::maxValueDepth))
-                            error = fmt::format("the value nests deeper than {} levels", DataJson::maxValueDepth);
+                            error =
+                                fmt::format("the value nests deeper than {} levels", DataJson::maxValueDepth);
                         else
                             try {
                                 if (f.fromJson(t->cast(e.asset.get()), it.value(), &ctx, error)) break;
                             } catch (const std::exception& x) {
                                 error = x.what();
                             }
-                        Log::ErrorF("Load error in '{}', asset '{}', field '{}': {}", e.file, e.path, it.key(),
-                                    error);
+                        Log::ErrorF("Load error in '{}', asset '{}', field '{}': {}", e.file, e.path,
+                                    it.key(), error);
                         break;
                     }
             if (!known)
@@ -240,11 +241,13 @@ std::string AssetDatabase::PrefabChain(const std::string& closing) const {
 
 Result<GameObject*> AssetDatabase::FindPrefab(std::string_view ref) {
     Entry* e = FindEntry(ref, false);
-    if (!e || !e->prefab) return Result<GameObject*>::Failure("no prefab named " + DataJson::Quote(Json(ref)));
+    if (!e || !e->prefab)
+        return Result<GameObject*>::Failure("no prefab named " + DataJson::Quote(Json(ref)));
     if (std::find(nesting.prefabs.begin(), nesting.prefabs.end(), e->path) != nesting.prefabs.end())
         return Result<GameObject*>::Failure("the prefab refers to itself: " + PrefabChain(e->path));
     GameObject* templ = dynamic_cast<GameObject*>(Materialise(*e));
-    if (!templ) return Result<GameObject*>::Failure("the prefab " + PrefabName(e->path) + " could not be built");
+    if (!templ)
+        return Result<GameObject*>::Failure("the prefab " + PrefabName(e->path) + " could not be built");
     return templ;
 }
 

@@ -84,8 +84,7 @@ bool ValueFromJson(const Json& j, Value& out, LoadContext* ctx, std::string& err
         float f = 0;
         if (!ReadReal(j, f, error)) return false;
         out = Value(f);
-    }
-    else if (j.is_string())
+    } else if (j.is_string())
         out = Value(j.get<std::string>());
     else if (j.is_array()) {
         std::vector<std::string> list;

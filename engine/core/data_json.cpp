@@ -74,7 +74,8 @@ Result<Json> DataJson::ReadFile(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     auto parsed = Parse(text.str());
-    if (!parsed) return Result<Json>::Failure(fmt::format("'{}' is not valid JSON: {}", path, parsed.Error()));
+    if (!parsed)
+        return Result<Json>::Failure(fmt::format("'{}' is not valid JSON: {}", path, parsed.Error()));
     return parsed;
 }
 

@@ -120,7 +120,9 @@ TEST_F(LoadingTest, PrefabCyclesAreNamedAndTheRestLoads) {
     };
     const Case cases[] = {
         {"itself", {{"A", R"({"name": "A", "prefab": "A"})"}}, "A -> A"},
-        {"through a child", {{"A", R"({"name": "A", "children": [{"name": "c", "prefab": "A"}]})"}}, "A -> A"},
+        {"through a child",
+         {{"A", R"({"name": "A", "children": [{"name": "c", "prefab": "A"}]})"}},
+         "A -> A"},
         {"through another prefab",
          {{"A", R"({"name": "A", "children": [{"prefab": "B"}]})"}, {"B", R"({"name": "B", "prefab": "A"})"}},
          "A -> B -> A"},
@@ -155,7 +157,8 @@ TEST_F(LoadingTest, BadValuesAreRefusedAndEveryOtherFieldLoads) {
     data.Write("scenes/Values.json", R"({"objects": [
       {"id": "a", "name": "A", "layer": 4294967296, "rotation": {"x": "a", "y": [], "z": {}, "w": null},
        "components": [{"type": "Wire", "fields": {"count": 4294967296, "length": 1e39, "mask": -1,
-         "turn": [0, 0, 0, 0], "other": ")" + liveRef + R"(", "label": "kept", "knots": [{"size": 1.5}]}}]},
+         "turn": [0, 0, 0, 0], "other": ")" +
+                                         liveRef + R"(", "label": "kept", "knots": [{"size": 1.5}]}}]},
       {"id": "a", "name": "Twin", "position": [1e39, 0, 0], "scale": {"x": 1, "y": 1, "z": "1"},
        "components": [{"type": "Wire", "fields": {"count": 9223372036854775808, "length": 2.5, "mask": 7}}]},
       {"name": "User", "components": [{"type": "Wire", "fields": {"other": "@a", "count": 3.0}}]}
@@ -216,11 +219,12 @@ TEST_F(LoadingTest, NestingBeyondTheLimitsIsRefusedInEveryReader) {
     for (int i = 0; i < DataJson::maxValueDepth + 5; ++i)
         deepValue = Json::array({deepValue});
     Json scene = Json::object(
-        {{"objects", Json::array({deepChild,
-                                  {{"name", "Field"},
-                                   {"components", Json::array({{{"type", "Wire"},
-                                                                 {"fields", {{"knots", deepValue}, {"count", 2}}}}})}},
-                                  {{"name", "Fine"}}})}});
+        {{"objects",
+          Json::array({deepChild,
+                       {{"name", "Field"},
+                        {"components", Json::array({{{"type", "Wire"},
+                                                     {"fields", {{"knots", deepValue}, {"count", 2}}}}})}},
+                       {{"name", "Fine"}}})}});
     ASSERT_NE(rt->LoadSceneFromJson(scene, "Made", "made in code"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "objects nest deeper than 48 levels"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Wire.knots: the value nests deeper than 32 levels"));
@@ -231,12 +235,13 @@ TEST_F(LoadingTest, NestingBeyondTheLimitsIsRefusedInEveryReader) {
 
     // Prefabs that nest one inside the next without a cycle still end.
     for (int i = 0; i < 60; ++i)
-        data.Write("prefabs/P" + std::to_string(i) + ".json",
-                   R"({"name": "P)" + std::to_string(i) + R"(", "prefab": "P)" + std::to_string(i + 1) + "\"}");
+        data.Write("prefabs/P" + std::to_string(i) + ".json", R"({"name": "P)" + std::to_string(i) +
+                                                                  R"(", "prefab": "P)" +
+                                                                  std::to_string(i + 1) + "\"}");
     Runtime chained(RuntimeOptions{.dataFolder = data.dir.string()});
     log.Clear();
-    ASSERT_NE(chained.LoadSceneFromJson(Json::parse(R"({"objects": [{"prefab": "P0"}, {"name": "Next"}]})"), "C",
-                                        "chain"),
+    ASSERT_NE(chained.LoadSceneFromJson(Json::parse(R"({"objects": [{"prefab": "P0"}, {"name": "Next"}]})"),
+                                        "C", "chain"),
               nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "objects nest deeper than 48 levels"));
     EXPECT_NE(chained.Find("Next"), nullptr);
@@ -246,7 +251,8 @@ TEST_F(LoadingTest, ErrorLinesQuoteValuesOnlyUpToAShortLength) {
     auto rt = Start();
     const std::string huge(100000, 'x');
     data.Write("scenes/Long.json", R"({"objects": [{"name": "L", "components": [{"type": "Wire",
-        "fields": {"count": ")" + huge + R"(", "knots": ")" + huge + R"("}}]}]})");
+        "fields": {"count": ")" + huge +
+                                       R"(", "knots": ")" + huge + R"("}}]}]})");
     ASSERT_NE(rt->LoadSceneNow("Long", LoadSceneMode::Additive), nullptr);
     ASSERT_EQ(log.Count(LogLevel::Error), 2);
     for (const LogEntry& e : log.Entries()) {
@@ -321,7 +327,7 @@ TEST_F(LoadingTest, ProjectSettingsOutsideTheirRangeAreRefused) {
         bool refused;
     };
     const Case cases[] = {
-        {1e-30, 0.02f, true}, {1e39, 0.02f, true}, {0, 0.02f, true},   {-0.02, 0.02f, true},
+        {1e-30, 0.02f, true},  {1e39, 0.02f, true}, {0, 0.02f, true},     {-0.02, 0.02f, true},
         {"0.01", 0.02f, true}, {2, 0.02f, true},    {0.01, 0.01f, false}, {1, 1.0f, false},
     };
     for (const Case& c : cases) {
@@ -330,12 +336,14 @@ TEST_F(LoadingTest, ProjectSettingsOutsideTheirRangeAreRefused) {
         ProjectSettings s;
         s.LoadJson(Json::object({{"fixedStep", c.fixedStep}}), "project.json");
         EXPECT_EQ(s.fixedStep, c.expected);
-        EXPECT_EQ(log.Contains(LogLevel::Error, "fixedStep must be a number of seconds from 0.0001 to 1"), c.refused);
+        EXPECT_EQ(log.Contains(LogLevel::Error, "fixedStep must be a number of seconds from 0.0001 to 1"),
+                  c.refused);
     }
     log.Clear();
     ProjectSettings s;
-    s.LoadJson(Json::parse(R"({"layers": {"8abc": "Bad", "9": "Good", "32": "Far", "-1": "Neg"}, "tags": [7]})"),
-               "project.json");
+    s.LoadJson(
+        Json::parse(R"({"layers": {"8abc": "Bad", "9": "Good", "32": "Far", "-1": "Neg"}, "tags": [7]})"),
+        "project.json");
     EXPECT_EQ(s.LayerIndex("Good"), 9);
     EXPECT_EQ(s.LayerIndex("Bad"), -1);
     EXPECT_EQ(s.LayerIndex("Far"), -1);
@@ -353,7 +361,7 @@ TEST_F(LoadingTest, AssetFieldsAreCheckedLikeSceneFields) {
         {"name": "ok", "type": "Blob", "fields": {"weight": 2, "next": "loop"}},
         {"name": "loop", "type": "Blob", "fields": {"next": "ok", "weight": 1e40}},
         {"name": "deep", "type": "Blob", "fields": {"grid": )" +
-                                          Nested("[", "1", "]", 40) + R"(, "weight": 4294967296}}]})");
+                                        Nested("[", "1", "]", 40) + R"(, "weight": 4294967296}}]})");
     Runtime rt(RuntimeOptions{.dataFolder = data.dir.string()});
     log.Clear();
     auto* ok = rt.Assets().Load<Blob>("ok");
@@ -361,7 +369,8 @@ TEST_F(LoadingTest, AssetFieldsAreCheckedLikeSceneFields) {
     EXPECT_EQ(ok->weight, 2);
     ASSERT_TRUE(ok->next);
     EXPECT_EQ(ok->next->next.Get(), ok) << "assets that refer to each other load once each";
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "asset 'blobs/loop', field 'weight': number out of range: 1e+40"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "asset 'blobs/loop', field 'weight': number out of range: 1e+40"));
     auto* deep = rt.Assets().Load<Blob>("deep");
     ASSERT_NE(deep, nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "field 'grid': the value nests deeper than 32 levels"));

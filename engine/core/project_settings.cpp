@@ -50,7 +50,8 @@ void ProjectSettings::LoadJson(const Json& json, const std::string& origin) {
         if (it->is_array()) {
             for (auto& t : *it) {
                 if (!t.is_string())
-                    Log::ErrorF("Project settings '{}': a tag must be a text, found {}", origin, DataJson::Quote(t));
+                    Log::ErrorF("Project settings '{}': a tag must be a text, found {}", origin,
+                                DataJson::Quote(t));
                 else if (!HasTag(t.get<std::string>()))
                     tags.push_back(t.get<std::string>());
             }
@@ -94,9 +95,10 @@ void ProjectSettings::LoadJson(const Json& json, const std::string& origin) {
         if (codec::ReadReal(*it, step, error) && step >= minFixedStep && step <= maxFixedStep)
             fixedStep = step;
         else
-            Log::ErrorF("Project settings '{}': fixedStep must be a number of seconds from {} to {}, found {}; "
-                        "{} is used",
-                        origin, minFixedStep, maxFixedStep, DataJson::Quote(*it), fixedStep);
+            Log::ErrorF(
+                "Project settings '{}': fixedStep must be a number of seconds from {} to {}, found {}; "
+                "{} is used",
+                origin, minFixedStep, maxFixedStep, DataJson::Quote(*it), fixedStep);
     }
 }
 

@@ -77,7 +77,8 @@ template <typename I> bool ReadInteger(const Json& j, I& out, std::string& error
     }
     if (!j.is_number()) return Fail(error, "expected a number, found " + Quote(j));
     double d = j.get<double>();
-    if (!std::isfinite(d) || std::floor(d) != d) return Fail(error, "expected a whole number, found " + Quote(j));
+    if (!std::isfinite(d) || std::floor(d) != d)
+        return Fail(error, "expected a whole number, found " + Quote(j));
     // 2^digits is the first value past the type's maximum, and exact as a double.
     const double past = std::ldexp(1.0, L::digits);
     if (d >= past || d < (std::is_signed_v<I> ? -past : 0.0))
@@ -243,7 +244,8 @@ template <> struct Codec<Color> {
             float c[4] = {0, 0, 0, 1};
             std::string e;
             for (std::size_t i = 0; i < j.size(); ++i)
-                if (!codec::ReadReal(j[i], c[i], e)) return codec::Fail(error, "not a colour: " + codec::Quote(j));
+                if (!codec::ReadReal(j[i], c[i], e))
+                    return codec::Fail(error, "not a colour: " + codec::Quote(j));
             out = Color(c[0], c[1], c[2], c[3]);
             return true;
         }
@@ -316,7 +318,8 @@ template <typename T> struct Codec<Handle<T>> {
             Object* a = ctx->ResolveAsset(ref, error);
             if (!a) return false;
             auto* typed = dynamic_cast<T*>(a);
-            if (!typed) return codec::Fail(error, "the asset " + codec::Quote(j) + " is not of the field's type");
+            if (!typed)
+                return codec::Fail(error, "the asset " + codec::Quote(j) + " is not of the field's type");
             out = Handle<T>(typed);
             return true;
         } else {
@@ -371,7 +374,7 @@ template <typename T> struct Codec<std::vector<T>> {
         return error.empty();
     }
     static void Copy(std::vector<T>& out, const std::vector<T>& from, const CloneMap& map) {
-        if constexpr (requires(T& a, const T& b) { Codec<T>::Copy(a, b, map); }) {
+        if constexpr (requires(T & a, const T& b) { Codec<T>::Copy(a, b, map); }) {
             out.resize(from.size());
             for (std::size_t i = 0; i < from.size(); ++i)
                 Codec<T>::Copy(out[i], from[i], map);
@@ -430,7 +433,8 @@ template <typename... Args> struct Codec<Event<Args...>> {
     static void Copy(Event<Args...>& out, const Event<Args...>& from, const CloneMap& map) {
         out.persistentCalls = from.persistentCalls;
         for (PersistentCall& call : out.persistentCalls) {
-            if (Object* copy = map.Find(call.target.Get())) call.target = Handle<GameObject>(dynamic_cast<GameObject*>(copy));
+            if (Object* copy = map.Find(call.target.Get()))
+                call.target = Handle<GameObject>(dynamic_cast<GameObject*>(copy));
             if (auto* h = std::get_if<Handle<Object>>(&call.argument.Raw()))
                 if (Object* copy = map.Find(h->Get())) call.argument = Value(copy);
         }

@@ -78,7 +78,8 @@ public:
     // scene is a logged error and gives null.
     static std::shared_ptr<AsyncOperation> LoadScene(std::string_view name,
                                                      LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadScene(int buildIndex,
+                                                     LoadSceneMode mode = LoadSceneMode::Single);
     // Null for an unknown scene (logged).
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);

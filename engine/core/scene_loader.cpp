@@ -112,7 +112,8 @@ void ApplyHeader(BuildContext& ctx, GameObject& go, const Json& e, const std::st
         else if (it->is_string())
             layer = ctx.rt.Settings().LayerIndex(it->get<std::string>());
         if (layer < 0 || layer > 31)
-            LoadError(ctx, path, "unknown layer " + DataJson::Quote(*it) + " (a layer is 0 to 31 or a layer name)");
+            LoadError(ctx, path,
+                      "unknown layer " + DataJson::Quote(*it) + " (a layer is 0 to 31 or a layer name)");
         else
             go.SetLayer(layer);
     }
@@ -190,7 +191,8 @@ GameObject* BuildEntry(BuildContext& ctx, const Json& e, Scene& scene, Transform
     NestingGuard level(ctx.rt);
     if (level.TooDeep()) {
         LoadError(ctx, where,
-                  fmt::format("objects nest deeper than {} levels; the entry is left out", DataJson::maxObjectDepth));
+                  fmt::format("objects nest deeper than {} levels; the entry is left out",
+                              DataJson::maxObjectDepth));
         return nullptr;
     }
     std::string name = "GameObject";
@@ -204,14 +206,16 @@ GameObject* BuildEntry(BuildContext& ctx, const Json& e, Scene& scene, Transform
     GameObject* go = nullptr;
 
     if (auto it = e.find("prefab"); it != e.end()) {
-        auto prefab = it->is_string() ? ctx.rt.Assets().EnterPrefab(it->get<std::string>())
-                                      : Result<const Json*>::Failure("unknown prefab " + DataJson::Quote(*it));
+        auto prefab = it->is_string()
+                          ? ctx.rt.Assets().EnterPrefab(it->get<std::string>())
+                          : Result<const Json*>::Failure("unknown prefab " + DataJson::Quote(*it));
         if (!prefab)
             LoadError(ctx, path, prefab.Error());
         else {
             // The prefab's own references resolve inside the prefab.
             PrefabScope scope{ctx.rt.Assets()};
-            BuildContext inner(ctx.rt, ctx.origin + " (prefab " + DataJson::Shorten(it->get<std::string>()) + ")");
+            BuildContext inner(ctx.rt,
+                               ctx.origin + " (prefab " + DataJson::Shorten(it->get<std::string>()) + ")");
             go = BuildEntry(inner, *prefab.Value(), scene, parent, parentPath);
             // The prefab's own values first; the instance's overrides come after.
             ApplyPending(inner);
@@ -238,7 +242,8 @@ GameObject* BuildEntry(BuildContext& ctx, const Json& e, Scene& scene, Transform
             LoadError(ctx, path, "id must be a text");
         else if (!ctx.ids.emplace(it->get<std::string>(), go).second)
             LoadError(ctx, path,
-                      "the id " + DataJson::Quote(*it) + " is used twice in this file; references keep the first");
+                      "the id " + DataJson::Quote(*it) +
+                          " is used twice in this file; references keep the first");
     }
     ApplyHeader(ctx, *go, e, path);
     if (auto it = e.find("components"); it != e.end()) AddComponents(ctx, *go, *it, path, fromPrefab);
@@ -261,7 +266,8 @@ void ApplyPending(BuildContext& ctx) {
                         break;
                     }
             if (!field) {
-                LoadError(ctx, p.objectPath, p.type->name + "." + DataJson::Shorten(it.key()) + ": no such field");
+                LoadError(ctx, p.objectPath,
+                          p.type->name + "." + DataJson::Shorten(it.key()) + ": no such field");
                 continue;
             }
             std::string error;

@@ -162,8 +162,10 @@ TEST_F(RenderFixture, ScreenSettingsOutOfRangeAreLoggedWithWhatIsUsed) {
                            "test");
     EXPECT_EQ(Screen::Width(), 1920);
     EXPECT_EQ(Screen::Height(), 1080);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "screen: width must be a whole number from 1 to 16384, found 0; 1920 is used"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "screen: height must be a whole number from 1 to 16384, found 4294967297"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "screen: width must be a whole number from 1 to 16384, found 0; 1920 is used"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "screen: height must be a whole number from 1 to 16384, found 4294967297"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "fullScreen must be true or false"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "found [-5,10]; it is left out"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "found [1,1000000000000.0]; it is left out"));

@@ -24,8 +24,8 @@ int IntIn(const Json& j, const char* section, const char* key, int lo, int hi, i
     int v = 0;
     std::string error;
     if (codec::ReadInteger(*it, v, error) && v >= lo && v <= hi) return v;
-    Log::ErrorF("Project settings, {}: {} must be a whole number from {} to {}, found {}; {} is used", section, key,
-                lo, hi, DataJson::Quote(*it), fallback);
+    Log::ErrorF("Project settings, {}: {} must be a whole number from {} to {}, found {}; {} is used",
+                section, key, lo, hi, DataJson::Quote(*it), fallback);
     return fallback;
 }
 
@@ -37,19 +37,22 @@ void LoadScreen(DisplayState& d, const Json& s) {
         if (it->is_boolean())
             d.fullScreen = it->get<bool>();
         else
-            Log::ErrorF("Project settings, screen: fullScreen must be true or false, found {}", DataJson::Quote(*it));
+            Log::ErrorF("Project settings, screen: fullScreen must be true or false, found {}",
+                        DataJson::Quote(*it));
     }
     if (auto it = s.find("resolutions"); it != s.end() && it->is_array()) {
         for (const Json& r : *it) {
             int w = 0, h = 0;
             std::string error;
             if (r.is_array() && r.size() >= 2 && codec::ReadInteger(r[0], w, error) &&
-                codec::ReadInteger(r[1], h, error) && w > 0 && h > 0 && w <= kMaxScreenSide && h <= kMaxScreenSide)
+                codec::ReadInteger(r[1], h, error) && w > 0 && h > 0 && w <= kMaxScreenSide &&
+                h <= kMaxScreenSide)
                 d.resolutions.push_back({w, h, 60});
             else
-                Log::ErrorF("Project settings, screen: a resolution must be [width, height] from 1 to {}, found {}; "
-                            "it is left out",
-                            kMaxScreenSide, DataJson::Quote(r));
+                Log::ErrorF(
+                    "Project settings, screen: a resolution must be [width, height] from 1 to {}, found {}; "
+                    "it is left out",
+                    kMaxScreenSide, DataJson::Quote(r));
         }
     }
 }
@@ -77,7 +80,8 @@ void LoadQuality(DisplayState& d, const Json& q) {
     if (q.is_object() && q.contains("current")) {
         std::string error;
         if (!codec::ReadInteger(q["current"], current, error) || current < 0 || current > last) {
-            Log::ErrorF("Project settings, quality: no level {}; level 0 is used", DataJson::Quote(q["current"]));
+            Log::ErrorF("Project settings, quality: no level {}; level 0 is used",
+                        DataJson::Quote(q["current"]));
             current = 0;
         }
     }
