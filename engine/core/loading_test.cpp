@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -318,6 +319,24 @@ TEST_F(LoadingTest, AFailedLoadSaysSoAndTheGameStaysWhereItWas) {
     rt->StepFrames(1, 0.02f);
     EXPECT_TRUE(good->IsDone());
     EXPECT_FALSE(good->Failed());
+}
+
+TEST(CallArguments, ANumberBeyondIntDoesNotFitAnIntParameter) {
+    struct Case {
+        Value value;
+        bool fits;
+        int expected;
+    };
+    const Case cases[] = {
+        {Value(2.75f), true, 2},          {Value(-3.0f), true, -3},    {Value(1e30f), false, 0},
+        {Value(-1e30f), false, 0},        {Value(INFINITY), false, 0}, {Value(NAN), false, 0},
+        {Value(2147483648.0f), false, 0}, {Value(7), true, 7},
+    };
+    for (const Case& c : cases) {
+        bool ok = true;
+        EXPECT_EQ(c.value.ToInt(ok), c.expected) << c.value.Describe();
+        EXPECT_EQ(ok, c.fits) << c.value.Describe();
+    }
 }
 
 TEST_F(LoadingTest, ProjectSettingsOutsideTheirRangeAreRefused) {
