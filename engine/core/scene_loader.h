@@ -8,8 +8,10 @@
 //     "components": [ { "type": "Door", "enabled": true, "fields": { "speed": 2, "key": "@key1" } } ],
 //     "children": [ ... ] }
 // A scene file is { "objects": [ entries ] }; a prefab file is one entry.
-// References: "@id" (an id in the same file), "@/Root/Child" (a path in the same file); bare
-// texts name assets and prefabs.
+// References: "@id" (an id in the same file; an id names one object per file), "@/Root/Child"
+// (a path in the same file); bare texts name assets and prefabs.
+// Limits: see DataJson (nesting) and ProjectSettings (the fixed step); anything past them is
+// logged with the file, the object and the field, and left out.
 
 #include "engine/core/math.h"
 #include "engine/core/reflection.h"
