@@ -4,6 +4,7 @@
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/render/screen.h"
 #include "engine/services/analytics.h"
 #include "engine/services/main_thread.h"
 #include "engine/services/platform.h"
@@ -28,6 +29,9 @@ bool Blank(const std::string& s) {
 void ToMain(std::function<void()> work) {
     MainThreadExecutor::ExecuteInUpdate(std::move(work));
 }
+// How one showing of a rewarded interstitial ended; the first of the reward and the late
+// report of an early close decides.
+enum RewardOutcome { Pending = 0, Earned = 1, ClosedEarly = 2 };
 } // namespace
 
 // ---- statics
@@ -88,7 +92,7 @@ void AdsManager::Awake() {
     DontDestroyOnLoad(&gameObject());
     Runtime::Current().timeScale = 1;
     MobileAds::SetAppPauseOnBackground(true);
-    // The phone's sleep timer has no stand-in here: a headless run never sleeps.
+    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
     sceneListener = SceneManager::ActiveSceneChanged().AddListener(
         [h = Handle<AdsManager>(this)](Scene* current, Scene* next) {
             if (AdsManager* m = h.Get()) m->ChangedActiveScene(current, next);
@@ -102,8 +106,28 @@ void AdsManager::OnDestroy() {
     SceneManager::ActiveSceneChanged().RemoveListener(sceneListener);
 }
 
+// A value the gate never writes (a consent other than -1, 0 or 1, an age the slider cannot
+// show) would otherwise hide the gate for good and send requests on a guess: it is read as
+// never asked, and the gate asks again.
+bool AdsManager::HasStoredAnswer() const {
+    int consent = PlayerAcceptConcent();
+    if (consent == -1) return false;
+    if (consent != 0 && consent != 1) {
+        Log::Error(fmt::format("Stored consent {} is not an answer of the gate; asking again", consent));
+        return false;
+    }
+    const Slider* slider = AgeSlider.Get();
+    int age = PlayerAge();
+    if (slider && (age < slider->minValue || age > slider->maxValue)) {
+        Log::Error(fmt::format("Stored age {} is outside the age slider's {} to {}; asking again", age,
+                               slider->minValue, slider->maxValue));
+        return false;
+    }
+    return true;
+}
+
 void AdsManager::InitAdsManager() {
-    if (PlayerAcceptConcent() == -1) {
+    if (!HasStoredAnswer()) {
         if (GameObject* popup = adsConsentPopup.Get()) popup->SetActive(true);
         return;
     }
@@ -186,6 +210,20 @@ void AdsManager::SetRequestConfiguration() {
         configuration.tagForChildDirectedTreatment = child ? ChildDirectedTag::True : ChildDirectedTag::False;
     }
     MobileAds::SetRequestConfiguration(configuration);
+    requestConfigured = configuration.tagForChildDirectedTreatment != ChildDirectedTag::Unspecified;
+    if (requestConfigured && pendingOpenApp) {
+        bool showWhenLoad = *pendingOpenApp;
+        pendingOpenApp.reset();
+        LoadOpenAppAd(showWhenLoad);
+    }
+}
+
+// Every request carries what the configuration says of the player (a child's tag, the age
+// restriction), so none may leave before it is set from the gate's answer.
+bool AdsManager::ReadyToRequest(const char* what) const {
+    if (requestConfigured) return true;
+    Debug(std::string("No ") + what + " request before the consent and age gate has an answer");
+    return false;
 }
 
 AdRequest AdsManager::CreateAdRequest() {
@@ -202,6 +240,12 @@ AdRequest AdsManager::CreateAdRequest() {
     AdRequestBuilder builder;
     if (!consent) builder.AddExtra("npa", "1");
     builder.AddKeyword(requestKeyword);
+    return builder.Build();
+}
+
+AdRequest AdsManager::CreatePlainRequest() {
+    AdRequestBuilder builder;
+    if (PlayerAcceptConcent() != 1) builder.AddExtra("npa", "1");
     return builder.Build();
 }
 
@@ -224,6 +268,7 @@ void AdsManager::ShowBanner() {
 }
 
 void AdsManager::RequestBannerAd() {
+    if (!ReadyToRequest("banner")) return;
     std::string unit = BannerID.empty() ? MobileAds::TestUnit(AdFormat::Banner) : BannerID;
     Debug("Requesting banner " + unit);
     if (bannerView) bannerView->Destroy();
@@ -250,7 +295,7 @@ void AdsManager::HideBanner_Simple() {
 void AdsManager::ChangedActiveScene(Scene*, Scene* next) {
     if (*IsBannerAdShowing) return;
     if (!next || next->BuildIndex() == 0) return;
-    // A debug line, not an analytics event: the event table does not list it.
+    // A debug line, not an analytics event: it is not among the events the game reports.
     Debug("Loading_Banner_On_Scene_Load");
     RequestBannerAd();
 }
@@ -258,6 +303,7 @@ void AdsManager::ChangedActiveScene(Scene*, Scene* next) {
 // ---- interstitial
 
 void AdsManager::RequestAndLoadInterstitialAd() {
+    if (!ReadyToRequest("interstitial")) return;
     std::string unit = InterstitialID.empty() ? MobileAds::TestUnit(AdFormat::Interstitial) : InterstitialID;
     Debug("Requesting interstitial " + unit);
     if (interstitialAd) interstitialAd->Destroy();
@@ -299,7 +345,12 @@ void AdsManager::LoadOpenAppAd(bool showWhenLoad) {
     } else {
         unit = AppOpenAdID;
     }
-    AppOpenAd::Load(unit, AppOpenPlacement, AdRequestBuilder().Build(),
+    if (!requestConfigured) {
+        // The launch's app-open ad waits for the gate: shown when loaded if any wait asked so.
+        pendingOpenApp = showWhenLoad || pendingOpenApp.value_or(false);
+        return;
+    }
+    AppOpenAd::Load(unit, AppOpenPlacement, CreatePlainRequest(),
                     [showWhenLoad](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
                         if (!ad) {
                             Log::Info("App open ad failed to load: " + (error ? error->message : ""));
@@ -388,6 +439,7 @@ bool AdsManager::ShowRewardedAd(const std::string& type, int amount) {
 }
 
 void AdsManager::RequestAndLoadRewardedAd() {
+    if (!ReadyToRequest("rewarded video")) return;
     std::string unit = RewardedVideoID.empty() ? MobileAds::TestUnit(AdFormat::Rewarded) : RewardedVideoID;
     rewardedAd = engine::ads::RewardedAd::Create(unit);
     rewardedAd->OnAdLoaded += [] { Log::Info("Rewarded video loaded"); };
@@ -414,8 +466,9 @@ void AdsManager::RequestAndLoadRewardedInterstitialAd() {
     } else {
         unit = RewardedInterID;
     }
+    if (!ReadyToRequest("rewarded interstitial")) return;
     RewardedInterstitialAd::Load(
-        unit, AdRequestBuilder().Build(),
+        unit, CreatePlainRequest(),
         [](std::shared_ptr<RewardedInterstitialAd> ad, std::optional<AdError> error) {
             if (!ad) {
                 Log::Info("Rewarded interstitial failed to load: " + (error ? error->message : ""));
@@ -424,21 +477,27 @@ void AdsManager::RequestAndLoadRewardedInterstitialAd() {
                 });
                 return;
             }
-            auto earned = std::make_shared<std::atomic<bool>>(false);
+            auto outcome = std::make_shared<std::atomic<int>>(Pending);
             ad->OnAdFailedToPresentFullScreenContent += [](const AdError&) {
                 MainThreadHandleWork::RequestAndLoadRewardedInterstitialAd();
                 MainThreadHandleWork::RewardedShowFailed(RewardType(), Reward(), false);
             };
             ad->OnAdDidPresentFullScreenContent += [] { Log::Info("Rewarded interstitial shown"); };
             ad->OnPaidEvent += [](const AdValue&) { Log::Info("Rewarded interstitial paid"); };
-            ad->OnAdDidDismissFullScreenContent += [earned] {
-                if (!*earned) MainThreadHandleWork::RewardedShowFailed(RewardType(), Reward(), true);
+            ad->OnAdDidDismissFullScreenContent += [outcome] {
+                // The reward may still be on its way: the main thread decides a little later.
+                if (*outcome == Pending) {
+                    std::string type = RewardType();
+                    int amount = Reward();
+                    ToMain(
+                        [outcome, type, amount] { ReportRewardedInterstitialClosed(outcome, type, amount); });
+                }
                 MainThreadHandleWork::RequestAndLoadRewardedInterstitialAd();
             };
-            ToMain([ad, earned] {
+            ToMain([ad, outcome] {
                 if (AdsManager* m = Instance()) {
                     m->rewardedInterstitialAd = ad;
-                    m->rewardedInterEarned = earned;
+                    m->rewardedInterOutcome = outcome;
                 }
             });
         });
@@ -449,11 +508,11 @@ void AdsManager::ShowRewardedInterstitialAd() {
         Debug("No rewarded interstitial loaded");
         return;
     }
-    auto earned = rewardedInterEarned ? rewardedInterEarned : std::make_shared<std::atomic<bool>>(false);
-    rewardedInterstitialAd->Show([earned](const engine::ads::Reward&) {
-        // Set here, on the client's thread, before the dismissal is reported: the reward itself
-        // reaches the game one hop later, through the executor.
-        *earned = true;
+    auto outcome = rewardedInterOutcome ? rewardedInterOutcome : std::make_shared<std::atomic<int>>(Pending);
+    rewardedInterstitialAd->Show([outcome](const engine::ads::Reward&) {
+        // A completed ad pays once, also when its reward comes after the dismissal and even
+        // after the wait for it has given up.
+        if (outcome->exchange(Earned) == Earned) return;
         std::string type = RewardType();
         int amount = Reward();
         ToMain([type, amount] {
@@ -461,6 +520,26 @@ void AdsManager::ShowRewardedInterstitialAd() {
             MainThreadHandleWork::RequestAndLoadRewardedInterstitialAd();
         });
     });
+}
+
+void AdsManager::ReportRewardedInterstitialClosed(std::shared_ptr<std::atomic<int>> outcome, std::string type,
+                                                  int amount) {
+    AdsManager* m = Instance();
+    if (m && m->gameObject().ActiveInHierarchy()) {
+        m->StartCoroutine(m->ClosedEarlyUnlessRewarded(std::move(outcome), std::move(type), amount));
+        return;
+    }
+    int pending = Pending;
+    if (outcome->compare_exchange_strong(pending, ClosedEarly))
+        MainThreadHandleWork::RewardedShowFailed(type, amount, true);
+}
+
+engine::Routine AdsManager::ClosedEarlyUnlessRewarded(std::shared_ptr<std::atomic<int>> outcome,
+                                                      std::string type, int amount) {
+    co_await WaitForSecondsRealtime(rewardAfterDismissSeconds);
+    int pending = Pending;
+    if (outcome->compare_exchange_strong(pending, ClosedEarly))
+        MainThreadHandleWork::RewardedShowFailed(type, amount, true);
 }
 
 bool AdsManager::IsRewardedAd() {

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -84,6 +85,9 @@ public:
     void InitAdClient();
     void SetRequestConfiguration();
     engine::ads::AdRequest CreateAdRequest();
+    // The request of the app-open ad and the rewarded interstitial: no adapter calls and no
+    // keyword, yet never personalised without consent.
+    engine::ads::AdRequest CreatePlainRequest();
 
     // Banner, interstitial and app-open ads.
     void ShowAds(bool showDelayPopup);
@@ -111,10 +115,21 @@ public:
     // Build settings of the request configuration and of every request.
     static constexpr const char* testDeviceId = "6F2B9A41C08D4E37A5B1E9C2D7043F68";
     static constexpr const char* requestKeyword = "horror-game";
+    // Real seconds a rewarded interstitial's reward may come after its dismissal and still count
+    // as earned in time: only then is a dismissal without a reward reported as closed early.
+    static constexpr float rewardAfterDismissSeconds = 1.0f;
 
 private:
     static void HandleInitCompleteAction(const engine::ads::InitializationStatus& status);
     void Debug(const std::string& line) const;
+    // Whether the stored consent and age are answers the gate could have given.
+    bool HasStoredAnswer() const;
+    // False, with a log line, until the request configuration tells the client who is playing.
+    bool ReadyToRequest(const char* what) const;
+    static void ReportRewardedInterstitialClosed(std::shared_ptr<std::atomic<int>> outcome, std::string type,
+                                                 int amount);
+    engine::Routine ClosedEarlyUnlessRewarded(std::shared_ptr<std::atomic<int>> outcome, std::string type,
+                                              int amount);
 
     static inline engine::Handle<AdsManager> instance;
     static inline std::mutex rewardMutex;
@@ -123,7 +138,10 @@ private:
 
     int sceneListener = 0;
     bool answered = false;
-    // Whether the rewarded interstitial on show has earned its reward; set on the client's
-    // thread by the reward callback before the dismissal is reported.
-    std::shared_ptr<std::atomic<bool>> rewardedInterEarned;
+    bool requestConfigured = false;
+    // The app-open load asked for before the request configuration was set, with its show flag.
+    std::optional<bool> pendingOpenApp;
+    // How the loaded rewarded interstitial's showing ended, written on the client's thread by
+    // its reward callback and its dismissal, in whichever order they come.
+    std::shared_ptr<std::atomic<int>> rewardedInterOutcome;
 };

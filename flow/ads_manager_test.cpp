@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/services/ad_client.h"
 #include "engine/services/analytics.h"
 #include "engine/storage/stored_settings.h"
@@ -160,23 +161,33 @@ TEST(AdsRewards, EveryRewardIdWatchedClosedOrFailed) {
     }
 }
 
-TEST(AdsRewards, RewardedInterstitialCompletedOrClosedEarly) {
-    for (const char* viewer : {"viewer=watch", "viewer=close"}) {
+TEST(AdsRewards, RewardedInterstitialPaysACompletedAdOnceInEitherOrderOfEvents) {
+    struct Case {
+        const char* viewer;
+        const char* reward; // the order of the reward and the dismissal
+        bool completed;
+    } cases[] = {
+        {"viewer=watch", "reward=first", true},
+        {"viewer=watch", "reward=last", true},
+        {"viewer=close", "reward=first", false},
+        {"viewer=close", "reward=last", false},
+    };
+    for (const Case& c : cases) {
+        std::string label = std::string(c.viewer) + " " + c.reward;
         AdsScene s(1, true);
         ASSERT_TRUE(s.net.ApplyOverride("rewarded.fill=0"));
-        ASSERT_TRUE(s.net.ApplyOverride(viewer));
+        ASSERT_TRUE(s.net.ApplyOverride(c.viewer));
+        ASSERT_TRUE(s.net.ApplyOverride(c.reward));
         s.Settle();
-        ASSERT_NE(s.ads->rewardedInterstitialAd, nullptr);
-        ASSERT_TRUE(s.ads->ShowRewardedAd("GiveHelp", 0));
+        ASSERT_NE(s.ads->rewardedInterstitialAd, nullptr) << label;
+        ASSERT_TRUE(s.ads->ShowRewardedAd("ReviveActPlayer", 0)) << label;
         s.Settle();
-        if (std::string(viewer) == "viewer=watch") {
-            EXPECT_EQ(s.help->rewardedHints, 1);
-            EXPECT_EQ(s.popup->shownName, ""); // no "fail" after a completed ad
-        } else {
-            EXPECT_EQ(s.help->rewardedHints, 0);
-            EXPECT_EQ(s.popup->heading, "Oops");
-            EXPECT_EQ(s.popup->description, "Watch complete Ad To Get Reward");
-        }
+        s.f.Seconds(2);
+        s.Settle();
+        EXPECT_EQ(s.manager->revivedCount, c.completed ? 1 : 0) << label;
+        EXPECT_EQ(s.f.log.Contains("[popup] complete: Revived!"), c.completed) << label;
+        EXPECT_EQ(s.f.log.Contains("[popup] fail: Oops / Watch complete Ad To Get Reward"), !c.completed)
+            << label;
     }
 }
 
@@ -342,15 +353,16 @@ TEST(AdsGate, NeverAskedShowsTheGateAndTheAnswerLoadsTheNextSceneOneSecondLater)
         auto requests = g.net.Requests();
         ASSERT_FALSE(requests.empty());
         for (auto& r : requests) {
-            bool signalled = r.format == AdFormat::Banner || r.format == AdFormat::Interstitial ||
-                             r.format == AdFormat::Rewarded;
-            if (!signalled) {
-                EXPECT_TRUE(r.extras.empty() && r.consent.empty() && r.keywords.empty());
-                continue;
-            }
+            // Whatever the format, a request says what is known of the player.
             EXPECT_EQ(r.extras.count("npa") == 1, c.npa) << c.age;
             EXPECT_EQ(r.childDirected, c.tag) << c.age;
             EXPECT_EQ(r.ageRestricted, c.tag == ChildDirectedTag::True);
+            bool signalled = r.format == AdFormat::Banner || r.format == AdFormat::Interstitial ||
+                             r.format == AdFormat::Rewarded;
+            if (!signalled) {
+                EXPECT_TRUE(r.consent.empty() && r.keywords.empty());
+                continue;
+            }
             ASSERT_EQ(r.consent.size(), 9u);
             std::string flag = c.stored == 1 ? "true" : "false";
             EXPECT_EQ(r.consent[0], (ConsentCall{"first", "SetConsent", flag}));
@@ -365,6 +377,7 @@ TEST(AdsGate, AKnownAnswerSkipsTheGateAndLoadsAfterThreeSeconds) {
     Gate g(1, 12);
     g.f.Frames(1);
     EXPECT_FALSE(g.GateShown());
+    EXPECT_EQ(Screen::SleepTimeout(), SleepTimeout::NeverSleep);
     EXPECT_TRUE(Logged("Splash_Scene"));
     g.Play(2.8f);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "First");
@@ -374,6 +387,101 @@ TEST(AdsGate, AKnownAnswerSkipsTheGateAndLoadsAfterThreeSeconds) {
     ASSERT_FALSE(rewarded.empty());
     EXPECT_EQ(rewarded[0].childDirected, ChildDirectedTag::True); // a child, though consenting
     EXPECT_EQ(rewarded[0].extras.count("npa"), 0u);
+}
+
+namespace {
+// The gate as its object would be laid out, built in code so that the app-open ad is enabled
+// before the manager wakes.
+struct OpenAppGate {
+    SceneFixture f;
+    AdNetwork& net = AdNetwork::Get();
+    AdsManager* ads = nullptr;
+    Slider* slider = nullptr;
+    OpenAppGate() {
+        net.SetManual(true);
+        net.Settings().initLatency = 0;
+        f.rt->CreateScene("First");
+        slider = GameObject::Create("AgeSlider")->AddComponent<Slider>();
+        slider->minValue = 4;
+        slider->maxValue = 19;
+        slider->wholeNumbers = true;
+        slider->SetValueWithoutNotify(16);
+        GameObject::Create("HandOff")->AddComponent<MainThreadHandleWork>();
+        auto* go = GameObject::Create("Ads");
+        go->SetActive(false);
+        ads = go->AddComponent<AdsManager>();
+        ads->UseAppOpenAd = true;
+        ads->useRewardedInter = true;
+        ads->AgeSlider.Reset(slider);
+        ads->nextSceneName = "First";
+    }
+    void Wake() { ads->gameObject().SetActive(true); }
+    void Settle() {
+        for (int i = 0; i < 4; ++i) {
+            f.Frames(1);
+            net.DeliverAll();
+        }
+        f.Frames(3);
+    }
+};
+} // namespace
+
+TEST(AdsGate, NoRequestBeforeTheAnswerAndTheAppOpenAdWaitsForTheConfiguration) {
+    {
+        OpenAppGate g;
+        g.Wake();
+        g.Settle();
+        EXPECT_TRUE(g.net.Requests().empty()) << "a never-asked player";
+        g.slider->SetValue(10);
+        g.ads->CheckAge();
+        g.Settle();
+        ASSERT_FALSE(g.net.RequestsOf(AdFormat::AppOpen).empty()) << "the launch's app-open ad, now";
+        EXPECT_TRUE(g.f.log.Contains("Showing app open ad"));
+        for (auto& r : g.net.Requests()) {
+            EXPECT_EQ(r.childDirected, ChildDirectedTag::True) << FormatName(r.format);
+            EXPECT_TRUE(r.ageRestricted) << FormatName(r.format);
+            EXPECT_EQ(r.extras.count("npa"), 1u) << FormatName(r.format);
+        }
+    }
+    {
+        OpenAppGate g;
+        StoredSettings::SetInt("isConsentYes", 1);
+        StoredSettings::SetInt("PlayerAge", 12);
+        g.Wake();
+        g.Settle();
+        auto open = g.net.RequestsOf(AdFormat::AppOpen);
+        ASSERT_FALSE(open.empty());
+        EXPECT_EQ(open[0].childDirected, ChildDirectedTag::True) << "a known child at launch";
+        EXPECT_TRUE(open[0].ageRestricted);
+        EXPECT_EQ(open[0].extras.count("npa"), 0u) << "consent was given";
+    }
+}
+
+TEST(AdsGate, AStoredAnswerOutOfRangeIsLoggedAndAskedAgain) {
+    struct Case {
+        int consent;
+        int age;
+        const char* error;
+    } cases[] = {
+        {5, 16, "Stored consent 5"},
+        {-2, 16, "Stored consent -2"},
+        {1, 200, "Stored age 200"},
+        {0, 3, "Stored age 3"},
+    };
+    for (const Case& c : cases) {
+        std::string label = std::to_string(c.consent) + "/" + std::to_string(c.age);
+        Gate g(c.consent, c.age);
+        g.Play(1);
+        EXPECT_TRUE(g.GateShown()) << label;
+        EXPECT_TRUE(g.f.log.Contains(LogLevel::Error, c.error)) << label;
+        EXPECT_FALSE(Logged("Splash_Scene")) << label;
+        EXPECT_TRUE(g.net.Requests().empty()) << label;
+        g.Answer(17, 1);
+        EXPECT_EQ(StoredSettings::GetInt("isConsentYes", -1), 1) << label;
+        EXPECT_EQ(StoredSettings::GetInt("PlayerAge", -1), 17) << label;
+        g.Play(1.2f);
+        EXPECT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY") << label;
+    }
 }
 
 TEST(AdsGate, AgeLabel) {

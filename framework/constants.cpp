@@ -161,7 +161,8 @@ int Constants::GetLevelStars(int levelNumber) {
     return StoredSettings::GetInt(levelStarPrefs + std::to_string(levelNumber), 0);
 }
 int Constants::setLevelStars(int levelNumber, int stars) {
-    // Reads with the capped count as its default and writes nothing, as the template did.
+    // Kept as it has always behaved: it reads, with the capped count as its default, and
+    // stores nothing.
     return StoredSettings::GetInt(levelStarPrefs + std::to_string(levelNumber), std::min(stars, totalStars));
 }
 int Constants::playerXP() {

@@ -74,7 +74,7 @@ public:
     static int DifficultyLevel();
     static void SetDifficultyLevel(int level);
 
-    // ---- level progress of the kit's template
+    // ---- level progress: unlocked levels, stars and experience
     static bool isUnLockAll();
     static bool isLevelLocked(int levelNum);
     static bool UnlockNextLevel(int levelNum);

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "framework/input_controller.h"
 #include "framework/vrex_game_manager.h"
+#include "player/inventory.h"
 
 namespace {
 // The first component registered under `typeName` (or a type derived from it) on `go`.
@@ -27,10 +28,8 @@ engine::Component* ComponentInChildren(const engine::GameObject& go, const char*
 } // namespace
 
 void ScriptManager::Awake() {
-    // The inventory sits on the game manager's object; the game manager caches it as its
-    // inventoryScript in its own creation step, which runs first.
-    if (auto* manager = m_GameManager.Get())
-        bl_Inventory.Reset(ComponentByType(manager->gameObject(), "Inventory"));
+    // The game manager's creation step runs first (its execution order) and has cached it.
+    if (auto* manager = m_GameManager.Get()) bl_Inventory.Reset(manager->inventoryScript.Get());
     bl_ItemSwitcher.Reset(ComponentInChildren(gameObject(), "ItemSwitcher"));
     bl_InteractManager.Reset(ComponentByType(gameObject(), "InteractManager"));
     bl_PlayerFunctions.Reset(ComponentByType(gameObject(), "PlayerFunctions"));

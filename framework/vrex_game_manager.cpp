@@ -19,6 +19,7 @@
 #include "flow/ads_manager.h"
 #include "flow/rate_us_popup.h"
 #include "flow/tutorial_manager.h"
+#include "framework/config_handler.h"
 #include "framework/constants.h"
 #include "framework/floating_icon_manager.h"
 #include "framework/hint_message_key.h"
@@ -197,6 +198,7 @@ void Vrex_GameManager::Awake() {
                 lightBackground.Reset(first->GetComponent<engine::Image>());
         if (engine::Image* icon = IconImage(meter)) defaultIcon.Reset(icon->Sprite());
     }
+    configHandler = engine::Handle<ConfigHandler>(GetComponent<ConfigHandler>());
     inputManager = engine::Handle<InputController>(GetComponent<InputController>());
     inventoryScript = engine::Handle<Inventory>(GetComponent<Inventory>());
     uiInteractive = true;
@@ -410,6 +412,8 @@ void Vrex_GameManager::LockPlayerControls(bool Controller, bool Interact, bool C
     if (!playerLocked) {
         if (auto* controller = PlayerMover()) controller->controllable = Controller;
         if (auto* functions = PlayerScript<PlayerFunctions>()) functions->SetEnabled(Controller);
+        // The melee weapon reads it: no swing while paused, in the inventory, examining or dead.
+        if (ScriptManager* registry = scriptManager.Get()) registry->ScriptGlobalState = Controller;
         LockScript<MouseLook>(Controller);
         if (auto* interact = PlayerScript<InteractManager>()) interact->inUse = !Interact;
     }

@@ -16,8 +16,6 @@
 #include <typeinfo>
 #include <vector>
 
-// The widget types stay declared only: the UI's Text shares its name with the storage layer's
-// number-text helpers, which the configuration code includes beside this header.
 namespace engine {
 class AudioClip;
 class AudioSource;
@@ -138,7 +136,7 @@ public:
     engine::Handle<engine::AudioClip> buttonClickSound;
     engine::Handle<engine::AudioSource> btClickSudioSource;
 
-    // ---- the game additions' buttons, reached by the reward dispatch
+    // ---- the ability buttons, reached by the reward dispatch
     GameObjectRef laughButton;
     GameObjectRef freezeButton;
     GameObjectRef shockButton;
@@ -158,7 +156,8 @@ public:
     void ReEnableObj(engine::GameObject* obj);
     void ShowDeadPanel();
     void OnReviveActPlayerSuccessful();
-    // Counts revives until the game additions take them over.
+    // Revives granted by a rewarded ad. Only counted: bringing the player back waits for the
+    // player's health to offer it.
     int revivedCount = 0;
 
     // ---- prompts

@@ -11,11 +11,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "framework/config_handler.h"
 #include "framework/config_manager.h"
 #include "framework/hint_message_key.h"
 #include "framework/notification.h"
 #include "player/examine_manager.h"
 #include "player/interact_manager.h"
+#include "player/inventory.h"
 #include "player/item_switcher.h"
 #include "player/mouse_look.h"
 #include "player/player_controller.h"
@@ -216,6 +218,51 @@ TEST(GameManagerLock, HardLockSurvivesSoftCallsUntilReleased) {
     h.gm->LockPlayerControls(true, true, false, 3, false, false, 2);
     EXPECT_FALSE(h.gm->playerLocked);
     EXPECT_TRUE(h.PlayerFree());
+}
+
+// The melee weapon swings only while the registry's global state is up: never while paused, in
+// the inventory view, examining (the hard lock) or dead.
+TEST(GameManagerLock, EveryEffectiveLockTakesTheRegistrysGlobalState) {
+    struct Case {
+        const char* what;
+        std::function<void(Hud&)> lock;
+        std::function<void(Hud&)> release; // empty where nothing gives the controls back
+    };
+    std::vector<Case> cases{
+        {"paused", [](Hud& h) { h.Press(KeyCode::Escape); },
+         [](Hud& h) {
+             h.f.Seconds(0.6f);
+             h.Press(KeyCode::Escape);
+         }},
+        {"inventory view", [](Hud& h) { h.Press(KeyCode::Tab); }, [](Hud& h) { h.Press(KeyCode::Tab); }},
+        {"examining", [](Hud& h) { h.gm->LockPlayerControls(false, false, false, 1, true, true, 1); },
+         [](Hud& h) { h.gm->LockPlayerControls(true, true, false, 1, false, false, 2); }},
+        {"dead", [](Hud& h) { h.gm->ShowDeadPanel(); }, nullptr},
+    };
+    for (auto& c : cases) {
+        Hud h;
+        ScriptManager* registry = h.Script<ScriptManager>();
+        ASSERT_TRUE(registry->ScriptGlobalState) << c.what;
+        c.lock(h);
+        EXPECT_FALSE(registry->ScriptGlobalState) << c.what;
+        if (!c.release) continue;
+        // A soft unlock while the hard lock holds leaves it down.
+        if (std::string(c.what) == "examining") {
+            h.gm->Unpause();
+            EXPECT_FALSE(registry->ScriptGlobalState) << c.what;
+        }
+        c.release(h);
+        EXPECT_TRUE(registry->ScriptGlobalState) << c.what;
+    }
+}
+
+TEST(GameManagerSetup, CreationCachesTheSiblingConfigurationHandler) {
+    Hud h;
+    ASSERT_NE(h.Obj("GameManager")->GetComponent<ConfigHandler>(), nullptr);
+    EXPECT_EQ(h.gm->configHandler.Get(), h.Obj("GameManager")->GetComponent<ConfigHandler>());
+    // The registry, created after the game manager, takes the inventory from it.
+    ASSERT_NE(h.gm->inventoryScript.Get(), nullptr);
+    EXPECT_EQ(h.Script<ScriptManager>()->GetScript<Inventory>(), h.gm->inventoryScript.Get());
 }
 
 TEST(GameManagerLock, MissingScriptIsReportedByName) {

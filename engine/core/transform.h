@@ -73,6 +73,9 @@ public:
     std::uint64_t Version() const;
     // Bumped whenever any transform moves; lets physics skip its sync when nothing moved.
     static std::uint64_t ChangeCount();
+    // Bumped whenever a transform changes parent or place among its siblings; lets the UI keep
+    // its draw order until the hierarchy changes.
+    static std::uint64_t HierarchyChangeCount();
 
 private:
     friend class GameObject;

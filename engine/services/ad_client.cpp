@@ -73,16 +73,9 @@ void PostApplicationPaused(bool paused) {
     });
 }
 
-struct Playback {
-    std::function<void(const AdError&)> failed;
-    std::function<void()> opened;
-    std::function<void()> rewarded; // empty for formats without a reward
-    std::function<void()> closed;
-};
-
 // A full-screen ad on screen: it opens (the app goes to the background), plays, and closes
 // (the app comes back), with the reward before or after the close as the settings say.
-void Play(AdFormat format, const std::string& unit, Playback p) {
+void Play(AdFormat format, const std::string& unit, detail::Playback p) {
     const FormatSettings& s = Net().Settings().Of(format);
     std::string name = Describe(format, unit);
     if (s.showFails) {
@@ -240,7 +233,7 @@ void ThirdAdapter::SetUserConsent(bool consent) {
 void ThirdAdapter::SetDoNotSell(bool doNotSell) {
     Call("third", "SetDoNotSell", Flag(doNotSell));
 }
-// Part of the request configuration rather than of one request: every record shows its state.
+// Belongs to the request configuration rather than to one request: every record shows its state.
 void ThirdAdapter::SetIsAgeRestrictedUser(bool restricted) {
     std::lock_guard lock(Client().mutex);
     Client().ageRestricted = restricted;
@@ -257,26 +250,69 @@ void FifthAdapter::SetConsentStatus(const std::string& status) {
 }
 } // namespace mediation
 
+// ---- the state machine every format shares
+
+AdObject::AdObject(AdFormat f, std::string u) : format(f), unit(std::move(u)) {}
+
+void AdObject::StartLoad(const AdRequest& request,
+                         std::function<void(const std::optional<AdError>&)> deliver) {
+    if (destroyed) return;
+    int gen = ++generation;
+    state = Loading;
+    auto self = shared_from_this();
+    Answer(format, unit, request, [self, gen, deliver = std::move(deliver)](std::optional<AdError> error) {
+        if (self->destroyed || self->generation != gen) return;
+        ReportLoad(self->format, self->unit, error);
+        self->state = error ? Empty : Loaded;
+        deliver(error);
+    });
+}
+
+bool AdObject::IsReady() const {
+    return !destroyed && state == Loaded;
+}
+
+bool AdObject::StartShow(detail::Playback p) {
+    int expected = Loaded;
+    if (destroyed || !state.compare_exchange_strong(expected, Showing)) return false;
+    auto self = shared_from_this();
+    auto end = [self] {
+        int showing = Showing;
+        self->state.compare_exchange_strong(showing, Used);
+    };
+    p.failed = [end, failed = std::move(p.failed)](const AdError& e) {
+        end();
+        failed(e);
+    };
+    p.closed = [end, closed = std::move(p.closed)] {
+        end();
+        closed();
+    };
+    Play(format, unit, std::move(p));
+    return true;
+}
+
+bool AdObject::MarkDestroyed() {
+    if (destroyed.exchange(true)) return false;
+    state = Empty;
+    return true;
+}
+
 // ---- banner
 
-BannerView::BannerView(std::string u, AdSize s, AdPosition p) : unit(std::move(u)), size(s), position(p) {}
+BannerView::BannerView(std::string u, AdSize s, AdPosition p)
+    : AdObject(AdFormat::Banner, std::move(u)), size(s), position(p) {}
 
 std::shared_ptr<BannerView> BannerView::Create(std::string unit, AdSize size, AdPosition position) {
     return std::make_shared<BannerView>(std::move(unit), size, position);
 }
 
 void BannerView::LoadAd(const AdRequest& request) {
-    if (destroyed) return;
-    int gen = ++generation;
-    auto self = shared_from_this();
-    Answer(AdFormat::Banner, unit, request, [self, gen](std::optional<AdError> error) {
-        if (self->destroyed || self->generation != gen) return;
-        ReportLoad(AdFormat::Banner, self->unit, error);
-        self->loaded = !error;
+    StartLoad(request, [this](const std::optional<AdError>& error) {
         if (error)
-            self->OnBannerAdLoadFailed.Raise(*error);
+            OnBannerAdLoadFailed.Raise(*error);
         else
-            self->OnBannerAdLoaded.Raise();
+            OnBannerAdLoaded.Raise();
     });
 }
 
@@ -289,199 +325,96 @@ void BannerView::Hide() {
 }
 
 void BannerView::Destroy() {
-    if (destroyed.exchange(true)) return;
-    loaded = false;
+    if (!MarkDestroyed()) return;
     visible = false;
-    Net().Trace(Describe(AdFormat::Banner, unit) + " destroyed");
+    Net().Trace(Describe(AdFormat::Banner, Unit()) + " destroyed");
 }
 
 // ---- interstitial
 
-InterstitialAd::InterstitialAd(std::string u) : unit(std::move(u)) {}
+InterstitialAd::InterstitialAd(std::string u) : AdObject(AdFormat::Interstitial, std::move(u)) {}
 
 std::shared_ptr<InterstitialAd> InterstitialAd::Create(std::string unit) {
     return std::make_shared<InterstitialAd>(std::move(unit));
 }
 
 void InterstitialAd::LoadAd(const AdRequest& request) {
-    if (destroyed) return;
-    int gen = ++generation;
-    state = Loading;
-    auto self = shared_from_this();
-    Answer(AdFormat::Interstitial, unit, request, [self, gen](std::optional<AdError> error) {
-        if (self->destroyed || self->generation != gen) return;
-        ReportLoad(AdFormat::Interstitial, self->unit, error);
-        self->state = error ? Empty : Loaded;
+    StartLoad(request, [this](const std::optional<AdError>& error) {
         if (error)
-            self->OnAdFailedToLoad.Raise(*error);
+            OnAdFailedToLoad.Raise(*error);
         else
-            self->OnAdLoaded.Raise();
+            OnAdLoaded.Raise();
     });
 }
 
-bool InterstitialAd::IsLoaded() const {
-    return !destroyed && state == Loaded;
-}
-
 void InterstitialAd::Show() {
-    int expected = Loaded;
-    if (destroyed || !state.compare_exchange_strong(expected, Showing)) return;
-    auto self = shared_from_this();
-    Play(AdFormat::Interstitial, unit,
-         {[self](const AdError& e) {
-              self->state = Used;
-              self->OnAdFailedToShow.Raise(e);
-          },
-          [self] { self->OnAdOpening.Raise(); }, nullptr,
-          [self] {
-              self->state = Used;
-              self->OnAdClosed.Raise();
-          }});
-}
-
-void InterstitialAd::Destroy() {
-    destroyed = true;
-    state = Empty;
+    StartShow({[this](const AdError& e) { OnAdFailedToShow.Raise(e); }, [this] { OnAdOpening.Raise(); },
+               nullptr, [this] { OnAdClosed.Raise(); }});
 }
 
 // ---- rewarded video
 
-RewardedAd::RewardedAd(std::string u) : unit(std::move(u)) {}
+RewardedAd::RewardedAd(std::string u) : AdObject(AdFormat::Rewarded, std::move(u)) {}
 
 std::shared_ptr<RewardedAd> RewardedAd::Create(std::string unit) {
     return std::make_shared<RewardedAd>(std::move(unit));
 }
 
 void RewardedAd::LoadAd(const AdRequest& request) {
-    if (destroyed) return;
-    int gen = ++generation;
-    state = Loading;
-    auto self = shared_from_this();
-    Answer(AdFormat::Rewarded, unit, request, [self, gen](std::optional<AdError> error) {
-        if (self->destroyed || self->generation != gen) return;
-        ReportLoad(AdFormat::Rewarded, self->unit, error);
-        self->state = error ? Empty : Loaded;
+    StartLoad(request, [this](const std::optional<AdError>& error) {
         if (error)
-            self->OnAdFailedToLoad.Raise(*error);
+            OnAdFailedToLoad.Raise(*error);
         else
-            self->OnAdLoaded.Raise();
+            OnAdLoaded.Raise();
     });
 }
 
-bool RewardedAd::IsLoaded() const {
-    return !destroyed && state == Loaded;
-}
-
 void RewardedAd::Show() {
-    int expected = Loaded;
-    if (destroyed || !state.compare_exchange_strong(expected, Showing)) return;
-    auto self = shared_from_this();
-    Play(AdFormat::Rewarded, unit,
-         {[self](const AdError& e) {
-              self->state = Used;
-              self->OnAdFailedToShow.Raise(e);
-          },
-          [self] { self->OnAdOpening.Raise(); }, [self] { self->OnUserEarnedReward.Raise(Reward{}); },
-          [self] {
-              self->state = Used;
-              self->OnAdClosed.Raise();
-          }});
-}
-
-void RewardedAd::Destroy() {
-    destroyed = true;
-    state = Empty;
+    StartShow({[this](const AdError& e) { OnAdFailedToShow.Raise(e); }, [this] { OnAdOpening.Raise(); },
+               [this] { OnUserEarnedReward.Raise(Reward{}); }, [this] { OnAdClosed.Raise(); }});
 }
 
 // ---- rewarded interstitial
 
-RewardedInterstitialAd::RewardedInterstitialAd(std::string u) : unit(std::move(u)) {}
+RewardedInterstitialAd::RewardedInterstitialAd(std::string u)
+    : AdObject(AdFormat::RewardedInterstitial, std::move(u)) {}
 
 void RewardedInterstitialAd::Load(const std::string& unit, const AdRequest& request, LoadCallback onLoaded) {
-    Answer(AdFormat::RewardedInterstitial, unit, request, [unit, onLoaded](std::optional<AdError> error) {
-        ReportLoad(AdFormat::RewardedInterstitial, unit, error);
-        if (!onLoaded) return;
-        if (error) {
-            onLoaded(nullptr, error);
-            return;
-        }
-        auto ad = std::make_shared<RewardedInterstitialAd>(unit);
-        ad->state = Loaded;
-        onLoaded(ad, std::nullopt);
+    auto ad = std::make_shared<RewardedInterstitialAd>(unit);
+    ad->StartLoad(request, [ad, onLoaded](const std::optional<AdError>& error) {
+        if (onLoaded) onLoaded(error ? nullptr : ad, error);
     });
 }
 
-bool RewardedInterstitialAd::CanShowAd() const {
-    return !destroyed && state == Loaded;
-}
-
 void RewardedInterstitialAd::Show(std::function<void(const Reward&)> onReward) {
-    int expected = Loaded;
-    if (destroyed || !state.compare_exchange_strong(expected, Showing)) return;
-    auto self = shared_from_this();
-    Play(AdFormat::RewardedInterstitial, unit,
-         {[self](const AdError& e) {
-              self->state = Used;
-              self->OnAdFailedToPresentFullScreenContent.Raise(e);
-          },
-          [self] {
-              self->OnAdDidPresentFullScreenContent.Raise();
-              self->OnPaidEvent.Raise(AdValue{1000, "USD"});
-          },
-          [onReward] {
-              if (onReward) onReward(Reward{});
-          },
-          [self] {
-              self->state = Used;
-              self->OnAdDidDismissFullScreenContent.Raise();
-          }});
-}
-
-void RewardedInterstitialAd::Destroy() {
-    destroyed = true;
+    StartShow({[this](const AdError& e) { OnAdFailedToPresentFullScreenContent.Raise(e); },
+               [this] {
+                   OnAdDidPresentFullScreenContent.Raise();
+                   OnPaidEvent.Raise(AdValue{1000, "USD"});
+               },
+               [onReward] {
+                   if (onReward) onReward(Reward{});
+               },
+               [this] { OnAdDidDismissFullScreenContent.Raise(); }});
 }
 
 // ---- app open
 
-AppOpenAd::AppOpenAd(std::string u, ScreenOrientation o) : unit(std::move(u)), orientation(o) {}
+AppOpenAd::AppOpenAd(std::string u, ScreenOrientation o)
+    : AdObject(AdFormat::AppOpen, std::move(u)), orientation(o) {}
 
 void AppOpenAd::Load(const std::string& unit, ScreenOrientation orientation, const AdRequest& request,
                      LoadCallback onLoaded) {
-    Answer(AdFormat::AppOpen, unit, request, [unit, orientation, onLoaded](std::optional<AdError> error) {
-        ReportLoad(AdFormat::AppOpen, unit, error);
-        if (!onLoaded) return;
-        if (error) {
-            onLoaded(nullptr, error);
-            return;
-        }
-        auto ad = std::make_shared<AppOpenAd>(unit, orientation);
-        ad->state = Loaded;
-        onLoaded(ad, std::nullopt);
+    auto ad = std::make_shared<AppOpenAd>(unit, orientation);
+    ad->StartLoad(request, [ad, onLoaded](const std::optional<AdError>& error) {
+        if (onLoaded) onLoaded(error ? nullptr : ad, error);
     });
 }
 
-bool AppOpenAd::CanShowAd() const {
-    return !destroyed && state == Loaded;
-}
-
 void AppOpenAd::Show() {
-    int expected = Loaded;
-    if (destroyed || !state.compare_exchange_strong(expected, Showing)) return;
-    auto self = shared_from_this();
-    Play(AdFormat::AppOpen, unit,
-         {[self](const AdError& e) {
-              self->state = Used;
-              self->OnAdFailedToPresentFullScreenContent.Raise(e);
-          },
-          [self] { self->OnAdDidPresentFullScreenContent.Raise(); }, nullptr,
-          [self] {
-              self->state = Used;
-              self->OnAdDidDismissFullScreenContent.Raise();
-          }});
-}
-
-void AppOpenAd::Destroy() {
-    destroyed = true;
+    StartShow({[this](const AdError& e) { OnAdFailedToPresentFullScreenContent.Raise(e); },
+               [this] { OnAdDidPresentFullScreenContent.Raise(); }, nullptr,
+               [this] { OnAdDidDismissFullScreenContent.Raise(); }});
 }
 
 } // namespace engine::ads

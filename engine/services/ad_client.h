@@ -148,17 +148,53 @@ struct FifthAdapter {
 };
 } // namespace mediation
 
-class BannerView : public std::enable_shared_from_this<BannerView> {
+namespace detail {
+// One showing of a full-screen ad as the network plays it; each step runs on its thread.
+struct Playback {
+    std::function<void(const AdError&)> failed;
+    std::function<void()> opened;
+    std::function<void()> rewarded; // empty for formats without a reward
+    std::function<void()> closed;
+};
+} // namespace detail
+
+// What every format shares: its unit and one load and show state machine, written once so that
+// a fix lands in every format. Empty, loading, loaded, showing, used; a load starts again from
+// any of them. A load replaced by a newer one, or an object destroyed, delivers nothing more;
+// an ad shows once per load; the end of a showing leaves a reload asked for meanwhile alone.
+class AdObject : public std::enable_shared_from_this<AdObject> {
+public:
+    const std::string& Unit() const { return unit; }
+    bool IsDestroyed() const { return destroyed; }
+    virtual ~AdObject() = default;
+
+protected:
+    AdObject(AdFormat format, std::string unit);
+    // `deliver` runs on the network thread with the answer of this load, unless it is stale.
+    void StartLoad(const AdRequest& request, std::function<void(const std::optional<AdError>&)> deliver);
+    bool IsReady() const;
+    // Plays the loaded ad; false, and nothing plays, when there is none.
+    bool StartShow(detail::Playback playback);
+    // True the first time only.
+    bool MarkDestroyed();
+
+private:
+    AdFormat format;
+    std::string unit;
+    std::atomic<int> state = 0;
+    std::atomic<bool> destroyed = false;
+    std::atomic<int> generation = 0;
+};
+
+class BannerView : public AdObject {
 public:
     static std::shared_ptr<BannerView> Create(std::string unit, AdSize size, AdPosition position);
     void LoadAd(const AdRequest& request);
     void Show();
     void Hide();
     void Destroy();
-    bool IsLoaded() const { return loaded; }
+    bool IsLoaded() const { return IsReady(); }
     bool IsVisible() const { return visible; }
-    bool IsDestroyed() const { return destroyed; }
-    const std::string& Unit() const { return unit; }
     AdSize Size() const { return size; }
     AdPosition Position() const { return position; }
 
@@ -170,23 +206,19 @@ public:
     BannerView(std::string unit, AdSize size, AdPosition position);
 
 private:
-    std::string unit;
     AdSize size;
     AdPosition position;
-    std::atomic<bool> loaded = false, visible = true, destroyed = false;
-    std::atomic<int> generation = 0;
+    std::atomic<bool> visible = true;
 };
 
 // An interstitial object that can be loaded again once it has been shown.
-class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
+class InterstitialAd : public AdObject {
 public:
     static std::shared_ptr<InterstitialAd> Create(std::string unit);
     void LoadAd(const AdRequest& request);
-    bool IsLoaded() const;
+    bool IsLoaded() const { return IsReady(); }
     void Show();
-    void Destroy();
-    bool IsDestroyed() const { return destroyed; }
-    const std::string& Unit() const { return unit; }
+    void Destroy() { MarkDestroyed(); }
 
     AdEvent<> OnAdLoaded;
     AdEvent<const AdError&> OnAdFailedToLoad;
@@ -195,23 +227,16 @@ public:
     AdEvent<> OnAdClosed;
 
     explicit InterstitialAd(std::string unit);
-
-private:
-    std::string unit;
-    std::atomic<int> state = 0; // see ad_client.cpp
-    std::atomic<bool> destroyed = false;
-    std::atomic<int> generation = 0;
 };
 
 // A rewarded video: one object per load.
-class RewardedAd : public std::enable_shared_from_this<RewardedAd> {
+class RewardedAd : public AdObject {
 public:
     static std::shared_ptr<RewardedAd> Create(std::string unit);
     void LoadAd(const AdRequest& request);
-    bool IsLoaded() const;
+    bool IsLoaded() const { return IsReady(); }
     void Show();
-    void Destroy();
-    const std::string& Unit() const { return unit; }
+    void Destroy() { MarkDestroyed(); }
 
     AdEvent<> OnAdLoaded;
     AdEvent<const AdError&> OnAdFailedToLoad;
@@ -221,23 +246,16 @@ public:
     AdEvent<const Reward&> OnUserEarnedReward;
 
     explicit RewardedAd(std::string unit);
-
-private:
-    std::string unit;
-    std::atomic<int> state = 0;
-    std::atomic<bool> destroyed = false;
-    std::atomic<int> generation = 0;
 };
 
-class RewardedInterstitialAd : public std::enable_shared_from_this<RewardedInterstitialAd> {
+class RewardedInterstitialAd : public AdObject {
 public:
     using LoadCallback = std::function<void(std::shared_ptr<RewardedInterstitialAd>, std::optional<AdError>)>;
     static void Load(const std::string& unit, const AdRequest& request, LoadCallback onLoaded);
-    bool CanShowAd() const;
+    bool CanShowAd() const { return IsReady(); }
     // The reward callback is called on the network thread when the viewer earns the reward.
     void Show(std::function<void(const Reward&)> onReward);
-    void Destroy();
-    const std::string& Unit() const { return unit; }
+    void Destroy() { MarkDestroyed(); }
 
     AdEvent<const AdError&> OnAdFailedToPresentFullScreenContent;
     AdEvent<> OnAdDidPresentFullScreenContent;
@@ -245,22 +263,16 @@ public:
     AdEvent<> OnAdDidDismissFullScreenContent;
 
     explicit RewardedInterstitialAd(std::string unit);
-
-private:
-    std::string unit;
-    std::atomic<int> state = 0;
-    std::atomic<bool> destroyed = false;
 };
 
-class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
+class AppOpenAd : public AdObject {
 public:
     using LoadCallback = std::function<void(std::shared_ptr<AppOpenAd>, std::optional<AdError>)>;
     static void Load(const std::string& unit, ScreenOrientation orientation, const AdRequest& request,
                      LoadCallback onLoaded);
-    bool CanShowAd() const;
+    bool CanShowAd() const { return IsReady(); }
     void Show();
-    void Destroy();
-    const std::string& Unit() const { return unit; }
+    void Destroy() { MarkDestroyed(); }
     ScreenOrientation Orientation() const { return orientation; }
 
     AdEvent<> OnAdDidDismissFullScreenContent;
@@ -270,10 +282,7 @@ public:
     AppOpenAd(std::string unit, ScreenOrientation orientation);
 
 private:
-    std::string unit;
     ScreenOrientation orientation;
-    std::atomic<int> state = 0;
-    std::atomic<bool> destroyed = false;
 };
 
 } // namespace engine::ads

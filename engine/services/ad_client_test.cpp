@@ -6,6 +6,7 @@
 #include "engine/services/analytics.h"
 #include "engine/services/main_thread.h"
 #include "engine/services/platform.h"
+#include "engine/services/services.h"
 #include "engine/storage/files.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <type_traits>
 
 using namespace engine;
 using namespace engine::ads;
@@ -122,6 +124,90 @@ TEST(AdClient, ViewerChoicesAndShowOutcomes) {
     }
 }
 
+namespace {
+// One full-screen format driven through the same steps; the journal hears "loaded", "opened"
+// and "closed". Formats loaded as one object per load keep the last one they were given.
+struct Driver {
+    const char* name;
+    bool reloadable; // the same object can be loaded again
+    std::function<void()> load;
+    std::function<bool()> ready;
+    std::function<void()> show;
+};
+
+template <typename Ad> Driver ObjectDriver(const char* name, Journal& j) {
+    auto ad = Ad::Create(name);
+    ad->OnAdLoaded += [&j] { j.Add("loaded"); };
+    ad->OnAdOpening += [&j] { j.Add("opened"); };
+    ad->OnAdClosed += [&j] { j.Add("closed"); };
+    return {name, true, [ad] { ad->LoadAd(AdRequestBuilder().Build()); }, [ad] { return ad->IsLoaded(); },
+            [ad] { ad->Show(); }};
+}
+
+template <typename Ad>
+Driver PerLoadDriver(const char* name, Journal& j, std::function<void(typename Ad::LoadCallback)> load) {
+    auto last = std::make_shared<std::shared_ptr<Ad>>();
+    auto loaded = [last, &j](std::shared_ptr<Ad> ad, std::optional<AdError>) {
+        if (!ad) return;
+        ad->OnAdDidPresentFullScreenContent += [&j] { j.Add("opened"); };
+        ad->OnAdDidDismissFullScreenContent += [&j] { j.Add("closed"); };
+        *last = ad;
+        j.Add("loaded");
+    };
+    return {name, false, [load, loaded] { load(loaded); }, [last] { return *last && (*last)->CanShowAd(); },
+            [last] {
+                if (*last) {
+                    if constexpr (std::is_same_v<Ad, RewardedInterstitialAd>)
+                        (*last)->Show(nullptr);
+                    else
+                        (*last)->Show();
+                }
+            }};
+}
+
+std::vector<Driver> EveryFullScreenFormat(Journal& j) {
+    return {ObjectDriver<InterstitialAd>("interstitial", j), ObjectDriver<RewardedAd>("rewarded", j),
+            PerLoadDriver<RewardedInterstitialAd>("rewarded interstitial", j,
+                                                  [](RewardedInterstitialAd::LoadCallback cb) {
+                                                      RewardedInterstitialAd::Load(
+                                                          "ri", AdRequestBuilder().Build(), cb);
+                                                  }),
+            PerLoadDriver<AppOpenAd>("app open", j, [](AppOpenAd::LoadCallback cb) {
+                AppOpenAd::Load("a", ScreenOrientation::Landscape, AdRequestBuilder().Build(), cb);
+            })};
+}
+} // namespace
+
+TEST(AdClient, EveryFullScreenFormatShowsOncePerLoadAndAReloadOutlivesTheShowing) {
+    for (int i = 0; i < 4; ++i) {
+        ServicesFixture f;
+        f.net.Settings().initLatency = 0;
+        f.Ready();
+        Journal j;
+        Driver d = EveryFullScreenFormat(j)[i];
+        EXPECT_FALSE(d.ready()) << d.name;
+        d.load();
+        f.net.DeliverAll();
+        EXPECT_TRUE(d.ready()) << d.name;
+        d.show();
+        d.show(); // a second show of the same load does nothing
+        EXPECT_FALSE(d.ready()) << d.name;
+        f.net.DeliverAll();
+        EXPECT_EQ(j.Lines(), (std::vector<std::string>{"loaded", "opened", "closed"})) << d.name;
+        EXPECT_FALSE(d.ready()) << d.name;
+
+        // A reload asked for while the ad plays is answered before the ad closes: the end of the
+        // showing must not throw the fresh ad away.
+        d.load();
+        f.net.DeliverAll();
+        d.show();
+        f.net.Advance(0.01);
+        d.load();
+        f.net.DeliverAll();
+        EXPECT_TRUE(d.ready()) << d.name;
+    }
+}
+
 TEST(AdClient, FillErrorsAndOverridesPerFormat) {
     ServicesFixture f;
     f.net.Settings().initLatency = 0;
@@ -202,6 +288,36 @@ TEST(AdClient, RequestsAreRecordedWithTheirConsentAndConfiguration) {
     EXPECT_EQ(all[1].format, AdFormat::RewardedInterstitial);
     EXPECT_TRUE(all[1].consent.empty());
     EXPECT_TRUE(all[1].extras.empty());
+}
+
+TEST(AdClient, AResetLeavesNothingOfAnEarlierGameBehind) {
+    ServicesFixture f;
+    f.Ready();
+    MobileAds::SetRequestConfiguration({ChildDirectedTag::True, {"SIMULATOR"}});
+    mediation::ThirdAdapter::SetIsAgeRestrictedUser(true);
+    mediation::FirstAdapter::SetConsent(true); // made, never built into a request
+    ASSERT_TRUE(f.net.ApplyOverride("fill=0"));
+    std::atomic<int> answers = 0;
+    auto ad = InterstitialAd::Create("i");
+    ad->OnAdFailedToLoad += [&](const AdError&) { ++answers; };
+    ad->LoadAd(AdRequestBuilder().Build());
+    Analytics::LogEvent("Splash_Scene");
+    WebLinks::OpenURL("https://example.com");
+
+    Services::Reset();
+    EXPECT_EQ(f.net.Pending(), 0u);
+    EXPECT_TRUE(f.net.Requests().empty());
+    EXPECT_FALSE(MobileAds::IsInitialized());
+    EXPECT_EQ(MobileAds::GetRequestConfiguration().tagForChildDirectedTreatment,
+              ChildDirectedTag::Unspecified);
+    EXPECT_FALSE(mediation::ThirdAdapter::IsAgeRestrictedUser());
+    EXPECT_EQ(f.net.Settings().Of(AdFormat::Interstitial).fill, 1.0);
+    EXPECT_TRUE(Analytics::Events().empty());
+    EXPECT_TRUE(WebLinks::Opened().empty());
+    f.net.SetManual(true);
+    f.net.Advance(10);
+    EXPECT_EQ(answers, 0) << "the earlier game's answer never arrives";
+    EXPECT_TRUE(AdRequestBuilder().Build().consent.empty());
 }
 
 TEST(AdClient, SettingsFileKeepsTheGoodEntries) {

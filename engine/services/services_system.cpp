@@ -8,18 +8,24 @@
 #include "engine/services/analytics.h"
 #include "engine/services/main_thread.h"
 #include "engine/services/platform.h"
+#include "engine/services/services.h"
 #include "engine/storage/files.h"
 
 namespace engine {
+
+void Services::Reset() {
+    ads::AdNetwork::Get().Reset();
+    ads::MobileAds::Reset();
+    Analytics::Clear();
+    WebLinks::Clear();
+}
+
 namespace {
 
 class ServicesSystem : public EngineSystem {
 public:
     explicit ServicesSystem(Runtime& runtime) : rt(runtime) {
-        ads::AdNetwork::Get().Reset();
-        ads::MobileAds::Reset();
-        Analytics::Clear();
-        WebLinks::Clear();
+        Services::Reset();
         MainThreadDispatcher::Attach(&rt.MainThread());
         if (!rt.DataFolder().empty()) {
             std::string path = Files::Join(rt.DataFolder(), "ads.json");
