@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include "engine/core/behaviour.h"
+#include "engine/core/data_json.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/routine_state.h"
@@ -79,8 +80,8 @@ struct Runtime::Loading {
     std::shared_ptr<AsyncOperation> op;
     bool background;
     std::string path;
-    std::future<std::optional<Json>> parsed;
-    std::optional<Json> json;
+    std::future<Result<Json>> parsed;
+    std::optional<Result<Json>> json;
     bool ready = false;
 };
 
@@ -892,18 +893,10 @@ void Runtime::UnloadScene(Scene& scene) {
 }
 
 namespace {
-std::optional<Json> ReadSceneFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Scene file '" + path + "' could not be opened");
-        return std::nullopt;
-    }
-    try {
-        return Json::parse(in);
-    } catch (const std::exception& e) {
-        Log::Error("Scene file '" + path + "' is not valid JSON: " + e.what());
-        return std::nullopt;
-    }
+Result<Json> ReadSceneFile(const std::string& path) {
+    auto json = DataJson::ReadFile(path);
+    if (!json) return Result<Json>::Failure("Scene file " + json.Error());
+    return json;
 }
 } // namespace
 
@@ -914,6 +907,11 @@ void Runtime::RequestLoad(std::string name, LoadSceneMode mode, std::shared_ptr<
     l->mode = mode;
     l->op = op ? std::move(op) : std::make_shared<AsyncOperation>();
     l->background = background;
+    if (auto bare = SceneLoader::CheckSceneName(l->name); !bare) {
+        Log::Error("Scene couldn't be loaded: " + bare.Error());
+        l->op->Fail(bare.Error());
+        return;
+    }
     l->path = options.dataFolder + "/scenes/" + l->name + ".json";
     if (background) {
         std::string path = l->path;
@@ -945,21 +943,42 @@ void Runtime::ProcessLoads() {
         }
         auto taken = std::move(loads[i]);
         loads.erase(loads.begin() + static_cast<long>(i));
-        if (taken->json) LoadSceneFromJson(*taken->json, taken->name, taken->path, taken->mode);
+        Result<Json>& json = *taken->json;
+        if (!json) {
+            Log::Error(json.Error() + "; the loaded scenes stay");
+            taken->op->Fail(json.Error());
+            continue;
+        }
+        if (!LoadSceneFromJson(json.Value(), taken->name, taken->path, taken->mode)) {
+            taken->op->Fail("the file '" + taken->path + "' is not a scene");
+            continue;
+        }
         taken->op->progress = 1;
         taken->op->done = true;
     }
 }
 
 Scene* Runtime::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
+    if (auto bare = SceneLoader::CheckSceneName(name); !bare) {
+        Log::Error("Scene couldn't be loaded: " + bare.Error());
+        return nullptr;
+    }
     std::string path = options.dataFolder + "/scenes/" + std::string(name) + ".json";
     auto json = ReadSceneFile(path);
-    if (!json) return nullptr;
-    return LoadSceneFromJson(*json, std::string(name), path, mode);
+    if (!json) {
+        Log::Error(json.Error());
+        return nullptr;
+    }
+    return LoadSceneFromJson(json.Value(), std::string(name), path, mode);
 }
 
 Scene* Runtime::LoadSceneFromJson(const Json& json, std::string name, const std::string& origin,
                                   LoadSceneMode mode) {
+    // Checked before anything is unloaded: a file that is no scene leaves the game where it was.
+    if (auto shape = SceneLoader::CheckScene(json); !shape) {
+        Log::ErrorF("Load error in '{}': {}", origin, shape.Error());
+        return nullptr;
+    }
     Runtime* saved = current;
     current = this;
     if (mode == LoadSceneMode::Single) {
