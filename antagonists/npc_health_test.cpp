@@ -92,14 +92,14 @@ TEST(NPCHealth, TheDownedAntagonistNeitherSeesNorChases) {
 TEST(PatrolPoint, RaisesInTriggerOnlyForTheFramesThePlayerIsThere) {
     NpcWorld w;
     auto* go = engine::GameObject::Create("Point");
-    go->transform().SetPosition({0, 0.9f, 0});
+    go->transform().SetPosition({0, 0, 0});
     auto* point = go->AddComponent<PatrolPoint>();
     point->radius = 1;
-    w.player->transform().SetPosition({0, 0.9f, 2.5f}); // the sweep reaches 2 m ahead + the capsule's 0.3
+    w.player->transform().SetPosition({0, 0, 2.5f}); // the sweep reaches 2 m ahead + the capsule's 0.3
     w.Frames(1);
     point->Update();
     bool far = point->InTrigger;
-    w.player->transform().SetPosition({0, 0.9f, 1.5f});
+    w.player->transform().SetPosition({0, 0, 1.5f});
     engine::Physics::SyncTransforms();
     point->Update();
     EXPECT_FALSE(far);
@@ -113,7 +113,7 @@ TEST(AttackTrigger, NotesThePlayerOnlyWhileEnabled) {
     auto* volume = w.Box("Sensor", {5, 1, 5}, {2, 2, 2}, true);
     auto* sensor = volume->AddComponent<AttackTrigger>();
     w.Frames(1);
-    w.player->transform().SetPosition({5, 0.9f, 5});
+    w.player->transform().SetPosition({5, 0, 5});
     w.Frames(3);
     EXPECT_TRUE(sensor->PlayerInTrigger);
     sensor->Enabled = false;

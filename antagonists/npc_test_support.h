@@ -40,6 +40,7 @@ struct Hit {
 struct NpcWorld {
     engine::testing::SceneFixture f;
     engine::GameObject* player = nullptr;
+    engine::GameObject* eyes = nullptr; // stands in for the view camera
     PostureController* posture = nullptr;
     HealthManager* health = nullptr;
     engine::AnimatorController* controller = nullptr;
@@ -53,10 +54,14 @@ struct NpcWorld {
         Box("Floor", {0, -0.5f, 0}, {44, 1, 44})->transform().SetParent(&level->transform());
         player = engine::GameObject::Create("Player");
         player->SetTag("Player");
-        player->transform().SetPosition({0, 0.9f, 10});
+        player->transform().SetPosition({19, 0, -19});
         auto* capsule = player->AddComponent<engine::CapsuleCollider>();
         capsule->radius = 0.3f;
         capsule->height = 1.8f;
+        capsule->SetCenter({0, 0.9f, 0});
+        eyes = engine::GameObject::Create("Eyes");
+        eyes->transform().SetParent(&player->transform(), false);
+        eyes->transform().SetLocalPosition({0, 1.6f, 0});
         auto* body = player->AddComponent<engine::Rigidbody>();
         body->SetIsKinematic(true);
         posture = player->AddComponent<PostureController>();
@@ -116,6 +121,7 @@ struct NpcWorld {
         capsule->radius = 0.4f;
         capsule->height = 2;
         capsule->SetCenter({0, 1, 0});
+        go->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
         go->AddComponent<engine::NavMeshAgent>();
         auto* animator = go->AddComponent<engine::Animator>();
         animator->SetController(controller);
@@ -134,6 +140,7 @@ struct NpcWorld {
         npc->walkInPlace = true;
         npc->NPCHead = {0, 1.6f, 0};
         npc->AttackDamage = {10, 10};
+        npc->PlayerCam.Reset(eyes);
         go->SetActive(true);
         return npc;
     }
@@ -141,7 +148,7 @@ struct NpcWorld {
     void PlacePlayer(const engine::Vector3& from, float distance, float degrees) {
         float r = glm::radians(degrees);
         player->transform().SetPosition(
-            {from.x + distance * std::sin(r), 0.9f, from.z + distance * std::cos(r)});
+            {from.x + distance * std::sin(r), from.y, from.z + distance * std::cos(r)});
     }
     void Frames(int n) { f.Frames(n); }
     void Seconds(float s) { f.Seconds(s); }

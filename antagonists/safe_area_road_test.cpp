@@ -29,20 +29,20 @@ TEST(SafeArea, ItHidesThePlayerAndInvisibilityOutlastsLeavingIt) {
     w.Frames(2);
     ASSERT_TRUE(npc->playerChased);
 
-    Step(w, *w.player, {10, 0.9f, 10});
+    Step(w, *w.player, {10, 0, 10});
     EXPECT_TRUE(Constants::isPlayerInSafeZone);
     EXPECT_TRUE(Constants::isStandingInSafeZone);
     EXPECT_FALSE(npc->playerChased) << "a running chase ends";
 
     Constants::isPlayerInvisible = true;
-    Step(w, *w.player, {0, 0.9f, 5});
+    Step(w, *w.player, {0, 0, 5});
     EXPECT_FALSE(Constants::isStandingInSafeZone);
     EXPECT_TRUE(Constants::isPlayerInSafeZone) << "still invisible";
     EXPECT_FALSE(npc->playerChased);
 
-    Step(w, *w.player, {10, 0.9f, 10});
+    Step(w, *w.player, {10, 0, 10});
     Constants::isPlayerInvisible = false;
-    Step(w, *w.player, {0, 0.9f, 5});
+    Step(w, *w.player, {0, 0, 5});
     EXPECT_FALSE(Constants::isPlayerInSafeZone);
     w.Frames(2);
     EXPECT_TRUE(npc->playerChased) << "seen again once out in the open";
@@ -72,7 +72,7 @@ TEST(SafeAreaRoad, GrantsPerKindAndTheAngerReset) {
     EXPECT_TRUE(SafeAreaRoad::allowHagwenSafe) << "a new road starts every kind allowed";
 
     SafeAreaRoad::allowHagwenSafe = false; // a Bull has chased
-    Step(w, *w.player, {0, 0.9f, 0});
+    Step(w, *w.player, {0, 0, 0});
     EXPECT_FALSE(Constants::isSafeFromHagwen);
     EXPECT_TRUE(Constants::isSafeFromBrumlok);
     EXPECT_TRUE(Constants::isSafeFromDog);
@@ -89,7 +89,7 @@ TEST(SafeAreaRoad, GrantsPerKindAndTheAngerReset) {
     w.Frames(2);
     EXPECT_FALSE(hagwen->playerChased) << "the Hagwen ignores a player it may not take on the road";
 
-    Step(w, *w.player, {0, 0.9f, 10});
+    Step(w, *w.player, {0, 0, 10});
     EXPECT_FALSE(Constants::isSafeFromHagwen);
     EXPECT_FALSE(Constants::isSafeFromBrumlok);
     EXPECT_FALSE(Constants::isSafeFromDog);
@@ -110,7 +110,7 @@ TEST(SafeAreaRoad, NoGrantWhileTheDogChasesAndNoneForAnAntagonistOnTheRoad) {
     w.PlacePlayer({0, 0, -8}, 5, 0);
     w.Frames(2);
     ASSERT_TRUE(dog->playerChased);
-    Step(w, *w.player, {0, 0.9f, 0});
+    Step(w, *w.player, {0, 0, 0});
     EXPECT_FALSE(Constants::isSafeFromDog);
     EXPECT_FALSE(Constants::isSafeFromBrumlok);
 
@@ -154,7 +154,7 @@ TEST(SecurityAlerm, TheHagwenFindsThePlayerAnywhere) {
     w.Frames(1);
     EXPECT_FALSE(hagwen->playerChased) << "the safe area still wins";
     Constants::isPlayerInSafeZone = false;
-    Step(w, *w.player, {10, 0.9f, 10});
+    Step(w, *w.player, {10, 0, 10});
     EXPECT_FALSE(Constants::isAlarmOn);
 }
 

@@ -215,14 +215,16 @@ void ZombieBehaviour::Update() {
     if (!npcHealth || isDead || load) return;
 
     npcHeadPos = here + NPCHead;
-    bool found = SearchForPlayer(d);
+    // A player found by an antagonist that may not chase him is passed by on its route; it
+    // would otherwise stand where it saw him for as long as he stays in view.
+    bool found = SearchForPlayer(d) && findPlayer;
     if (!found) {
         if (playerChased)
             LostPlayerStep();
         else if (!patrol && !isInteracting)
             WalkStep();
         if (turn) rootPosition = true;
-    } else if (findPlayer) {
+    } else {
         ChaseStep();
     }
     if (intelligence <= 0) return;
@@ -680,7 +682,7 @@ void ZombieBehaviour::OnLoad(const engine::Json& data) {
     int path = 0;
     auto* group = Waypoints.Get();
     int count = group ? static_cast<int>(group->Waypoints.size()) : 0;
-    if (ReadInt(data, "path", path) && path >= 0 && (count == 0 || path < count))
+    if (ReadInt(data, "path", path) && path >= 0 && path < std::max(count, 1))
         waypoint = path;
     else {
         bad("path");
@@ -801,6 +803,9 @@ engine::Routine ZombieBehaviour::SoundAttractSequence(Vector3 target) {
         RunToDestination(target);
     else
         WalkToDestination(target);
+    // The agent gets its first step before the arrival test: DistanceTo reads 0 while the agent
+    // stands, and a test made at once would end the walk before it began.
+    co_await engine::WaitForNextFrame();
     co_await engine::WaitUntil([this, target] { return DistanceTo(target) <= changeStateDistance; });
     SetAnimatorState(State::Patrol, true, true);
     co_await engine::WaitForSeconds(4);

@@ -52,10 +52,15 @@ TEST(ZombieBehaviourSight, FieldOfViewByPostureDistanceAndAngle) {
                                         << " m, " << c.degrees << " degrees");
         NpcWorld w;
         w.BuildNavMesh();
-        ZombieBehaviour* npc = w.Npc(Kind::Brumlok, {0, 0, 0});
+        // Both at the height the agent holds the antagonist at over the floor, so that straight
+        // behind is straight behind.
+        const Vector3 at{0, 0.1f, 0};
+        ZombieBehaviour* npc = w.Npc(Kind::Brumlok, at);
         w.posture->state = c.state;
         w.posture->run = c.run;
-        w.PlacePlayer({0, 0, 0}, c.distance, c.degrees);
+        w.PlacePlayer(at, c.distance, c.degrees);
+        // Held facing its start direction: the agent turns a standing body a little each frame.
+        npc->_agent->angularSpeed = 0;
         w.Frames(2);
         EXPECT_EQ(npc->playerChased, c.seen);
     }
@@ -173,7 +178,7 @@ TEST(ZombieBehaviourChase, EachChaseClearsTheRoadPermissionOfItsKind) {
 TEST(ZombieBehaviourChase, LosingThePlayerLeadsToThePatrolPointSearch) {
     NpcWorld w;
     auto* pointObject = engine::GameObject::Create("PatrolPoint");
-    pointObject->transform().SetPosition({0, 0.9f, 6});
+    pointObject->transform().SetPosition({0, 0, 6});
     auto* point = pointObject->AddComponent<PatrolPoint>();
     point->radius = 1;
     w.BuildNavMesh();
@@ -186,6 +191,7 @@ TEST(ZombieBehaviourChase, LosingThePlayerLeadsToThePatrolPointSearch) {
     }
     ZombieBehaviour* npc = w.Npc(Kind::Brumlok, {0, 0, 0});
     npc->intelligence = 1;
+    npc->walkSpeed = 2;
     npc->Waypoints.Reset(routeObject->GetComponent<WaypointGroup>());
     w.PlacePlayer({0, 0, 0}, 6, 0);
     w.Frames(2);
@@ -194,7 +200,7 @@ TEST(ZombieBehaviourChase, LosingThePlayerLeadsToThePatrolPointSearch) {
     w.Box("Screen", {0, 1, 3}, {8, 2, 0.2f});
     w.Frames(1);
     EXPECT_NEAR(npc->patrolPointPos.z, 6, 0.01f) << "the point that held him when he was lost";
-    w.player->transform().SetPosition({0, 0.9f, -19}); // far off behind
+    w.player->transform().SetPosition({0, 0, -19}); // far off behind
     w.posture->state = 2;
     w.Seconds(4);
     EXPECT_TRUE(w.f.log.Contains("Setting Destination to Patrol Point"));
