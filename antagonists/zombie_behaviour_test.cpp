@@ -3,6 +3,8 @@
 #include "antagonists/safe_area_road.h"
 #include "antagonists/waypoint_group.h"
 #include "engine/core/log.h"
+#include "framework/vrex_game_manager.h"
+#include "world/impact_effect.h"
 
 #include <gtest/gtest.h>
 
@@ -425,4 +427,31 @@ TEST(ZombieBehaviourSave, BadValuesAreRefusedAndADeadOneIsRemoved) {
     npc->OnLoad(record);
     w.Frames(1);
     EXPECT_FALSE(handle);
+}
+
+// The dog's bite is a noise that draws the antagonists listed with the game manager, and
+// hurts no one.
+TEST(ZombieBehaviourChase, TheDogsAttackMakesANoiseAndNoDamage) {
+    NpcWorld w;
+    w.BuildNavMesh();
+    ZombieBehaviour* dog = w.Npc(Kind::Dog, {0, 0, 0});
+    dog->findPlayer = false;
+    dog->gameObject().AddComponent<ImpactEffect>();
+    ZombieBehaviour* listener = w.Npc(Kind::Brumlok, {8, 0, 0});
+    ZombieBehaviour* faraway = w.Npc(Kind::Brumlok, {-18, 0, 0});
+    for (auto* n : {listener, faraway}) {
+        n->intelligence = 2;
+        n->findPlayer = false;
+    }
+    auto* gm = engine::GameObject::Create("GameManager")->AddComponent<Vrex_GameManager>();
+    gm->Npc = {engine::Handle<ZombieBehaviour>(listener), engine::Handle<ZombieBehaviour>(faraway)};
+    w.PlacePlayer({0, 0, 0}, 1.2f, 0);
+    w.Seconds(1.2f); // the noise source arms itself a second after it starts
+    dog->AttackPlayerDog();
+    EXPECT_TRUE(w.hits.empty());
+    EXPECT_EQ(listener->LastSoundObject.Get(), &dog->gameObject());
+    EXPECT_FALSE(faraway->LastSoundObject) << "18 m is beyond the 15 m hearing range";
+    w.Frames(1);
+    EXPECT_TRUE(listener->isAttracted);
+    EXPECT_FALSE(faraway->isAttracted);
 }
