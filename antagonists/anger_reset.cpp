@@ -17,10 +17,17 @@ void AngerReset::OnTriggerEnter(engine::Collider& other) {
     auto* npc = other.GetComponent<ZombieBehaviour>();
     if (!npc) return;
     switch (npc->npcTYpe) {
-    case ZombieBehaviour::NpcType::Dog: SafeAreaRoad::allowDogSafe = true; break;
-    case ZombieBehaviour::NpcType::Brumlok: SafeAreaRoad::allowBrumlokSafe = true; break;
-    case ZombieBehaviour::NpcType::Hagwen: SafeAreaRoad::allowHagwenSafe = true; break;
-    default: break;
+    case ZombieBehaviour::NpcType::Dog:
+        SafeAreaRoad::allowDogSafe = true;
+        break;
+    case ZombieBehaviour::NpcType::Brumlok:
+        SafeAreaRoad::allowBrumlokSafe = true;
+        break;
+    case ZombieBehaviour::NpcType::Hagwen:
+        SafeAreaRoad::allowHagwenSafe = true;
+        break;
+    default:
+        break;
     }
     if (SafeAreaRoad::inSafeCOllider)
         if (auto* road = roadCollider.Get(); road && player) road->TrigerEnter(*player);

@@ -40,7 +40,8 @@ engine::Vector3 RotateTowards(const engine::Vector3& from, const engine::Vector3
     float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
     if (angle <= maxRadians) return b * lf;
     engine::Vector3 axis = glm::cross(a, b);
-    if (glm::length(axis) < 1e-6f) axis = std::abs(a.y) < 0.9f ? engine::Vector3(0, 1, 0) : engine::Vector3(1, 0, 0);
+    if (glm::length(axis) < 1e-6f)
+        axis = std::abs(a.y) < 0.9f ? engine::Vector3(0, 1, 0) : engine::Vector3(1, 0, 0);
     return glm::angleAxis(maxRadians, glm::normalize(axis)) * a * lf;
 }
 } // namespace
@@ -52,7 +53,8 @@ void NPCLookAt::OnAnimatorIK(int /*layer*/) {
     float dt = engine::Time::DeltaTime();
     engine::Vector3 headPos = h->Position();
     lookAtTargetPosition.y = headPos.y;
-    lookAtPosition = headPos + RotateTowards(lookAtPosition - headPos, lookAtTargetPosition - headPos, dt * 6.28f);
+    lookAtPosition =
+        headPos + RotateTowards(lookAtPosition - headPos, lookAtTargetPosition - headPos, dt * 6.28f);
     float target = looking ? 1.0f : 0.0f;
     if (lookAtWeight < target)
         lookAtWeight = std::min(target, lookAtWeight + dt / std::max(lookAtHeatTime, 1e-6f));

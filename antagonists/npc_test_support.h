@@ -76,17 +76,19 @@ struct NpcWorld {
         ResetFlags();
     }
     static void ResetFlags() {
-        Constants::isPlayerInSafeZone = Constants::isStandingInSafeZone = Constants::isPlayerInvisible = false;
+        Constants::isPlayerInSafeZone = Constants::isStandingInSafeZone = Constants::isPlayerInvisible =
+            false;
         Constants::isHagwenSleep = Constants::isSafeFromHagwen = Constants::isSafeFromBrumlok = false;
         Constants::isSafeFromDog = Constants::isAlarmOn = false;
     }
     void MakeController() {
         auto c = std::make_unique<engine::AnimatorController>();
-        controller = static_cast<engine::AnimatorController*>(f.rt->Assets().AddAsset(std::move(c), "anim/npc"));
+        controller =
+            static_cast<engine::AnimatorController*>(f.rt->Assets().AddAsset(std::move(c), "anim/npc"));
         engine::Json params = engine::Json::array();
-        for (const char* b : {"Patrol", "isWalking", "isRunning", "isAttacking", "isSitting", "isEating",
-                              "isSleeping", "isStunned", "isLaughing", "isFrozen", "isShocked", "isFarting",
-                              "isCoughing"})
+        for (const char* b :
+             {"Patrol", "isWalking", "isRunning", "isAttacking", "isSitting", "isEating", "isSleeping",
+              "isStunned", "isLaughing", "isFrozen", "isShocked", "isFarting", "isCoughing"})
             params.push_back({{"name", b}, {"type", "Bool"}});
         params.push_back({{"name", "Angle"}, {"type", "Float"}});
         params.push_back({{"name", "Turn"}, {"type", "Trigger"}});

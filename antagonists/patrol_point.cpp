@@ -22,7 +22,8 @@ void PatrolPoint::Update() {
     // The sweep never reports what its start already overlaps, so the start sphere is
     // tested on its own.
     auto met = Physics::OverlapSphere(from, radius, Physics::DefaultRaycastLayers);
-    for (const auto& hit : Physics::SphereCastAll(from, radius, forward, radius, Physics::DefaultRaycastLayers))
+    for (const auto& hit :
+         Physics::SphereCastAll(from, radius, forward, radius, Physics::DefaultRaycastLayers))
         if (auto* c = hit.collider()) met.push_back(c);
     for (engine::Collider* c : met) {
         const std::string& tag = c->gameObject().Tag();

@@ -124,9 +124,9 @@ VREX_REFLECT(ZombieBehaviour) {
 
 namespace {
 
-constexpr std::array<const char*, 12> kStateBools{"Patrol",    "isWalking", "isRunning", "isAttacking",
-                                                  "isSitting", "isEating",  "isSleeping", "isStunned",
-                                                  "isLaughing", "isFrozen", "isShocked", "isFarting"};
+constexpr std::array<const char*, 12> kStateBools{"Patrol",     "isWalking", "isRunning",  "isAttacking",
+                                                  "isSitting",  "isEating",  "isSleeping", "isStunned",
+                                                  "isLaughing", "isFrozen",  "isShocked",  "isFarting"};
 
 bool IsZero(const Vector3& v) {
     return glm::dot(v, v) < 9.9999994e-11f;
@@ -162,8 +162,7 @@ void ZombieBehaviour::FindScenePieces() {
             playerObject.Reset(&pc->gameObject());
         }
     }
-    if (!PlayerCam)
-        PlayerCam.Reset(PlayerLink::MainCameraObject());
+    if (!PlayerCam) PlayerCam.Reset(PlayerLink::MainCameraObject());
     if (patrolPoints.empty())
         for (auto* p : engine::FindObjectsOfType<PatrolPoint>())
             patrolPoints.emplace_back(p);
@@ -320,9 +319,15 @@ void ZombieBehaviour::ChaseStep() {
     SetAnimatorState(State::Patrol, d < chaseAttackDistance, false);
     StopAgent(d < chaseAttackDistance);
     switch (npcTYpe) {
-    case Kind::Dog: SafeAreaRoad::allowDogSafe = false; break;
-    case Kind::Brumlok: SafeAreaRoad::allowBrumlokSafe = false; break;
-    default: SafeAreaRoad::allowHagwenSafe = false; break;
+    case Kind::Dog:
+        SafeAreaRoad::allowDogSafe = false;
+        break;
+    case Kind::Brumlok:
+        SafeAreaRoad::allowBrumlokSafe = false;
+        break;
+    default:
+        SafeAreaRoad::allowHagwenSafe = false;
+        break;
     }
     playerChased = true;
     goLastPos = false;
@@ -331,7 +336,8 @@ void ZombieBehaviour::ChaseStep() {
 // ---- perception
 
 bool ZombieBehaviour::Blocked() const {
-    return playerDead || Constants::isPlayerInSafeZone || (Constants::isHagwenSleep && npcTYpe == Kind::Hagwen) ||
+    return playerDead || Constants::isPlayerInSafeZone ||
+           (Constants::isHagwenSleep && npcTYpe == Kind::Hagwen) ||
            (Constants::isSafeFromHagwen && npcTYpe == Kind::Hagwen) ||
            (Constants::isSafeFromBrumlok && npcTYpe == Kind::Brumlok) ||
            (Constants::isSafeFromDog && npcTYpe == Kind::Dog);
@@ -398,7 +404,8 @@ void ZombieBehaviour::SetAnimatorState(State state, bool value, bool clearOthers
                 animator->SetBool(kStateBools[i], false);
             animator->SetBool("isCoughing", false);
         }
-        engine::Log::Info("npcstate " + engine::TypeRegistry::Get().EnumName(typeid(State), static_cast<int>(state))
+        engine::Log::Info("npcstate " + engine::TypeRegistry::Get()
+                                            .EnumName(typeid(State), static_cast<int>(state))
                                             .value_or(std::to_string(static_cast<int>(state))));
     }
     if (animator) animator->SetBool(kStateBools[static_cast<int>(state)], value);
@@ -533,7 +540,8 @@ void ZombieBehaviour::AttackPlayer() {
         float lo = std::min(AttackDamage.x, AttackDamage.y), hi = std::max(AttackDamage.x, AttackDamage.y);
         float damage = std::uniform_real_distribution<float>(lo, std::nextafter(hi, hi + 1))(random);
         int killer = npcTYpe == Kind::Hagwen ? 0 : npcTYpe == Kind::Brumlok ? 1 : -1;
-        if (HealthManager* health = PlayerHealth()) PlayerLink::ApplyDamage(*health, damage, killer, evillCam.Get());
+        if (HealthManager* health = PlayerHealth())
+            PlayerLink::ApplyDamage(*health, damage, killer, evillCam.Get());
     }
     if (!isaudioPlayed) {
         PlayAttackSound();
@@ -551,7 +559,8 @@ void ZombieBehaviour::PlayAttackSound() {
     if (AttackSound.empty()) return;
     int pick = rand.Range(0, static_cast<int>(AttackSound.size()));
     if (pick < 0 || pick >= static_cast<int>(AttackSound.size())) return;
-    if (auto* clip = AttackSound[pick].Get()) engine::AudioSource::PlayClipAtPoint(clip, transform().Position());
+    if (auto* clip = AttackSound[pick].Get())
+        engine::AudioSource::PlayClipAtPoint(clip, transform().Position());
 }
 
 void ZombieBehaviour::AudioPlayed() {
@@ -632,7 +641,9 @@ engine::Json ZombieBehaviour::OnSave() const {
 void ZombieBehaviour::OnLoad(const engine::Json& data) {
     load = true;
     std::string where = gameObject().Name();
-    auto bad = [&](const char* key) { engine::Log::ErrorF("Save record of {}: \"{}\" is missing or out of range", where, key); };
+    auto bad = [&](const char* key) {
+        engine::Log::ErrorF("Save record of {}: \"{}\" is missing or out of range", where, key);
+    };
     if (!data.is_object()) {
         engine::Log::ErrorF("Save record of {} is not a table; its start state is kept", where);
         load = false;
@@ -844,7 +855,8 @@ void ZombieBehaviour::StartPatroling() {
 // The throw ability lands with its own work; until then there is nothing to re-arm.
 void ZombieBehaviour::ResetNpcThrowInteraction() {}
 
-void ZombieBehaviour::StartInteracting(State state, float time, engine::Transform* pose, engine::GameObject* food) {
+void ZombieBehaviour::StartInteracting(State state, float time, engine::Transform* pose,
+                                       engine::GameObject* food) {
     isInteracting = true;
     DetectionComplete = true;
     engine::Log::Info("+++detectioncomplete = TRUE");
@@ -880,7 +892,8 @@ void ZombieBehaviour::StartInteracting(State state, float time, engine::Transfor
         if (auto* e = fartEffect.Get()) e->SetActive(true);
         StopAgent(true);
         break;
-    default: return;
+    default:
+        return;
     }
     SetAnimatorState(state, true, true);
     StartStopInteracting(time);
@@ -931,7 +944,8 @@ engine::Routine ZombieBehaviour::GoToInteractionPoint(float time, engine::Handle
         if (copy) copy->SetActive(true);
     }
     if (pose)
-        if (auto* item = pose->Parent()) engine::Destroy(engine::Handle<engine::GameObject>(&item->gameObject()));
+        if (auto* item = pose->Parent())
+            engine::Destroy(engine::Handle<engine::GameObject>(&item->gameObject()));
     StartStopInteracting(time);
 }
 
@@ -961,7 +975,9 @@ void ZombieBehaviour::WakeFromSleep(int wait) {
 bool ZombieBehaviour::CanInteract(int item) {
     State target;
     switch (item) {
-    case 2: target = State::eat; break;
+    case 2:
+        target = State::eat;
+        break;
     case 3:
         engine::Log::Info("Can Interact STUN");
         target = State::stun;
@@ -970,7 +986,8 @@ bool ZombieBehaviour::CanInteract(int item) {
         engine::Log::Info("Can Interact FART");
         target = State::fart;
         break;
-    default: return !playerChased && !isAttracted && !isInteracting;
+    default:
+        return !playerChased && !isAttracted && !isInteracting;
     }
     if (!isInteracting) return true;
     if (CurrentNpcState == target) return false;

@@ -33,20 +33,15 @@ struct SightCase {
 // line of sight cast through the physics world.
 TEST(ZombieBehaviourSight, FieldOfViewByPostureDistanceAndAngle) {
     const SightCase cases[] = {
-        {1, false, 1.9f, 170, true},  // crouching inside 2 m: 360 degrees
-        {1, false, 1.9f, 180, false}, // ... but never straight behind
-        {1, false, 2.1f, 73, true},   // outside: 130 reaches 73.9 degrees
-        {1, false, 2.1f, 76, false},
-        {0, false, 7.9f, 150, true}, // walking inside 8 m
-        {0, false, 7.9f, 180, false},
-        {0, false, 8.1f, 89, true}, // outside: 180 reaches 90 degrees
-        {0, false, 8.1f, 95, false},
-        {0, true, 9.9f, 170, true}, // running inside 10 m
-        {0, true, 10.1f, 102, true}, // outside: 220 reaches 102.8 degrees
-        {0, true, 10.1f, 106, false},
-        {2, false, 1.0f, 62, true}, // prone: always 100, 63.6 degrees
-        {2, false, 1.0f, 66, false},
-        {2, false, 1.0f, 180, false},
+        {1, false, 1.9f, 170, true},                               // crouching inside 2 m: 360 degrees
+        {1, false, 1.9f, 180, false},                              // ... but never straight behind
+        {1, false, 2.1f, 73, true},                                // outside: 130 reaches 73.9 degrees
+        {1, false, 2.1f, 76, false},  {0, false, 7.9f, 150, true}, // walking inside 8 m
+        {0, false, 7.9f, 180, false}, {0, false, 8.1f, 89, true},  // outside: 180 reaches 90 degrees
+        {0, false, 8.1f, 95, false},  {0, true, 9.9f, 170, true},  // running inside 10 m
+        {0, true, 10.1f, 102, true},                               // outside: 220 reaches 102.8 degrees
+        {0, true, 10.1f, 106, false}, {2, false, 1.0f, 62, true},  // prone: always 100, 63.6 degrees
+        {2, false, 1.0f, 66, false},  {2, false, 1.0f, 180, false},
         {0, false, 15.5f, 0, false}, // beyond seeDistance
     };
     for (const SightCase& c : cases) {
@@ -118,7 +113,8 @@ TEST(ZombieBehaviourChase, AttackAndRunFlagsByDistanceAndTheHitsKillerCode) {
         EXPECT_TRUE(Flag(*npc, "isAttacking"));
         EXPECT_TRUE(Flag(*npc, "isRunning"));
         EXPECT_FALSE(npc->_agent->isStopped);
-        EXPECT_EQ(npc->CurrentNpcState, ZombieBehaviour::npcStates::Patrol) << "the last animator call names it";
+        EXPECT_EQ(npc->CurrentNpcState, ZombieBehaviour::npcStates::Patrol)
+            << "the last animator call names it";
 
         w.PlacePlayer(npc->transform().Position(), 1.4f, 0);
         w.Frames(1);
@@ -159,16 +155,19 @@ TEST(ZombieBehaviourChase, EachChaseClearsTheRoadPermissionOfItsKind) {
         Kind kind;
         bool* flag;
     };
-    for (Case c : {Case{Kind::Dog, &SafeAreaRoad::allowDogSafe}, Case{Kind::Brumlok, &SafeAreaRoad::allowBrumlokSafe},
-                   Case{Kind::Hagwen, &SafeAreaRoad::allowHagwenSafe}, Case{Kind::Bull, &SafeAreaRoad::allowHagwenSafe},
-                   Case{Kind::Pig, &SafeAreaRoad::allowHagwenSafe}}) {
+    for (Case c :
+         {Case{Kind::Dog, &SafeAreaRoad::allowDogSafe}, Case{Kind::Brumlok, &SafeAreaRoad::allowBrumlokSafe},
+          Case{Kind::Hagwen, &SafeAreaRoad::allowHagwenSafe},
+          Case{Kind::Bull, &SafeAreaRoad::allowHagwenSafe},
+          Case{Kind::Pig, &SafeAreaRoad::allowHagwenSafe}}) {
         SafeAreaRoad::allowDogSafe = SafeAreaRoad::allowBrumlokSafe = SafeAreaRoad::allowHagwenSafe = true;
         NpcWorld w;
         w.BuildNavMesh();
         w.Npc(c.kind, {0, 0, 0});
         w.PlacePlayer({0, 0, 0}, 5, 0);
         w.Frames(2);
-        int cleared = !SafeAreaRoad::allowDogSafe + !SafeAreaRoad::allowBrumlokSafe + !SafeAreaRoad::allowHagwenSafe;
+        int cleared =
+            !SafeAreaRoad::allowDogSafe + !SafeAreaRoad::allowBrumlokSafe + !SafeAreaRoad::allowHagwenSafe;
         EXPECT_FALSE(*c.flag) << static_cast<int>(c.kind);
         EXPECT_EQ(cleared, 1) << static_cast<int>(c.kind);
     }
@@ -302,7 +301,8 @@ TEST(ZombieBehaviourRoutines, AnInteractionEndCancelsTheOnesStillWaiting) {
     EXPECT_EQ(LogCount(w.f.log, "Stopping Time Ended, Starting normal Patrol"), 1);
     EXPECT_FALSE(npc->isInteracting);
     w.Seconds(4);
-    EXPECT_EQ(LogCount(w.f.log, "Stopping Time Ended, Starting normal Patrol"), 1) << "the first end still fired";
+    EXPECT_EQ(LogCount(w.f.log, "Stopping Time Ended, Starting normal Patrol"), 1)
+        << "the first end still fired";
 }
 
 TEST(ZombieBehaviourRoutines, InteractionsRefusedWhileBusy) {
@@ -385,8 +385,8 @@ TEST(ZombieBehaviourSave, TheRecordHoldsItsTwelveKeysAndReadsBack) {
     npc->npcHealth->Health = 40;
     npc->waypoint = 0;
     engine::Json record = npc->OnSave();
-    for (const char* key : {"position", "patrolPointPos", "lastSeenPos", "rotation", "isDead", "npcHealth", "isAttracted",
-                            "path", "patrolPending", "patrol", "playerChased", "turn"})
+    for (const char* key : {"position", "patrolPointPos", "lastSeenPos", "rotation", "isDead", "npcHealth",
+                            "isAttracted", "path", "patrolPending", "patrol", "playerChased", "turn"})
         EXPECT_TRUE(record.contains(key)) << key;
     EXPECT_EQ(record.size(), 12u);
     EXPECT_EQ(record["npcHealth"], 40);
