@@ -46,6 +46,9 @@ TEST(NPCHealth, ZeroHealthBringsTheLifelessPostureAndTheReviveUndoesIt) {
     (void)objective;
     NPCHealth* body = npc->npcHealth.Get();
     body->reviveWait = 3;
+    auto* marker = engine::GameObject::Create("Marker");
+    marker->SetActive(false);
+    body->Trigger.Reset(marker);
     w.Frames(1);
     engine::GameObject* bone = Bone(*npc);
     auto* rb = bone->GetComponent<engine::Rigidbody>();
@@ -66,6 +69,7 @@ TEST(NPCHealth, ZeroHealthBringsTheLifelessPostureAndTheReviveUndoesIt) {
     EXPECT_TRUE(engine::Physics::GetIgnoreCollision(*boneCollider, *playerCollider));
     EXPECT_FALSE(npc->_Animator->Enabled());
     EXPECT_FALSE(npc->GetComponent<engine::CapsuleCollider>()->Enabled());
+    EXPECT_TRUE(marker->ActiveInHierarchy()) << "the lifeless posture shows its trigger object";
 
     w.Seconds(3.1f);
     EXPECT_EQ(body->Health, 100);

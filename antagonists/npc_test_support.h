@@ -94,7 +94,10 @@ struct NpcWorld {
         params.push_back({{"name", "Turn"}, {"type", "Trigger"}});
         engine::Json layers = engine::Json::parse(R"([{"name":"Base","defaultState":"Idle","states":[
             {"name":"Idle","length":1,"loop":true,"transitions":[
-               {"destination":"Turn","conditions":[{"mode":"If","parameter":"Turn"}],"duration":0}]},
+               {"destination":"Turn","conditions":[{"mode":"If","parameter":"Turn"}],"duration":0},
+               {"destination":"Walk","conditions":[{"mode":"If","parameter":"isWalking"}],"duration":0}]},
+            {"name":"Walk","length":1,"loop":true,"rootVelocity":[0,0,1],"transitions":[
+               {"destination":"Idle","conditions":[{"mode":"IfNot","parameter":"isWalking"}],"duration":0}]},
             {"name":"Turn","length":1,"transitions":[
                {"destination":"Idle","hasExitTime":true,"exitTime":1,"duration":0}]}]}])");
         engine::SetFieldJson(*controller, "parameters", params);

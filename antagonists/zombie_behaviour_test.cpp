@@ -455,3 +455,52 @@ TEST(ZombieBehaviourChase, TheDogsAttackMakesANoiseAndNoDamage) {
     EXPECT_TRUE(listener->isAttracted);
     EXPECT_FALSE(faraway->isAttracted);
 }
+
+// Walking on its clips, the body goes where the root motion takes it, at the height of the
+// agent's simulated position, and the agent is held close behind it.
+TEST(ZombieBehaviourRoutines, RootMotionMovesTheBodyAndHoldsTheAgentClose) {
+    NpcWorld w;
+    w.BuildNavMesh();
+    auto* routeObject = engine::GameObject::Create("Route");
+    auto* group = routeObject->AddComponent<WaypointGroup>();
+    for (float z : {-8.0f, 8.0f}) {
+        auto* p = engine::GameObject::Create("Waypoint");
+        p->transform().SetParent(&routeObject->transform());
+        p->transform().SetPosition({0, 0, z});
+    }
+    ZombieBehaviour* npc = w.Npc(Kind::Brumlok, {0, 0, 0});
+    npc->findPlayer = false;
+    npc->walkInPlace = false;
+    npc->Waypoints.Reset(group);
+    w.Frames(1);
+    Vector3 start = npc->transform().Position();
+    w.Seconds(2);
+    Vector3 now = npc->transform().Position();
+    EXPECT_NEAR(now.z - start.z, 2, 0.3f) << "the clip's 1 m/s, not the agent's walking speed";
+    EXPECT_NEAR(now.y, npc->_agent->nextPosition().y, 0.05f);
+    EXPECT_LT(glm::distance(now, npc->_agent->nextPosition()), 0.5f);
+}
+
+// Only the Hagwen turns on whoever hurt it, and not while the player is safe from it.
+TEST(ZombieBehaviourHearing, TheHagwenTurnsOnDamage) {
+    struct Case {
+        Kind kind;
+        bool safe;
+        bool reacts;
+    };
+    for (Case c : {Case{Kind::Hagwen, false, true}, Case{Kind::Hagwen, true, false},
+                   Case{Kind::Brumlok, false, false}}) {
+        NpcWorld w;
+        w.BuildNavMesh();
+        ZombieBehaviour* npc = w.Npc(c.kind, {0, 0, 0});
+        npc->intelligence = 1;
+        npc->findPlayer = false;
+        w.PlacePlayer({0, 0, 0}, 5, 180);
+        w.Frames(1);
+        Constants::isSafeFromHagwen = c.safe;
+        npc->npcHealth->Hips->gameObject().SendMessage("ApplyDamage", engine::Value(5));
+        w.Frames(1);
+        EXPECT_EQ(npc->isAttracted, c.reacts) << static_cast<int>(c.kind) << " safe " << c.safe;
+        EXPECT_EQ(npc->turn, c.reacts);
+    }
+}
