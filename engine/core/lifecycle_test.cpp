@@ -147,7 +147,7 @@ TEST(CallbacksThatChangeTheWorld, QuitFromUpdateRunsEveryUpdateOnce) {
     f.Frames(1);
     a->onUpdate = [](Hook& self) {
         // A new behaviour that sorts ahead of both, then a quit in the same step.
-        GameObject::Create("C")->AddComponent<EarlyHook>()->label = "c";
+        GameObject::Create("C")->AddComponent<EarlyHook>()->label.assign(1, 'c');
         self.onUpdate = nullptr;
         Runtime::Current().Quit();
     };

@@ -35,8 +35,10 @@ Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
 }
 // RectTransform is final, so its exact type stands for it: no cast chain per component.
 RectTransform* FindRect(const GameObject& object) {
-    for (auto& c : object.Components())
-        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    for (auto& c : object.Components()) {
+        Component& component = *c;
+        if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    }
     return nullptr;
 }
 // The passes of rects outside any UI system (a runtime made without systems).
