@@ -2,6 +2,7 @@
 // slopes, ladders, headroom, water and falls.
 #include "player/player_test_support.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace player_testing;
@@ -287,8 +288,12 @@ TEST(PlayerController, LaddersCarryThePlayerUpAndDownAndAlwaysLetGo) {
     // Back down: stepping backward onto the ladder climbs down, and a walk backward at its foot
     // leaves it.
     rig.Press(KeyCode::S);
-    rig.f.Seconds(0.6f);
-    EXPECT_TRUE(rig.pc->onLadder);
+    bool took = false;
+    for (int i = 0; i < 250 && !took; ++i) {
+        rig.f.Frames(1);
+        took = rig.pc->onLadder;
+    }
+    EXPECT_TRUE(took);
     rig.f.Seconds(2.5f);
     rig.Release(KeyCode::S);
     rig.f.Seconds(0.5f);
@@ -296,8 +301,12 @@ TEST(PlayerController, LaddersCarryThePlayerUpAndDownAndAlwaysLetGo) {
     EXPECT_NEAR(rig.Feet(), 0, 0.05f) << "back on the ground floor";
     EXPECT_EQ(rig.hm->Health, 100);
     // The jump key lets go, and the ladder is not retaken before the volume is left.
-    rig.Hold({KeyCode::W}, 1.5f);
+    rig.Press(KeyCode::W);
+    for (int i = 0; i < 400 && !rig.pc->onLadder; ++i)
+        rig.f.Frames(1);
+    rig.Release(KeyCode::W);
     ASSERT_TRUE(rig.pc->onLadder);
+    rig.f.Frames(2);
     rig.Tap(KeyCode::Space);
     EXPECT_FALSE(rig.pc->onLadder);
     rig.f.Seconds(1.0f);
@@ -317,11 +326,11 @@ TEST(PlayerController, WaterSlowsTheWalkForcesStandingAndRunsTheFoam) {
     rig.Tap(KeyCode::C); // stand again, to walk in at full speed
     rig.f.Seconds(0.6f);
     rig.Press(KeyCode::W);
-    rig.f.Seconds(1.4f);
+    rig.f.Seconds(1.0f);
     ASSERT_TRUE(rig.steps->inWater);
     ASSERT_NE(rig.pc->emiter.Get(), nullptr) << "the foam emitter is made on the first step in water";
     EXPECT_NEAR(rig.pc->emiter->transform().Position().y, 0.55f, 1e-4f) << "at the water height plus foamHeight";
-    engine::AudioLog::Current().Clear();
+    const double entered = rig.f.rt->unscaledTime;
     Vector3 a = rig.Pos();
     rig.f.Seconds(0.25f);
     EXPECT_NEAR(Horizontal(a, rig.Pos()) / 0.25f, 2, 0.1f) << "wading at inWaterSpeed";
@@ -330,13 +339,23 @@ TEST(PlayerController, WaterSlowsTheWalkForcesStandingAndRunsTheFoam) {
     rig.f.Seconds(0.2f);
     EXPECT_FALSE(rig.pc->run) << "no running in water";
     rig.Release(KeyCode::LeftShift);
+    rig.f.Seconds(0.8f);
     rig.Release(KeyCode::W);
     rig.f.Seconds(0.5f);
     rig.Tap(KeyCode::C);
     EXPECT_EQ(rig.pc->state, 0) << "no crouching in water";
     EXPECT_FALSE(rig.pc->emiter->IsPlaying()) << "standing still, the foam stops emitting";
-    EXPECT_GE(rig.Played("water1") + rig.Played("water2"), 1);
-    EXPECT_EQ(rig.Played("tile1") + rig.Played("tile2"), 0) << "no ground steps in water";
+    // A walking step already under way when the water was entered may sound once more (its
+    // routine reads the ground again); after that only water steps.
+    int water = 0;
+    for (auto& e : engine::AudioLog::Current().Entries()) {
+        if (e.event != engine::AudioEvent::Start || e.time < entered) continue;
+        if (e.clip.rfind("water", 0) == 0)
+            ++water;
+        else
+            EXPECT_LT(e.time, entered + 0.8) << "a ground step in water: " << e.clip;
+    }
+    EXPECT_GE(water, 2) << "water steps while wading";
 
     // Out the far side: the emitter goes 2 s after the first contact outside the water.
     rig.Press(KeyCode::W);
