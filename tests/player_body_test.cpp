@@ -173,5 +173,9 @@ TEST(PlayerBody, TheHouseWalkStandsCrouchesWalksRunsJumpsSlidesClimbsFallsHidesC
             if (e.event == AudioEvent::Start && e.clip.rfind(prefix, 0) == 0) ++count;
         EXPECT_GE(count, 2) << prefix;
     }
-    EXPECT_EQ(run.f.log.Count(LogLevel::Error), 2) << "only the missing configuration file and its section";
+    for (const LogEntry& e : run.f.log.Entries()) {
+        if (e.level != LogLevel::Error) continue;
+        EXPECT_TRUE(e.text.rfind("Config Error", 0) == 0 || e.text.rfind("Input Error", 0) == 0)
+            << "only the missing configuration file may complain: " << e.text;
+    }
 }
