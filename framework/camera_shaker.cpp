@@ -29,8 +29,11 @@ namespace Brackwell::Camera::Shaker {
 void CameraShaker::Awake() {
     Instance.Reset(this);
     registeredName = Name();
-    if (!instanceList.emplace(registeredName, engine::Handle<CameraShaker>(this)).second)
+    engine::Handle<CameraShaker>& entry = instanceList[registeredName];
+    if (entry && entry.Get() != this)
         engine::Log::Error("CameraShake " + registeredName + " is registered twice; shaker objects need unique names");
+    else
+        entry.Reset(this);
     CamAnimations.Reset(GetComponent<engine::Animation>());
 }
 
