@@ -366,3 +366,37 @@ TEST(PlayerController, WaterSlowsTheWalkForcesStandingAndRunsTheFoam) {
     rig.f.Seconds(2.0f);
     EXPECT_EQ(rig.pc->emiter.Get(), nullptr);
 }
+
+TEST(PlayerController, VolumesThatGoAwayReleaseThePlayer) {
+    struct Case {
+        const char* what;
+        int how; // 0 "DestroyEvent", 1 deactivated, 2 destroyed
+    };
+    for (Case c : {Case{"the water's own DestroyEvent", 0}, Case{"the pool switched off", 1},
+                   Case{"the pool destroyed", 2}}) {
+        PlayerRig rig;
+        auto* pool = rig.Volume("Pool", {0, 0.5f, 0}, {6, 1, 6}, "Untagged");
+        pool->AddComponent<WaterTrigger>();
+        rig.f.Seconds(0.2f);
+        ASSERT_TRUE(rig.steps->inWater) << c.what;
+        if (c.how == 0) {
+            pool->SendMessage("DestroyEvent");
+            EXPECT_FALSE(rig.steps->inWater) << "at once";
+        }
+        if (c.how == 1) pool->SetActive(false);
+        if (c.how == 2) engine::Destroy(pool);
+        rig.f.Frames(2);
+        EXPECT_FALSE(rig.steps->inWater) << c.what;
+        rig.Tap(KeyCode::C);
+        EXPECT_EQ(rig.pc->state, 1) << c.what << ": crouching works again";
+    }
+    // A ladder that goes away while the player climbs lets go of them.
+    PlayerRig rig;
+    auto* ladder = rig.Volume("Ladder", {0, 2, 0}, {2, 4, 2}, "Ladder");
+    rig.f.Frames(3);
+    ASSERT_TRUE(rig.pc->onLadder);
+    ladder->SetActive(false);
+    rig.f.Frames(2);
+    EXPECT_FALSE(rig.pc->onLadder);
+    EXPECT_TRUE(rig.pc->useLadder);
+}

@@ -91,6 +91,7 @@ void WaterTrigger::OnTriggerStay(engine::Collider& other) {
         return;
     }
     steps->inWater = true;
+    playerInside = true;
     if (!player) return;
     player->PlayerInWater(WaterHeight() + foamHeight);
     player->state = 0;
@@ -103,13 +104,24 @@ void WaterTrigger::OnTriggerExit(engine::Collider& other) {
         if (engine::ParticleSystem* foam = entry.Foam.Get()) engine::Destroy(&foam->gameObject());
         return true;
     });
-    if (leaving == PlayerRoot())
+    if (leaving == PlayerRoot()) {
+        playerInside = false;
         if (Footsteps* steps = footsteps.Get()) steps->inWater = false;
+    }
+}
+
+void WaterTrigger::OnDisable() {
+    // A volume switched off or destroyed gets no exit of its own, and the player would wade
+    // (slow, unable to crouch) wherever they went.
+    if (!playerInside) return;
+    playerInside = false;
+    if (Footsteps* steps = footsteps.Get()) steps->inWater = false;
 }
 
 void WaterTrigger::DestroyEvent() {
     if (auto* volume = GetComponent<engine::Collider>()) volume->SetEnabled(false);
     if (Footsteps* steps = footsteps.Get()) steps->inWater = false;
+    playerInside = false;
     engine::Transform* parent = transform().Parent();
     GameObject& water = isParent && parent ? parent->gameObject() : gameObject();
     water.SetActive(false);

@@ -34,9 +34,12 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    void OnDisable() override;
 
 private:
     float WaterHeight() const;
     engine::GameObject* PlayerRoot() const;
     engine::Routine SplashDelay();
+    // The player stood in this volume at its last physics step.
+    bool playerInside = false;
 };
