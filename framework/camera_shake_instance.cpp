@@ -15,7 +15,8 @@ float RandomTick() {
 }
 } // namespace
 
-CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float fadeInTime, float fadeOutTime)
+CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float fadeInTime,
+                                         float fadeOutTime)
     : Magnitude(magnitude), Roughness(roughness), fadeOutDuration(fadeOutTime), fadeInDuration(fadeInTime),
       sustain(fadeInTime > 0), currentFadeTime(fadeInTime > 0 ? 0.0f : 1.0f), tick(RandomTick()) {}
 
@@ -34,7 +35,8 @@ engine::Vector3 CameraShakeInstance::UpdateShake() {
     }
     if (!sustain) {
         // A fade-out of no length ends the shake at once (the level drops below 0).
-        currentFadeTime -= fadeOutDuration > 0 ? dt / fadeOutDuration : std::numeric_limits<float>::infinity();
+        currentFadeTime -=
+            fadeOutDuration > 0 ? dt / fadeOutDuration : std::numeric_limits<float>::infinity();
     }
     if (sustain)
         tick += dt * Roughness * roughMod;

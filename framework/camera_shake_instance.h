@@ -49,7 +49,9 @@ public:
 
 class CameraUtilities {
 public:
-    static engine::Vector3 MultiplyVectors(const engine::Vector3& v, const engine::Vector3& w) { return v * w; }
+    static engine::Vector3 MultiplyVectors(const engine::Vector3& v, const engine::Vector3& w) {
+        return v * w;
+    }
 };
 
 } // namespace Brackwell::Camera::Shaker

@@ -31,7 +31,8 @@ void CameraShaker::Awake() {
     registeredName = Name();
     engine::Handle<CameraShaker>& entry = instanceList[registeredName];
     if (entry && entry.Get() != this)
-        engine::Log::Error("CameraShake " + registeredName + " is registered twice; shaker objects need unique names");
+        engine::Log::Error("CameraShake " + registeredName +
+                           " is registered twice; shaker objects need unique names");
     else
         entry.Reset(this);
     CamAnimations.Reset(GetComponent<engine::Animation>());
@@ -72,8 +73,8 @@ CameraShaker::ShakeRef CameraShaker::StartShake(float mag, float rough, float fa
     return StartShake(mag, rough, fadeInTime, MaxPositionShake, MaxRotationShake);
 }
 
-CameraShaker::ShakeRef CameraShaker::StartShake(float mag, float rough, float fadeInTime, const Vector3& posInfluence,
-                                                const Vector3& rotInfluence) {
+CameraShaker::ShakeRef CameraShaker::StartShake(float mag, float rough, float fadeInTime,
+                                                const Vector3& posInfluence, const Vector3& rotInfluence) {
     auto shake = std::make_shared<CameraShakeInstance>(mag, rough);
     shake->PositionInfluence = posInfluence;
     shake->RotationInfluence = rotInfluence;

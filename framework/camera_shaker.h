@@ -48,8 +48,8 @@ public:
     ShakeRef ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime,
                        const engine::Vector3& posInfluence, const engine::Vector3& rotInfluence);
     ShakeRef StartShake(float magnitude, float roughness, float fadeInTime);
-    ShakeRef StartShake(float magnitude, float roughness, float fadeInTime, const engine::Vector3& posInfluence,
-                        const engine::Vector3& rotInfluence);
+    ShakeRef StartShake(float magnitude, float roughness, float fadeInTime,
+                        const engine::Vector3& posInfluence, const engine::Vector3& rotInfluence);
     // The test shake from the designer values.
     ShakeRef Shake();
     bool IsShaking() const { return !cameraShakeInstances.empty(); }

@@ -32,7 +32,8 @@ struct ShakeRig {
     }
     ~ShakeRig() { engine::Log::SetConsoleEnabled(true); }
     bool AtRest() const {
-        return cam->viewOffsetPosition == Vector3(0) && cam->viewOffsetRotation == engine::Quaternion(1, 0, 0, 0);
+        return cam->viewOffsetPosition == Vector3(0) &&
+               cam->viewOffsetRotation == engine::Quaternion(1, 0, 0, 0);
     }
 };
 } // namespace

@@ -24,7 +24,8 @@ struct BodyRig : PlayerRig {
         auto* controller = static_cast<engine::AnimatorController*>(
             f.rt->Assets().AddAsset(std::move(controllerAsset), "PlayerBody"));
         // The sample's own body controller.
-        auto text = engine::Files::ReadAllText(engine::testing::SourcePath("data/demo/assets/PlayerBody.json"));
+        auto text =
+            engine::Files::ReadAllText(engine::testing::SourcePath("data/demo/assets/PlayerBody.json"));
         EXPECT_TRUE(text);
         engine::Json data = engine::Json::parse(text.Value());
         for (auto& [key, value] : data["fields"].items())
@@ -178,7 +179,8 @@ TEST(BodyAnimator, TurningFlagsSpineYawAndTheSettleAfterALock) {
     for (Case c : {Case{30.3f, 30}, Case{-44.6f, -45}, Case{80, 60}}) {
         rig.cam->transform().SetParent(nullptr);
         float r = glm::radians(c.degrees);
-        rig.cam->transform().SetPosition(rig.body->transform().TransformPoint({std::sin(r), 1.5f, std::cos(r)}));
+        rig.cam->transform().SetPosition(
+            rig.body->transform().TransformPoint({std::sin(r), 1.5f, std::cos(r)}));
         rig.f.Frames(1);
         float yaw = rig.spine->transform().LocalEulerAngles().y;
         if (yaw > 180) yaw -= 360;

@@ -115,7 +115,9 @@ engine::Routine Footsteps::StepRoutine(StepKind kind) {
     const float volume = kind == StepKind::Walk  ? audioVolumeWalk
                          : kind == StepKind::Run ? audioVolumeRun
                                                  : audioVolumeCrouch;
-    const bool real = kind == StepKind::Walk ? realStepWalk : kind == StepKind::Run ? realStepRun : realStepCrouch;
+    const bool real = kind == StepKind::Walk  ? realStepWalk
+                      : kind == StepKind::Run ? realStepRun
+                                              : realStepCrouch;
     const float length = kind == StepKind::Walk  ? stepLengthWalk
                          : kind == StepKind::Run ? stepLengthRun
                                                  : stepLengthCrouch;

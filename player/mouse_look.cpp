@@ -14,10 +14,10 @@
 using engine::Quaternion;
 using engine::Vector3;
 
-[[maybe_unused]] static const bool registeredRotationAxes = engine::RegisterEnum<MouseLook::RotationAxes>(
-    {{"MouseXAndY", MouseLook::RotationAxes::MouseXAndY},
-     {"MouseX", MouseLook::RotationAxes::MouseX},
-     {"MouseY", MouseLook::RotationAxes::MouseY}});
+[[maybe_unused]] static const bool registeredRotationAxes =
+    engine::RegisterEnum<MouseLook::RotationAxes>({{"MouseXAndY", MouseLook::RotationAxes::MouseXAndY},
+                                                   {"MouseX", MouseLook::RotationAxes::MouseX},
+                                                   {"MouseY", MouseLook::RotationAxes::MouseY}});
 
 VREX_REFLECT(MouseLook) {
     using M = MouseLook;
@@ -111,7 +111,9 @@ void MouseLook::LookBoth(float fov, float ax, float ay) {
     engine::GameObject* body = player.Get();
     if (smoothLook) {
         const float blend = std::min(1.0f, smoothTime * engine::Time::DeltaTime());
-        if (body) body->transform().SetLocalRotation(glm::slerp(body->transform().LocalRotation(), Yaw(rotationX), blend));
+        if (body)
+            body->transform().SetLocalRotation(
+                glm::slerp(body->transform().LocalRotation(), Yaw(rotationX), blend));
         transform().SetLocalRotation(glm::slerp(transform().LocalRotation(), Pitch(rotationY), blend));
         return;
     }

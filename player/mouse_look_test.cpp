@@ -36,10 +36,13 @@ TEST(MouseLook, TurnsByFieldOfViewAxisAndSensitivityWithoutFrameTime) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {"the stored default 2 replaces 15", 2, 60, 0.5f, MouseLook::RotationAxes::MouseXAndY, 60 * 0.5f * 2 / 30},
+        {"the stored default 2 replaces 15", 2, 60, 0.5f, MouseLook::RotationAxes::MouseXAndY,
+         60 * 0.5f * 2 / 30},
         {"a stored 3", 3, 60, 0.5f, MouseLook::RotationAxes::MouseXAndY, 60 * 0.5f * 3 / 30},
-        {"a stored 0 keeps the designer's 15", 0, 60, 0.1f, MouseLook::RotationAxes::MouseXAndY, 60 * 0.1f * 15 / 30},
-        {"a narrower view turns slower", 2, 30, 0.5f, MouseLook::RotationAxes::MouseXAndY, 30 * 0.5f * 2 / 30},
+        {"a stored 0 keeps the designer's 15", 0, 60, 0.1f, MouseLook::RotationAxes::MouseXAndY,
+         60 * 0.1f * 15 / 30},
+        {"a narrower view turns slower", 2, 30, 0.5f, MouseLook::RotationAxes::MouseXAndY,
+         30 * 0.5f * 2 / 30},
         {"single-axis modes divide by 60", 2, 60, 0.5f, MouseLook::RotationAxes::MouseX, 60 * 0.5f * 2 / 60},
     };
     for (const Case& c : cases) {
@@ -199,7 +202,8 @@ TEST(CameraEffects, TrailingReturnToRestAndBreathing) {
 
     rig.Axis("Mouse X", 10);
     rig.f.Seconds(2.0f);
-    EXPECT_NEAR(holderObject->transform().LocalPosition().x, -0.03f, 1e-3f) << "against the look, at most 0.03";
+    EXPECT_NEAR(holderObject->transform().LocalPosition().x, -0.03f, 1e-3f)
+        << "against the look, at most 0.03";
     rig.Axis("Mouse X", 0);
     rig.f.Seconds(3.0f);
     EXPECT_NEAR(holderObject->transform().LocalPosition().x, 0, 1e-3f);

@@ -457,7 +457,8 @@ void PlayerController::PostureShape() {
     GameObject* holder = cameraGO.Get();
     if (!holder) return;
     Vector3 local = holder->transform().LocalPosition();
-    float blend = std::clamp(engine::Time::DeltaTime() * static_cast<float>(stateTransitionSpeed), 0.0f, 1.0f);
+    float blend =
+        std::clamp(engine::Time::DeltaTime() * static_cast<float>(stateTransitionSpeed), 0.0f, 1.0f);
     float blended = local.y + (camTarget - local.y) * blend;
     // Standing snaps once at or above its height, prone once at or below; crouch always blends.
     if (state == 0 && local.y >= camTarget) blended = camTarget;
@@ -482,7 +483,8 @@ bool PlayerController::IsGrounded() {
     engine::CharacterController* cc = controller.Get();
     bool touching = false;
     if (cc) {
-        Vector3 centre = transform().Position() + cc->center - Vector3(0, cc->height / 2 + groundCheckOffset, 0);
+        Vector3 centre =
+            transform().Position() + cc->center - Vector3(0, cc->height / 2 + groundCheckOffset, 0);
         touching = !engine::Physics::OverlapSphere(centre, groundCheckRadius, checkDistanceMask).empty();
     }
     bool result = touching || grounded;
@@ -610,7 +612,8 @@ void PlayerController::OnTriggerExit(engine::Collider& other) {
     if (volume.CompareTag("getInVent")) SetActive(getInventilationBt, false);
     if (volume.CompareTag("getInVentBack")) SetActive(getInventilationBackBt, false);
     if (volume.CompareTag("HideIn"))
-        if (Vrex_GameManager* gm = GameManagerOf(scriptManager.Get())) SetActive(gm->HideInCubboards_Bt, false);
+        if (Vrex_GameManager* gm = GameManagerOf(scriptManager.Get()))
+            SetActive(gm->HideInCubboards_Bt, false);
 }
 
 // ------------------------------------------------------------------ HUD buttons

@@ -157,8 +157,8 @@ TEST(PlayerController, HeadroomDecidesThePostureChanges) {
         int to;
     };
     const std::vector<Case> cases = {
-        {2.5f, 2, KeyCode::Z, 0},   {1.8f, 2, KeyCode::Z, 2},     {1.8f, 2, KeyCode::C, 1},
-        {0.8f, 2, KeyCode::C, 2},   {1.8f, 2, KeyCode::Space, 2}, {2.5f, 2, KeyCode::Space, 0},
+        {2.5f, 2, KeyCode::Z, 0}, {1.8f, 2, KeyCode::Z, 2},     {1.8f, 2, KeyCode::C, 1},
+        {0.8f, 2, KeyCode::C, 2}, {1.8f, 2, KeyCode::Space, 2}, {2.5f, 2, KeyCode::Space, 0},
         {1.0f, 1, KeyCode::C, 0}, // standing up from a crouch needs only 0.6
         {0.8f, 0, KeyCode::Z, 2}, // going prone needs no headroom
     };
@@ -172,8 +172,8 @@ TEST(PlayerController, HeadroomDecidesThePostureChanges) {
         rig.f.Frames(2);
         EXPECT_NEAR(rig.pc->CheckDistance(), c.ceiling - rig.Feet() - rig.cc->radius, 0.05f) << c.ceiling;
         rig.Tap(c.key);
-        EXPECT_EQ(rig.pc->state, c.to) << "ceiling " << c.ceiling << ", from " << c.from << " with "
-                                       << engine::KeyCodeName(c.key);
+        EXPECT_EQ(rig.pc->state, c.to)
+            << "ceiling " << c.ceiling << ", from " << c.from << " with " << engine::KeyCodeName(c.key);
     }
     PlayerRig open;
     EXPECT_EQ(open.pc->CheckDistance(), 3) << "nothing above";
@@ -329,7 +329,8 @@ TEST(PlayerController, WaterSlowsTheWalkForcesStandingAndRunsTheFoam) {
     rig.f.Seconds(1.0f);
     ASSERT_TRUE(rig.steps->inWater);
     ASSERT_NE(rig.pc->emiter.Get(), nullptr) << "the foam emitter is made on the first step in water";
-    EXPECT_NEAR(rig.pc->emiter->transform().Position().y, 0.55f, 1e-4f) << "at the water height plus foamHeight";
+    EXPECT_NEAR(rig.pc->emiter->transform().Position().y, 0.55f, 1e-4f)
+        << "at the water height plus foamHeight";
     const double entered = rig.f.rt->unscaledTime;
     Vector3 a = rig.Pos();
     rig.f.Seconds(0.25f);

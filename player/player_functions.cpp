@@ -14,9 +14,10 @@
 using engine::Vector3;
 
 [[maybe_unused]] static const bool registeredLeanDirections =
-    engine::RegisterEnum<PlayerFunctions::LeanDirections>({{"Normal", PlayerFunctions::LeanDirections::Normal},
-                                                           {"Left", PlayerFunctions::LeanDirections::Left},
-                                                           {"Right", PlayerFunctions::LeanDirections::Right}});
+    engine::RegisterEnum<PlayerFunctions::LeanDirections>(
+        {{"Normal", PlayerFunctions::LeanDirections::Normal},
+         {"Left", PlayerFunctions::LeanDirections::Left},
+         {"Right", PlayerFunctions::LeanDirections::Right}});
 
 VREX_REFLECT(PlayerFunctions) {
     using P = PlayerFunctions;
@@ -110,7 +111,8 @@ void PlayerFunctions::Lean(LeanDirections direction) {
     default:
         return;
     }
-    t.SetLocalRotation(glm::slerp(t.LocalRotation(), engine::EulerToQuaternion({0, 0, roll}), std::min(blend, 1.0f)));
+    t.SetLocalRotation(
+        glm::slerp(t.LocalRotation(), engine::EulerToQuaternion({0, 0, roll}), std::min(blend, 1.0f)));
     Vector3 p = t.LocalPosition();
     t.SetLocalPosition({StepToward(p.x, shift, d), StepToward(p.y, 0, d), StepToward(p.z, 0, d)});
 }
@@ -123,5 +125,6 @@ void PlayerFunctions::ZoomStep() {
     const float z = std::clamp(ZoomSpeed * engine::Time::DeltaTime(), 0.0f, 1.0f);
     view->fieldOfView = StepToward(view->fieldOfView, target, z);
     // The arms camera runs one step ahead of the view camera.
-    if (engine::Camera* arms = WeaponCamera.Get()) arms->fieldOfView = StepToward(view->fieldOfView, target, z);
+    if (engine::Camera* arms = WeaponCamera.Get())
+        arms->fieldOfView = StepToward(view->fieldOfView, target, z);
 }

@@ -56,18 +56,18 @@ struct PlayerRig {
         input = gm->AddComponent<InputController>();
         // The bindings are given here; its start step (config file, rows) is not wanted.
         input->SetEnabled(false);
-        for (auto [name, key] : std::initializer_list<std::pair<const char*, KeyCode>>{
-                 {"Forward", KeyCode::W},
-                 {"Backward", KeyCode::S},
-                 {"Left", KeyCode::A},
-                 {"Right", KeyCode::D},
-                 {"Jump", KeyCode::Space},
-                 {"Run", KeyCode::LeftShift},
-                 {"Crouch", KeyCode::C},
-                 {"Prone", KeyCode::Z},
-                 {"Zoom", KeyCode::Mouse1},
-                 {"LeanLeft", KeyCode::Q},
-                 {"LeanRight", KeyCode::X}})
+        for (auto [name, key] :
+             std::initializer_list<std::pair<const char*, KeyCode>>{{"Forward", KeyCode::W},
+                                                                    {"Backward", KeyCode::S},
+                                                                    {"Left", KeyCode::A},
+                                                                    {"Right", KeyCode::D},
+                                                                    {"Jump", KeyCode::Space},
+                                                                    {"Run", KeyCode::LeftShift},
+                                                                    {"Crouch", KeyCode::C},
+                                                                    {"Prone", KeyCode::Z},
+                                                                    {"Zoom", KeyCode::Mouse1},
+                                                                    {"LeanLeft", KeyCode::Q},
+                                                                    {"LeanRight", KeyCode::X}})
             input->InputsList.emplace_back(name, key, engine::Handle<GameObject>());
 
         foamTemplate = GameObject::Create("WaterFoam");
@@ -86,7 +86,8 @@ struct PlayerRig {
         sounds->playOnAwake = false;
         steps = player->AddComponent<Footsteps>();
         steps->soundsGO.Reset(sounds);
-        steps->m_Footsteps = {Surface("Wood", {"wood1", "wood2", "wood3"}), Surface("Ladder", {"ladder1", "ladder2"}),
+        steps->m_Footsteps = {Surface("Wood", {"wood1", "wood2", "wood3"}),
+                              Surface("Ladder", {"ladder1", "ladder2"}),
                               Surface("Water", {"water1", "water2"}), Surface("Tile", {"tile1", "tile2"})};
 
         holder = GameObject::Create("Registry");

@@ -2,10 +2,10 @@
 // stairs and a steep ramp, a ladder, a drop that hurts, a vent, a cupboard and a pool.
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_log.h"
-#include "engine/render/particle_system.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
+#include "engine/render/particle_system.h"
 #include "engine/storage/files.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
@@ -55,15 +55,16 @@ struct HouseRun {
             auto* body = pc->gameObject().GetComponentInChildren<Animator>(true);
             ASSERT_NE(body, nullptr);
             moments.push_back({static_cast<float>(f.rt->unscaledTime), pc->transform().Position(), pc->state,
-                               pc->GetComponent<HealthManager>()->Health, pc->onLadder, steps->inWater, pc->grounded,
-                               UiTextView::Render(), pc->velMagnitude, pc->transform().EulerAngles().y,
-                               pc->emiter.Get() != nullptr, body->GetBool("Crouch"), body->GetBool("Run"),
-                               body->GetBool("isJumping"), body->GetBool("TurningRight"), body->GetBool("MoveForward")});
+                               pc->GetComponent<HealthManager>()->Health, pc->onLadder, steps->inWater,
+                               pc->grounded, UiTextView::Render(), pc->velMagnitude,
+                               pc->transform().EulerAngles().y, pc->emiter.Get() != nullptr,
+                               body->GetBool("Crouch"), body->GetBool("Run"), body->GetBool("isJumping"),
+                               body->GetBool("TurningRight"), body->GetBool("MoveForward")});
             if (std::getenv("HOUSE_TRACE") && i % 10 == 0) {
                 const Moment& m = moments.back();
-                std::printf("%6.2f pos %6.2f %6.2f %6.2f state %d hp %5.1f ladder %d water %d ground %d\n", m.time,
-                            m.position.x, m.position.y, m.position.z, m.state, m.health, m.onLadder, m.inWater,
-                            m.grounded);
+                std::printf("%6.2f pos %6.2f %6.2f %6.2f state %d hp %5.1f ladder %d water %d ground %d\n",
+                            m.time, m.position.x, m.position.y, m.position.z, m.state, m.health, m.onLadder,
+                            m.inWater, m.grounded);
             }
         }
     }

@@ -16,8 +16,18 @@ TEST(RoundHalfToEven, HalvesGoToTheEvenNeighbourOthersToTheNearest) {
     struct Case {
         float in, out;
     };
-    for (Case c : {Case{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
-                   {2.4999f, 2}, {2.5001f, 3}, {-2.6f, -3}, {7, 7}, {0, 0}})
+    for (Case c : {Case{0.5f, 0},
+                   {1.5f, 2},
+                   {2.5f, 2},
+                   {3.5f, 4},
+                   {-0.5f, 0},
+                   {-1.5f, -2},
+                   {-2.5f, -2},
+                   {2.4999f, 2},
+                   {2.5001f, 3},
+                   {-2.6f, -3},
+                   {7, 7},
+                   {0, 0}})
         EXPECT_EQ(RoundHalfToEven(c.in), c.out) << c.in;
 }
 

@@ -173,7 +173,8 @@ TEST_F(InputFixture, ATapMovesNoLookAxisAndADragDoes) {
     Frame();
     in.BeginTouch(0, {1500, 160});
     Frame();
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0) << "a finger landing far from the last pointer is no movement";
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0)
+        << "a finger landing far from the last pointer is no movement";
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 0);
     EXPECT_EQ(Input::MousePosition(), Vector3(1500, 160, 0));
     in.MoveTouch(0, {1510, 160});

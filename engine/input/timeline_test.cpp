@@ -119,7 +119,8 @@ TEST(TerminalInput, TypedBytesBecomeKeyTaps) {
 }
 
 TEST_F(TimelineFixture, AxisNamesMayHoldBlanks) {
-    auto t = InputTimeline::Parse("frame 1 axis Mouse X 0.5\nframe 1 axis Mouse Y -1\nframe 2 axis Mouse X\n");
+    auto t =
+        InputTimeline::Parse("frame 1 axis Mouse X 0.5\nframe 1 axis Mouse Y -1\nframe 2 axis Mouse X\n");
     ASSERT_EQ(t.errors.size(), 1u) << "a value is still needed";
     EXPECT_EQ(t.errors[0].line, 3);
     in.AddSource(std::make_unique<InputTimelineSource>(std::move(t)));

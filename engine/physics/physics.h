@@ -22,7 +22,6 @@ class Rigidbody;
 class GameObject;
 class Transform;
 
-
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 struct RaycastHit {
