@@ -1,5 +1,5 @@
 // The event system's hit test: a pointer ray through 500 widgets, as a full inventory screen
-// with its panels has.
+// with its panels has; and whole frames of such screens with the pointer moving over them.
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input_system.h"
@@ -15,7 +15,8 @@
 using namespace engine;
 
 namespace {
-void BuildGrid(int count) {
+// Canvas, panels, slots and the items on them: count / 50 panels of 51 rects each.
+int BuildGrid(int count) {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     // Panels of 25 slots each, every slot with an item image on it.
@@ -37,6 +38,7 @@ void BuildGrid(int count) {
             item->AddComponent<Image>();
         }
     }
+    return 1 + count / 50 * 51;
 }
 
 void BM_RaycastAll500Widgets(benchmark::State& state) {
@@ -56,12 +58,13 @@ void BM_RaycastAll500Widgets(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastAll500Widgets);
 
-// A whole frame of pointer processing over the same screen: layout, hover, press.
-void BM_FrameWithPointer500Widgets(benchmark::State& state) {
+// A whole frame of pointer processing over such a screen: layout, hover, press. The size is
+// the number of rects, rounded to whole panels: 1,000 gives the 1,021 rects of 20 panels.
+void BM_FrameWithMovingPointer(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     Screen::SetResolution(1920, 1080);
     Runtime rt{RuntimeOptions{}};
-    BuildGrid(500);
+    const int rects = BuildGrid((static_cast<int>(state.range(0)) + 25) / 51 * 50);
     InputSystem* in = rt.GetSystem<InputSystem>();
     float x = 820;
     for (auto _ : state) {
@@ -69,6 +72,7 @@ void BM_FrameWithPointer500Widgets(benchmark::State& state) {
         rt.Step(0.02f);
         x = x > 1100 ? 820 : x + 7;
     }
+    state.counters["rects"] = rects;
 }
-BENCHMARK(BM_FrameWithPointer500Widgets);
+BENCHMARK(BM_FrameWithMovingPointer)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/assets.h"
 
+#include "engine/core/data_json.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -40,18 +41,20 @@ public:
     AssetDatabase& db;
 };
 
+constexpr int kMaxAssetChain = 32;
+
 std::optional<Json> ReadJson(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("Asset file '" + file.string() + "' could not be opened");
+    auto json = DataJson::ReadFile(file.string());
+    if (!json) {
+        Log::Error("Asset file " + json.Error());
         return std::nullopt;
     }
-    try {
-        return Json::parse(in);
-    } catch (const std::exception& e) {
-        Log::Error("Asset file '" + file.string() + "' is not valid JSON: " + e.what());
-        return std::nullopt;
-    }
+    return std::move(json).Value();
+}
+
+std::string PrefabName(std::string_view path) {
+    if (path.starts_with("prefabs/")) path.remove_prefix(8);
+    return std::string(path);
 }
 
 std::string Relative(const fs::path& file, const fs::path& base) {
@@ -99,6 +102,11 @@ void AssetDatabase::Index(const std::string& folder) {
                     e->file = file.string();
                     e->type = item["type"].get<std::string>();
                     e->json = item.contains("fields") ? item["fields"] : Json::object();
+                    if (e->name.empty() || e->name.find('/') != std::string::npos) {
+                        Log::ErrorF("Asset table '{}': the name {} can't be a part of a path", file.string(),
+                                    DataJson::Quote(item["name"]));
+                        continue;
+                    }
                     add(std::move(e));
                 }
             } else if (json->is_object() && json->contains("type") && (*json)["type"].is_string()) {
@@ -152,12 +160,20 @@ Object* AssetDatabase::Materialise(Entry& e) {
     if (e.prefab) {
         if (!e.templ && !e.loaded) {
             e.loaded = true;
-            if (Runtime* rt = Runtime::CurrentOrNull())
+            if (Runtime* rt = Runtime::CurrentOrNull()) {
+                nesting.prefabs.push_back(e.path);
                 e.templ = Handle<GameObject>(SceneLoader::BuildTemplate(*rt, e.json, e.file));
+                nesting.prefabs.pop_back();
+            }
         }
         return e.templ.Get();
     }
     if (e.loaded) return e.asset.get();
+    if (nesting.assets >= kMaxAssetChain) {
+        Log::ErrorF("Load error in '{}', asset '{}': assets refer to assets more than {} deep", e.file,
+                    e.path, kMaxAssetChain);
+        return nullptr;
+    }
     e.loaded = true;
     const TypeInfo* type = TypeRegistry::Get().Find(e.type);
     if (!type || !type->createAsset) {
@@ -168,6 +184,7 @@ Object* AssetDatabase::Materialise(Entry& e) {
     e.asset->name = e.name;
     e.asset->path = e.path;
     AssetContext ctx(*this);
+    ++nesting.assets;
     if (e.json.is_object()) {
         for (auto it = e.json.begin(); it != e.json.end(); ++it) {
             bool known = false;
@@ -176,9 +193,17 @@ Object* AssetDatabase::Materialise(Entry& e) {
                     if (f.name == it.key()) {
                         known = true;
                         std::string error;
-                        if (!f.fromJson(t->cast(e.asset.get()), it.value(), &ctx, error))
-                            Log::ErrorF("Load error in '{}', asset '{}', field '{}': {}", e.file, e.path,
-                                        it.key(), error);
+                        if (DataJson::DeeperThan(it.value(), DataJson::maxValueDepth))
+                            error =
+                                fmt::format("the value nests deeper than {} levels", DataJson::maxValueDepth);
+                        else
+                            try {
+                                if (f.fromJson(t->cast(e.asset.get()), it.value(), &ctx, error)) break;
+                            } catch (const std::exception& x) {
+                                error = x.what();
+                            }
+                        Log::ErrorF("Load error in '{}', asset '{}', field '{}': {}", e.file, e.path,
+                                    it.key(), error);
                         break;
                     }
             if (!known)
@@ -188,6 +213,7 @@ Object* AssetDatabase::Materialise(Entry& e) {
     } else {
         Log::ErrorF("Load error in '{}', asset '{}': fields must be an object", e.file, e.path);
     }
+    --nesting.assets;
     return e.asset.get();
 }
 
@@ -206,9 +232,32 @@ GameObject* AssetDatabase::LoadPrefab(std::string_view ref, bool logMissing) {
     return dynamic_cast<GameObject*>(Materialise(*e));
 }
 
-const Json* AssetDatabase::PrefabJson(std::string_view ref, bool logMissing) {
-    Entry* e = FindEntry(ref, logMissing);
-    return e && e->prefab ? &e->json : nullptr;
+std::string AssetDatabase::PrefabChain(const std::string& closing) const {
+    std::string chain;
+    for (const std::string& p : nesting.prefabs)
+        chain += PrefabName(p) + " -> ";
+    return chain + PrefabName(closing);
+}
+
+Result<GameObject*> AssetDatabase::FindPrefab(std::string_view ref) {
+    Entry* e = FindEntry(ref, false);
+    if (!e || !e->prefab)
+        return Result<GameObject*>::Failure("no prefab named " + DataJson::Quote(Json(ref)));
+    if (std::find(nesting.prefabs.begin(), nesting.prefabs.end(), e->path) != nesting.prefabs.end())
+        return Result<GameObject*>::Failure("the prefab refers to itself: " + PrefabChain(e->path));
+    GameObject* templ = dynamic_cast<GameObject*>(Materialise(*e));
+    if (!templ)
+        return Result<GameObject*>::Failure("the prefab " + PrefabName(e->path) + " could not be built");
+    return templ;
+}
+
+Result<const Json*> AssetDatabase::EnterPrefab(std::string_view ref) {
+    Entry* e = FindEntry(ref, false);
+    if (!e || !e->prefab) return Result<const Json*>::Failure("unknown prefab " + DataJson::Quote(Json(ref)));
+    if (std::find(nesting.prefabs.begin(), nesting.prefabs.end(), e->path) != nesting.prefabs.end())
+        return Result<const Json*>::Failure("the prefab refers to itself: " + PrefabChain(e->path));
+    nesting.prefabs.push_back(e->path);
+    return &e->json;
 }
 
 std::vector<Object*> AssetDatabase::LoadAll(std::string_view typeName) {

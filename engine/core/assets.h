@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/reflection.h"
+#include "engine/core/result.h"
 
 #include <map>
 #include <memory>
@@ -41,8 +42,20 @@ public:
     }
     // A prefab as a template object: instantiate it to get a live copy.
     GameObject* LoadPrefab(std::string_view ref, bool logMissing = true);
-    // The prefab's object entry, or null.
-    const Json* PrefabJson(std::string_view ref, bool logMissing = true);
+    // The same, with the reason when there is none (unknown, not a prefab, part of a cycle).
+    Result<GameObject*> FindPrefab(std::string_view ref);
+
+    // Builds that are under way, templates made for designer fields included, so that a prefab
+    // that contains itself and data that nests without end are caught wherever they start.
+    struct Nesting {
+        std::vector<std::string> prefabs; // innermost last
+        int objects = 0;
+        int assets = 0;
+    };
+    Nesting& BuildNesting() { return nesting; }
+    // Starts building a prefab's entry inside another build: its object entry, or why not.
+    Result<const Json*> EnterPrefab(std::string_view ref);
+    void LeavePrefab() { nesting.prefabs.pop_back(); }
     // Every indexed asset of a type, loading them.
     std::vector<Object*> LoadAll(std::string_view typeName);
 
@@ -55,7 +68,9 @@ private:
     Entry* FindEntry(std::string_view ref, bool logMissing);
     Object* Materialise(Entry& entry);
 
+    std::string PrefabChain(const std::string& closing) const;
     std::string dataFolder;
+    Nesting nesting;
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> byPath;
     std::multimap<std::string, Entry*, std::less<>> byName;
 };

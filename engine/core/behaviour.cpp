@@ -36,11 +36,9 @@ void Behaviour::SetEnabled(bool on) {
     if (on) {
         if (enableDelivered) return;
         if (!started && !startQueued) rt.QueueStart(*this);
-        enableDelivered = true;
-        rt.Guard(*this, "OnEnable", [this] { OnEnable(); });
+        rt.DeliverEnable(*this);
     } else if (enableDelivered) {
-        enableDelivered = false;
-        rt.Guard(*this, "OnDisable", [this] { OnDisable(); });
+        rt.DeliverDisable(*this);
     }
 }
 

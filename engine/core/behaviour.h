@@ -5,8 +5,12 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -78,11 +82,14 @@ private:
     bool awoken = false;
     bool started = false;
     bool startQueued = false;
-    // OnEnable ran and no OnDisable since: keeps the two paired when a callback enables,
-    // disables or deactivates in the middle of an activation.
-    bool enableDelivered = false;
     std::uint64_t sequence = 0; // creation order, the tie-break after execution order
     int executionOrder = 0;
+    // Where this behaviour sits in each of the runtime's callback lists (-1: not on it).
+    std::array<std::int32_t, 4> listSlots{-1, -1, -1, -1};
+    // Delayed calls not yet run or cancelled, and the routines it started: stopping or
+    // cancelling those of one behaviour then costs what it owns, not what the world runs.
+    int pendingInvokes = 0;
+    std::vector<std::weak_ptr<RoutineState>> ownRoutines;
 };
 
 } // namespace engine

@@ -5,9 +5,18 @@
 
 namespace engine {
 
-GameObject* LoadPrefabForField(const std::string& ref) {
+GameObject* LoadPrefabForField(const std::string& ref, std::string& error) {
     Runtime* rt = Runtime::CurrentOrNull();
-    return rt ? rt->Assets().LoadPrefab(ref, false) : nullptr;
+    if (!rt) {
+        error = "no prefab named " + DataJson::Quote(Json(ref));
+        return nullptr;
+    }
+    auto prefab = rt->Assets().FindPrefab(ref);
+    if (!prefab) {
+        error = prefab.Error();
+        return nullptr;
+    }
+    return prefab.Value();
 }
 
 namespace codec {
@@ -67,11 +76,15 @@ bool ValueFromJson(const Json& j, Value& out, LoadContext* ctx, std::string& err
         out = Value();
     else if (j.is_boolean())
         out = Value(j.get<bool>());
-    else if (j.is_number_integer())
-        out = Value(j.get<int>());
-    else if (j.is_number())
-        out = Value(j.get<float>());
-    else if (j.is_string())
+    else if (j.is_number_integer()) {
+        int i = 0;
+        if (!ReadInteger(j, i, error)) return false;
+        out = Value(i);
+    } else if (j.is_number()) {
+        float f = 0;
+        if (!ReadReal(j, f, error)) return false;
+        out = Value(f);
+    } else if (j.is_string())
         out = Value(j.get<std::string>());
     else if (j.is_array()) {
         std::vector<std::string> list;
@@ -85,17 +98,17 @@ bool ValueFromJson(const Json& j, Value& out, LoadContext* ctx, std::string& err
             out = Value(static_cast<Object*>(nullptr));
             return true;
         }
-        if (!ctx || !j["ref"].is_string()) return Fail(error, "bad object argument " + j.dump());
+        if (!ctx || !j["ref"].is_string()) return Fail(error, "bad object argument " + Quote(j));
         GameObject* go = ctx->ResolveObject(j["ref"].get<std::string>(), error);
         if (!go) return false;
         out = Value(static_cast<Object*>(go));
     } else if (j.is_object() && j.contains("asset")) {
-        if (!ctx || !j["asset"].is_string()) return Fail(error, "bad asset argument " + j.dump());
+        if (!ctx || !j["asset"].is_string()) return Fail(error, "bad asset argument " + Quote(j));
         Object* a = ctx->ResolveAsset(j["asset"].get<std::string>(), error);
         if (!a) return false;
         out = Value(a);
     } else {
-        return Fail(error, "bad argument " + j.dump());
+        return Fail(error, "bad argument " + Quote(j));
     }
     return true;
 }

@@ -1,7 +1,10 @@
 #include "engine/core/component.h"
 
+#include "engine/core/component_class.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
+
+#include <atomic>
 
 namespace engine {
 
@@ -42,3 +45,17 @@ const TypeInfo* Component::Type() const {
 }
 
 } // namespace engine
+
+namespace engine::detail {
+
+std::uint32_t NextTypeId() {
+    static std::atomic<std::uint32_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint32_t NextComponentClassIndex() {
+    static std::atomic<std::uint32_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace engine::detail

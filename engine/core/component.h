@@ -41,14 +41,27 @@ public:
     // The registry's entry for this component's type, looked up once.
     const struct TypeInfo* Type() const;
 
+    // The component's C++ class as the frame loop knows it; set when attached.
+    const class ComponentClass& Class() const { return *componentClass; }
+
 protected:
     Component() = default;
 
 private:
     friend class GameObject;
+    friend class Runtime;
+    friend class Behaviour;
     GameObject* owner = nullptr;
+    const class ComponentClass* componentClass = nullptr;
     mutable const struct TypeInfo* typeInfo = nullptr;
     mutable bool typeLooked = false;
+    // Reported enabled to the trackers; for a behaviour, OnEnable ran and no OnDisable since.
+    // Keeps the two paired when a callback enables, disables or deactivates in the middle of
+    // an activation.
+    bool enableDelivered = false;
+    // Its teardown has begun (OnDestroy delivered or under way): a callback that destroys it
+    // again, or destroys its object, does not run the teardown twice.
+    bool tearingDown = false;
 };
 
 } // namespace engine

@@ -48,7 +48,11 @@ public:
     std::size_t PersistentCount() const { return persistentCalls.size(); }
 
     void Invoke(Args... args) {
-        for (const PersistentCall& call : persistentCalls) {
+        // Copies, taken first: a call or listener may destroy the object that owns this list, or
+        // change the list; the calls and listeners present at the start run.
+        const auto calls = persistentCalls;
+        const auto snapshot = listeners;
+        for (const PersistentCall& call : calls) {
             if constexpr (sizeof...(Args) == 1 && (detail::IsValueArgument<std::decay_t<Args>> && ...)) {
                 Value dynamic(args...);
                 detail::InvokePersistentCall(call, &dynamic);
@@ -56,8 +60,6 @@ public:
                 detail::InvokePersistentCall(call, nullptr);
             }
         }
-        // A listener may add or remove listeners; run the ones present at the start.
-        auto snapshot = listeners;
         for (auto& [id, l] : snapshot)
             l(args...);
     }

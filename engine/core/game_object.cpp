@@ -6,6 +6,9 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 
+#include <algorithm>
+#include <array>
+
 namespace engine {
 
 GameObject* GameObject::Create(std::string name) {
@@ -20,6 +23,7 @@ GameObject::GameObject(std::string n, Scene* s, bool templ) : isTemplate(templ),
     name = std::move(n);
     auto t = std::unique_ptr<Transform>(new Transform());
     t->owner = this;
+    t->componentClass = &ComponentClass::Of<Transform>();
     transformComponent = t.get();
     components.push_back(std::move(t));
 }
@@ -49,6 +53,12 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive, std::vector<GameObje
         c->gameObject().UpdateActiveInHierarchy(now, changed);
 }
 
+void GameObject::MakeDormant() {
+    if (!activeInHierarchy) return;
+    activeInHierarchy = false;
+    Runtime::Current().Deactivate({this});
+}
+
 void GameObject::SetActive(bool on) {
     if (activeSelf == on) return;
     activeSelf = on;
@@ -70,8 +80,9 @@ void GameObject::Restart() {
     SetActive(true);
 }
 
-Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
+Component* GameObject::AttachComponent(std::unique_ptr<Component> c, const ComponentClass& cls) {
     c->owner = this;
+    c->componentClass = &cls;
     Component* raw = c.get();
     components.push_back(std::move(c));
     if (Runtime* rt = Runtime::CurrentOrNull()) rt->OnComponentAdded(*raw);
@@ -99,23 +110,46 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
     const TypeInfo* wanted = TypeRegistry::Get().Find(typeName);
     if (!wanted) return nullptr;
     for (auto& c : components) {
-        const TypeInfo* t = TypeRegistry::Get().Of(*c);
+        const TypeInfo* t = c->Type();
         if (t && t->IsA(wanted)) return c.get();
     }
     return nullptr;
 }
 
 int GameObject::DeliverMessage(std::string_view method, const Value& arg) {
-    int reached = 0;
-    // Receivers may add components (appended, so indexes hold); they go unvisited this time.
+    // The receivers as they are now: components added by a receiver go unvisited this time.
+    // A receiver may destroy this object or its components; once anything has died, each
+    // remaining one is checked before it is called.
+    constexpr std::size_t kInline = 8;
+    std::array<Component*, kInline> inlineList;
+    std::vector<Component*> longList;
     const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count && i < components.size(); ++i) {
-        Component* c = components[i].get();
+    Component** list = inlineList.data();
+    if (count > kInline) {
+        longList.resize(count);
+        list = longList.data();
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        list[i] = components[i].get();
+
+    int reached = 0;
+    const std::uint64_t id = InstanceId();
+    std::uint64_t deaths = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (reached > 0 && Object::DestroyedCount() != deaths) {
+            // By id, not through `this`: this object may be gone.
+            Runtime* rt = Runtime::CurrentOrNull();
+            if (!rt || rt->FindByInstanceId(id) != this) break;
+            auto owned = [c](const std::unique_ptr<Component>& x) { return x.get() == c; };
+            if (std::none_of(components.begin(), components.end(), owned)) continue;
+        }
         const TypeInfo* type = c->Type();
         if (!type) continue;
         const MethodInfo* m = type->FindMethod(method);
         if (!m) continue;
         ++reached;
+        deaths = Object::DestroyedCount();
         InvokeMethod(*c, *type, *m, arg, nullptr);
     }
     return reached;
@@ -128,24 +162,32 @@ void GameObject::SendMessage(std::string_view method, const Value& arg, MessageO
 }
 
 void GameObject::SendMessageUpwards(std::string_view method, const Value& arg, MessageOptions options) {
-    int reached = 0;
-    Handle<GameObject> self(this);
+    // The chain as it is now: a receiver may destroy or move its object, or an ancestor.
+    std::vector<Handle<GameObject>> chain;
     for (Transform* t = transformComponent; t; t = t->Parent())
-        if (t->gameObject().activeInHierarchy) reached += t->gameObject().DeliverMessage(method, arg);
+        chain.emplace_back(&t->gameObject());
+    int reached = 0;
+    for (auto& h : chain)
+        if (GameObject* g = h.Get(); g && g->activeInHierarchy) reached += g->DeliverMessage(method, arg);
     if (reached == 0 && options == MessageOptions::RequireReceiver)
         Log::ErrorF("SendMessage {} has no receiver!", method);
 }
 
 void GameObject::BroadcastMessage(std::string_view method, const Value& arg, MessageOptions options) {
     int reached = 0;
-    std::function<void(GameObject&)> walk = [&](GameObject& g) {
-        if (!g.activeInHierarchy) return;
-        reached += g.DeliverMessage(method, arg);
-        auto children = g.transform().Children();
-        for (Transform* c : children)
-            walk(c->gameObject());
+    // Handles: a receiver may destroy its object, a sibling or an ancestor at any point.
+    std::function<void(const Handle<GameObject>&)> walk = [&](const Handle<GameObject>& h) {
+        GameObject* g = h.Get();
+        if (!g || !g->activeInHierarchy) return;
+        reached += g->DeliverMessage(method, arg);
+        if (!(g = h.Get())) return;
+        std::vector<Handle<GameObject>> children;
+        for (Transform* c : g->transform().Children())
+            children.emplace_back(&c->gameObject());
+        for (auto& c : children)
+            walk(c);
     };
-    walk(*this);
+    walk(Handle<GameObject>(this));
     if (reached == 0 && options == MessageOptions::RequireReceiver)
         Log::ErrorF("BroadcastMessage {} has no receiver!", method);
 }

@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, active flag, a transform and components.
 
 #include "engine/core/component.h"
+#include "engine/core/component_class.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
 
@@ -66,7 +67,7 @@ public:
 
     // For the scene loader: an object being built is inactive in the hierarchy until the whole
     // file is read, and is then woken with UpdateActiveInHierarchy + Runtime::Activate.
-    void MakeDormant() { activeInHierarchy = false; }
+    void MakeDormant();
     void SetActiveSelfDormant(bool on) { activeSelf = on; }
     void UpdateActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed);
 
@@ -75,7 +76,7 @@ private:
     friend class Transform;
     friend class SceneLoader;
     GameObject(std::string name, Scene* scene, bool isTemplate);
-    Component* AttachComponent(std::unique_ptr<Component> c);
+    Component* AttachComponent(std::unique_ptr<Component> c, const ComponentClass& cls);
     // Number of receivers reached.
     int DeliverMessage(std::string_view method, const Value& arg);
     void SetSceneRecursive(Scene* s);
@@ -88,24 +89,29 @@ private:
     Scene* scene = nullptr;
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
+    // Kept by the runtime: where the object sits in its list of objects, where it last sat
+    // among its scene's roots (a hint: searched from there), and whether its teardown began.
+    std::size_t registryIndex = 0;
+    std::size_t rootHint = 0;
+    bool tearingDown = false;
 };
 
 template <typename T> T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>);
-    return static_cast<T*>(AttachComponent(std::make_unique<T>()));
+    return static_cast<T*>(AttachComponent(std::make_unique<T>(), ComponentClass::Of<T>()));
 }
 
 template <typename T> T* GameObject::GetComponent() const {
     // A component whose destroy is pending still exists until the end of the frame.
     for (auto& c : components)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (c->Class().template IsA<T>(*c)) return ComponentClass::Cast<T>(c.get());
     return nullptr;
 }
 
 template <typename T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (c->Class().template IsA<T>(*c)) out.push_back(ComponentClass::Cast<T>(c.get()));
     return out;
 }
 

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> nextInstanceId{1};
-}
+} // namespace
 
 Object::Object() : anchor(std::make_shared<detail::Anchor>()), instanceId(nextInstanceId++) {
     anchor->target = this;
@@ -16,7 +16,9 @@ Object::~Object() {
 }
 
 void Object::Detach() {
-    if (anchor) anchor->target = nullptr;
+    if (!anchor || !anchor->target) return;
+    anchor->target = nullptr;
+    detail::destroyedObjects.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace engine

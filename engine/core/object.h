@@ -3,6 +3,7 @@
 // that every lasting reference uses. A handle reads as absent once its target is destroyed,
 // whether it lives in a designer field, a cache or a static.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ namespace detail {
 struct Anchor {
     Object* target = nullptr;
 };
+inline std::atomic<std::uint64_t> destroyedObjects{0};
 } // namespace detail
 
 class Object {
@@ -34,6 +36,10 @@ public:
     bool IsDestroyPending() const { return destroyPending; }
 
     const std::shared_ptr<detail::Anchor>& GetAnchor() const { return anchor; }
+
+    // Goes up each time an object dies. A loop that calls out compares it before and after to
+    // know whether the raw pointers it holds must be checked again.
+    static std::uint64_t DestroyedCount() { return detail::destroyedObjects.load(std::memory_order_relaxed); }
 
 protected:
     // Makes every handle read as absent; called by the owner at the moment of destruction.

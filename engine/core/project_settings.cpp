@@ -1,28 +1,34 @@
 #include "engine/core/project_settings.h"
 
+#include "engine/core/data_json.h"
 #include "engine/core/log.h"
+#include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_loader.h"
 
-#include <fstream>
+#include <charconv>
 
 namespace engine {
 
-bool ProjectSettings::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Project settings '" + path + "' could not be opened; the defaults are used");
-        return false;
+namespace {
+// A layer number written as a member name: the whole text, 0 to 31.
+int LayerKey(const std::string& key) {
+    int index = -1;
+    const char* end = key.data() + key.size();
+    auto [ptr, ec] = std::from_chars(key.data(), end, index);
+    if (key.empty() || ec != std::errc() || ptr != end || index < 0 || index > 31) return -1;
+    return index;
+}
+} // namespace
+
+Status ProjectSettings::LoadFile(const std::string& path) {
+    auto json = DataJson::ReadFile(path);
+    if (!json) {
+        Log::Error("Project settings " + json.Error() + "; the defaults are used");
+        return Status::Failure(json.Error());
     }
-    Json json;
-    try {
-        json = Json::parse(in);
-    } catch (const std::exception& e) {
-        Log::Error("Project settings '" + path + "' are not valid JSON (" + e.what() +
-                   "); the defaults are used");
-        return false;
-    }
-    LoadJson(json, path);
-    return true;
+    LoadJson(json.Value(), path);
+    return Status::Success();
 }
 
 void ProjectSettings::LoadJson(const Json& json, const std::string& origin) {
@@ -42,22 +48,23 @@ void ProjectSettings::LoadJson(const Json& json, const std::string& origin) {
     }
     if (auto it = json.find("tags"); it != json.end()) {
         if (it->is_array()) {
-            for (auto& t : *it)
-                if (t.is_string() && !HasTag(t.get<std::string>())) tags.push_back(t.get<std::string>());
+            for (auto& t : *it) {
+                if (!t.is_string())
+                    Log::ErrorF("Project settings '{}': a tag must be a text, found {}", origin,
+                                DataJson::Quote(t));
+                else if (!HasTag(t.get<std::string>()))
+                    tags.push_back(t.get<std::string>());
+            }
         } else
             bad("tags");
     }
     if (auto it = json.find("layers"); it != json.end()) {
         if (it->is_object()) {
             for (auto l = it->begin(); l != it->end(); ++l) {
-                int index = -1;
-                try {
-                    index = std::stoi(l.key());
-                } catch (...) {
-                }
-                if (index < 0 || index > 31 || !l.value().is_string()) {
+                int index = LayerKey(l.key());
+                if (index < 0 || !l.value().is_string()) {
                     Log::ErrorF("Project settings '{}': layer entry '{}' is not a number 0-31 with a name",
-                                origin, l.key());
+                                origin, DataJson::Shorten(l.key()));
                     continue;
                 }
                 layers[static_cast<std::size_t>(index)] = l.value().get<std::string>();
@@ -68,16 +75,30 @@ void ProjectSettings::LoadJson(const Json& json, const std::string& origin) {
     if (auto it = json.find("scenes"); it != json.end()) {
         if (it->is_array()) {
             scenes.clear();
-            for (auto& s : *it)
-                if (s.is_string()) scenes.push_back(s.get<std::string>());
+            for (auto& s : *it) {
+                if (!s.is_string()) {
+                    Log::ErrorF("Project settings '{}': a scene must be a name, found {}", origin,
+                                DataJson::Quote(s));
+                    continue;
+                }
+                // Kept in the list so that the build indexes after it hold; loading it is refused.
+                if (auto bare = SceneLoader::CheckSceneName(s.get<std::string>()); !bare)
+                    Log::ErrorF("Project settings '{}': scene {}: {}", origin, scenes.size(), bare.Error());
+                scenes.push_back(s.get<std::string>());
+            }
         } else
             bad("scenes");
     }
     if (auto it = json.find("fixedStep"); it != json.end()) {
-        if (it->is_number() && it->get<float>() > 0)
-            fixedStep = it->get<float>();
+        float step = 0;
+        std::string error;
+        if (codec::ReadReal(*it, step, error) && step >= minFixedStep && step <= maxFixedStep)
+            fixedStep = step;
         else
-            bad("fixedStep");
+            Log::ErrorF(
+                "Project settings '{}': fixedStep must be a number of seconds from {} to {}, found {}; "
+                "{} is used",
+                origin, minFixedStep, maxFixedStep, DataJson::Quote(*it), fixedStep);
     }
 }
 

@@ -4,6 +4,7 @@
 // axes, quality levels, screen...).
 
 #include "engine/core/reflection.h"
+#include "engine/core/result.h"
 
 #include <array>
 #include <initializer_list>
@@ -15,9 +16,14 @@ namespace engine {
 
 class ProjectSettings {
 public:
-    // Missing or damaged settings are logged and the defaults stay.
-    bool LoadFile(const std::string& path);
+    // Missing or damaged settings are logged and the defaults stay. Fails for a file that can't
+    // be read as a whole; a bad field is logged, keeps its default, and the rest still loads.
+    Status LoadFile(const std::string& path);
     void LoadJson(const Json& json, const std::string& origin);
+
+    // The fixed steps a project may ask for, in seconds.
+    static constexpr float minFixedStep = 0.0001f;
+    static constexpr float maxFixedStep = 1.0f;
 
     std::string productName = "vrex";
     std::vector<std::string> tags{"Untagged",   "Respawn", "Finish",        "EditorOnly",

@@ -15,6 +15,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/data_json.h"
 #include "engine/core/event_list.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -23,6 +24,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -49,6 +51,51 @@ inline bool Fail(std::string& error, std::string message) {
     error = std::move(message);
     return false;
 }
+inline std::string Quote(const Json& j) {
+    return DataJson::Quote(j);
+}
+
+// A number that fits the integer type exactly: no wrap-around, no fraction.
+template <typename I> bool ReadInteger(const Json& j, I& out, std::string& error) {
+    using L = std::numeric_limits<I>;
+    if (j.is_number_unsigned()) {
+        auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(L::max())) return Fail(error, "number out of range: " + Quote(j));
+        out = static_cast<I>(v);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        auto v = j.get<std::int64_t>();
+        if constexpr (std::is_unsigned_v<I>) {
+            if (v < 0 || static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(L::max()))
+                return Fail(error, "number out of range: " + Quote(j));
+        } else if (v < static_cast<std::int64_t>(L::lowest()) || v > static_cast<std::int64_t>(L::max())) {
+            return Fail(error, "number out of range: " + Quote(j));
+        }
+        out = static_cast<I>(v);
+        return true;
+    }
+    if (!j.is_number()) return Fail(error, "expected a number, found " + Quote(j));
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::floor(d) != d)
+        return Fail(error, "expected a whole number, found " + Quote(j));
+    // 2^digits is the first value past the type's maximum, and exact as a double.
+    const double past = std::ldexp(1.0, L::digits);
+    if (d >= past || d < (std::is_signed_v<I> ? -past : 0.0))
+        return Fail(error, "number out of range: " + Quote(j));
+    out = static_cast<I>(d);
+    return true;
+}
+
+// A finite number that fits the floating-point type (1e39 is not a float).
+template <typename F> bool ReadReal(const Json& j, F& out, std::string& error) {
+    if (!j.is_number()) return Fail(error, "expected a number, found " + Quote(j));
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<F>::max()))
+        return Fail(error, "number out of range: " + Quote(j));
+    out = static_cast<F>(d);
+    return true;
+}
 bool ParseHtmlColor(std::string_view text, Color& out);
 std::string FormatHtmlColor(const Color& c);
 Json ValueToJson(const Value& v, DumpContext* ctx);
@@ -69,18 +116,10 @@ template <typename T> struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> &
                 return true;
             }
         }
-        if (!j.is_number()) return codec::Fail(error, "expected a number, found " + j.dump());
-        if constexpr (std::is_integral_v<T>) {
-            double d = j.get<double>();
-            if (std::floor(d) != d) return codec::Fail(error, "expected a whole number, found " + j.dump());
-            if (d < static_cast<double>(std::numeric_limits<T>::lowest()) ||
-                d > static_cast<double>(std::numeric_limits<T>::max()))
-                return codec::Fail(error, "number out of range: " + j.dump());
-            out = j.is_number_float() ? static_cast<T>(d) : j.get<T>();
-        } else {
-            out = j.get<T>();
-        }
-        return true;
+        if constexpr (std::is_integral_v<T>)
+            return codec::ReadInteger(j, out, error);
+        else
+            return codec::ReadReal(j, out, error);
     }
 };
 
@@ -90,10 +129,12 @@ template <> struct Codec<bool> {
     static bool FromJson(bool& out, const Json& j, LoadContext*, std::string& error) {
         if (j.is_boolean())
             out = j.get<bool>();
+        else if (j.is_number_unsigned())
+            out = j.get<std::uint64_t>() != 0;
         else if (j.is_number_integer())
-            out = j.get<long long>() != 0;
+            out = j.get<std::int64_t>() != 0;
         else
-            return codec::Fail(error, "expected true or false, found " + j.dump());
+            return codec::Fail(error, "expected true or false, found " + codec::Quote(j));
         return true;
     }
 };
@@ -102,7 +143,7 @@ template <> struct Codec<std::string> {
     static constexpr FieldKind kind = FieldKind::String;
     static Json ToJson(const std::string& v, DumpContext*) { return v; }
     static bool FromJson(std::string& out, const Json& j, LoadContext*, std::string& error) {
-        if (!j.is_string()) return codec::Fail(error, "expected a text, found " + j.dump());
+        if (!j.is_string()) return codec::Fail(error, "expected a text, found " + codec::Quote(j));
         out = j.get<std::string>();
         return true;
     }
@@ -116,13 +157,15 @@ template <typename T> struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
         return static_cast<long long>(v);
     }
     static bool FromJson(T& out, const Json& j, LoadContext*, std::string& error) {
-        if (j.is_number_integer()) {
-            out = static_cast<T>(j.get<long long>());
+        if (j.is_number()) {
+            std::underlying_type_t<T> raw{};
+            if (!codec::ReadInteger(j, raw, error)) return false;
+            out = static_cast<T>(raw);
             return true;
         }
-        if (!j.is_string()) return codec::Fail(error, "expected a name, found " + j.dump());
+        if (!j.is_string()) return codec::Fail(error, "expected a name, found " + codec::Quote(j));
         auto v = TypeRegistry::Get().EnumValue(typeid(T), j.get<std::string>());
-        if (!v) return codec::Fail(error, "unknown name " + j.dump());
+        if (!v) return codec::Fail(error, "unknown name " + codec::Quote(j));
         out = static_cast<T>(*v);
         return true;
     }
@@ -142,21 +185,20 @@ template <glm::length_t N> struct Codec<glm::vec<N, float, glm::defaultp>> {
     static bool FromJson(V& out, const Json& j, LoadContext*, std::string& error) {
         static const char* names[] = {"x", "y", "z", "w"};
         V v(0);
+        std::string e;
         if (j.is_array() && j.size() == N) {
-            for (glm::length_t i = 0; i < N; ++i) {
-                if (!j[i].is_number()) return codec::Fail(error, "expected numbers in " + j.dump());
-                v[i] = j[i].get<float>();
-            }
+            for (glm::length_t i = 0; i < N; ++i)
+                if (!codec::ReadReal(j[static_cast<std::size_t>(i)], v[i], e))
+                    return codec::Fail(error, e + " in " + codec::Quote(j));
         } else if (j.is_object()) {
             // Members by name; extra members are ignored.
             for (glm::length_t i = 0; i < N; ++i) {
                 auto it = j.find(names[i]);
-                if (it == j.end() || !it->is_number())
-                    return codec::Fail(error, "missing member in " + j.dump());
-                v[i] = it->template get<float>();
+                if (it == j.end()) return codec::Fail(error, "missing member in " + codec::Quote(j));
+                if (!codec::ReadReal(*it, v[i], e)) return codec::Fail(error, e + " in " + codec::Quote(j));
             }
         } else {
-            return codec::Fail(error, fmt::format("expected {} numbers, found {}", N, j.dump()));
+            return codec::Fail(error, fmt::format("expected {} numbers, found {}", N, codec::Quote(j)));
         }
         out = v;
         return true;
@@ -167,24 +209,26 @@ template <> struct Codec<Quaternion> {
     static constexpr FieldKind kind = FieldKind::Quaternion;
     static Json ToJson(const Quaternion& q, DumpContext*) { return Json::array({q.x, q.y, q.z, q.w}); }
     static bool FromJson(Quaternion& out, const Json& j, LoadContext*, std::string& error) {
-        if (j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number()) {
-            out = EulerToQuaternion({j[0].get<float>(), j[1].get<float>(), j[2].get<float>()});
+        std::string e;
+        if (j.is_array() && j.size() == 3) {
+            Vector3 euler;
+            if (!Codec<Vector3>::FromJson(euler, j, nullptr, e)) return codec::Fail(error, e);
+            out = EulerToQuaternion(euler);
             return true;
         }
-        if (j.is_array() && j.size() == 4) {
-            for (auto& e : j)
-                if (!e.is_number()) return codec::Fail(error, "expected numbers in " + j.dump());
-            out = glm::normalize(
-                Quaternion(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
+        Vector4 xyzw;
+        if ((j.is_array() && j.size() == 4) || j.is_object()) {
+            if (!Codec<Vector4>::FromJson(xyzw, j, nullptr, e)) return codec::Fail(error, e);
+            // A zero quaternion is no rotation at all, and normalising it gives not-a-number.
+            float length = glm::length(xyzw);
+            if (!std::isfinite(length) || length < 1e-6f)
+                return codec::Fail(error, "a quaternion needs a length, found " + codec::Quote(j));
+            xyzw /= length;
+            out = Quaternion(xyzw.w, xyzw.x, xyzw.y, xyzw.z);
             return true;
         }
-        if (j.is_object() && j.contains("x") && j.contains("y") && j.contains("z") && j.contains("w")) {
-            out = Quaternion(j["w"].get<float>(), j["x"].get<float>(), j["y"].get<float>(),
-                             j["z"].get<float>());
-            return true;
-        }
-        return codec::Fail(error,
-                           "expected Euler angles [x,y,z] or a quaternion [x,y,z,w], found " + j.dump());
+        return codec::Fail(error, "expected Euler angles [x,y,z] or a quaternion [x,y,z,w], found " +
+                                      codec::Quote(j));
     }
 };
 
@@ -194,20 +238,23 @@ template <> struct Codec<Color> {
     static bool FromJson(Color& out, const Json& j, LoadContext*, std::string& error) {
         if (j.is_string()) {
             if (codec::ParseHtmlColor(j.get<std::string>(), out)) return true;
-            return codec::Fail(error, "not a colour: " + j.dump());
+            return codec::Fail(error, "not a colour: " + codec::Quote(j));
         }
         if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
             float c[4] = {0, 0, 0, 1};
-            for (std::size_t i = 0; i < j.size(); ++i) {
-                if (!j[i].is_number()) return codec::Fail(error, "not a colour: " + j.dump());
-                c[i] = j[i].get<float>();
-            }
+            std::string e;
+            for (std::size_t i = 0; i < j.size(); ++i)
+                if (!codec::ReadReal(j[i], c[i], e))
+                    return codec::Fail(error, "not a colour: " + codec::Quote(j));
             out = Color(c[0], c[1], c[2], c[3]);
             return true;
         }
-        return codec::Fail(error, "not a colour: " + j.dump());
+        return codec::Fail(error, "not a colour: " + codec::Quote(j));
     }
 };
+
+// The template of a prefab named by a designer field; null with the reason when there is none.
+GameObject* LoadPrefabForField(const std::string& ref, std::string& error);
 
 template <typename T> struct Codec<Handle<T>> {
     static constexpr FieldKind kind = std::is_same_v<T, GameObject> ? FieldKind::ObjectRef
@@ -236,7 +283,7 @@ template <typename T> struct Codec<Handle<T>> {
             out.Reset();
             return true;
         }
-        if (!j.is_string()) return codec::Fail(error, "expected a reference, found " + j.dump());
+        if (!j.is_string()) return codec::Fail(error, "expected a reference, found " + codec::Quote(j));
         if (!ctx) return codec::Fail(error, "references can't be set here");
         const std::string& ref = j.get_ref<const std::string&>();
         if (!ref.empty() && ref[0] == '@') {
@@ -263,32 +310,43 @@ template <typename T> struct Codec<Handle<T>> {
         }
         if constexpr (std::is_same_v<T, GameObject>) {
             // A bare name here is a prefab, held as a template object.
-            GameObject* prefab = Runtime_LoadPrefab(ref);
-            if (!prefab) return codec::Fail(error, "no prefab named " + j.dump());
+            GameObject* prefab = LoadPrefabForField(ref, error);
+            if (!prefab) return false;
             out = Handle<T>(prefab);
             return true;
         } else if constexpr (std::is_base_of_v<Asset, T> || std::is_same_v<T, Object>) {
             Object* a = ctx->ResolveAsset(ref, error);
             if (!a) return false;
             auto* typed = dynamic_cast<T*>(a);
-            if (!typed) return codec::Fail(error, "the asset " + j.dump() + " is not of the field's type");
+            if (!typed)
+                return codec::Fail(error, "the asset " + codec::Quote(j) + " is not of the field's type");
             out = Handle<T>(typed);
             return true;
         } else {
-            GameObject* prefab = Runtime_LoadPrefab(ref);
+            std::string missing;
+            GameObject* prefab = LoadPrefabForField(ref, missing);
             T* c = prefab ? prefab->GetComponent<T>() : nullptr;
-            if (!c) return codec::Fail(error, "expected a reference \"@id\", found " + j.dump());
+            if (!c)
+                return codec::Fail(error, missing.empty() || missing.starts_with("no prefab")
+                                              ? "expected a reference \"@id\", found " + codec::Quote(j)
+                                              : missing);
             out = Handle<T>(c);
             return true;
         }
     }
-    static GameObject* Runtime_LoadPrefab(const std::string& ref);
+    static void Copy(Handle<T>& out, const Handle<T>& from, const CloneMap& map) {
+        T* p = from.Get();
+        const Object* original = nullptr;
+        if constexpr (std::is_base_of_v<Object, T>)
+            original = p;
+        else
+            original = dynamic_cast<const Object*>(p);
+        if (Object* copy = map.Find(original))
+            out = Handle<T>(dynamic_cast<T*>(copy));
+        else
+            out = from;
+    }
 };
-
-GameObject* LoadPrefabForField(const std::string& ref);
-template <typename T> GameObject* Codec<Handle<T>>::Runtime_LoadPrefab(const std::string& ref) {
-    return LoadPrefabForField(ref);
-}
 
 template <typename T> struct Codec<std::vector<T>> {
     static constexpr FieldKind kind = FieldKind::List;
@@ -299,7 +357,7 @@ template <typename T> struct Codec<std::vector<T>> {
         return a;
     }
     static bool FromJson(std::vector<T>& out, const Json& j, LoadContext* ctx, std::string& error) {
-        if (!j.is_array()) return codec::Fail(error, "expected a list, found " + j.dump().substr(0, 80));
+        if (!j.is_array()) return codec::Fail(error, "expected a list, found " + codec::Quote(j));
         std::vector<T> items;
         items.reserve(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
@@ -314,6 +372,15 @@ template <typename T> struct Codec<std::vector<T>> {
         }
         out = std::move(items);
         return error.empty();
+    }
+    static void Copy(std::vector<T>& out, const std::vector<T>& from, const CloneMap& map) {
+        if constexpr (requires(T & a, const T& b) { Codec<T>::Copy(a, b, map); }) {
+            out.resize(from.size());
+            for (std::size_t i = 0; i < from.size(); ++i)
+                Codec<T>::Copy(out[i], from[i], map);
+        } else {
+            out = from;
+        }
     }
 };
 
@@ -362,6 +429,16 @@ template <typename... Args> struct Codec<Event<Args...>> {
         }
         return error.empty();
     }
+    // The persistent calls only: listeners added at run time belong to the original.
+    static void Copy(Event<Args...>& out, const Event<Args...>& from, const CloneMap& map) {
+        out.persistentCalls = from.persistentCalls;
+        for (PersistentCall& call : out.persistentCalls) {
+            if (Object* copy = map.Find(call.target.Get()))
+                call.target = Handle<GameObject>(dynamic_cast<GameObject*>(copy));
+            if (auto* h = std::get_if<Handle<Object>>(&call.argument.Raw()))
+                if (Object* copy = map.Find(h->Get())) call.argument = Value(copy);
+        }
+    }
 };
 
 // Records: plain structs registered with VREX_REFLECT, read and written field by field.
@@ -375,6 +452,15 @@ template <typename T> struct Codec<T, std::enable_if_t<detail::IsRecord<T>>> {
         const TypeInfo* t = TypeRegistry::Get().Of<T>();
         if (!t) return codec::Fail(error, "the record type is not registered");
         return codec::RecordFromJson(*t, &out, j, ctx, error);
+    }
+    // Field by field, as a record is read: members that are not designer fields keep their
+    // defaults, as they would after a round trip through data.
+    static void Copy(T& out, const T& from, const CloneMap& map) {
+        const TypeInfo* t = TypeRegistry::Get().Of<T>();
+        if (!t) return;
+        for (; t; t = t->Base())
+            for (const FieldInfo& f : t->fields)
+                f.copy(&out, &from, map);
     }
 };
 
@@ -490,6 +576,14 @@ public:
         };
         f.fromJson = [member](void* self, const Json& j, LoadContext* ctx, std::string& error) {
             return Codec<M>::FromJson(static_cast<T*>(self)->*member, j, ctx, error);
+        };
+        f.copy = [member](void* self, const void* from, const CloneMap& map) {
+            M& out = static_cast<T*>(self)->*member;
+            const M& in = static_cast<const T*>(from)->*member;
+            if constexpr (requires { Codec<M>::Copy(out, in, map); })
+                Codec<M>::Copy(out, in, map);
+            else
+                out = in;
         };
         info.fields.push_back(std::move(f));
         return *this;

@@ -42,6 +42,14 @@ const TypeInfo* TypeRegistry::Of(const Object& o) const {
     return Find(std::type_index(typeid(o)));
 }
 
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> out;
+    out.reserve(types.size());
+    for (auto& t : types)
+        out.push_back(t.get());
+    return out;
+}
+
 void TypeRegistry::AddEnum(std::type_index type, std::vector<std::pair<std::string, long long>> names) {
     enums[type] = std::move(names);
 }
@@ -175,8 +183,9 @@ void InvokeMethod(Object& target, const TypeInfo& type, const MethodInfo& m, con
             what = e.what();
         } catch (...) {
         }
-        if (auto* c = dynamic_cast<Component*>(&target))
-            LogCallbackException(*c, m.name.c_str(), what.c_str());
+        // Not a dynamic_cast: the method may have destroyed its own component before it threw.
+        if (type.kind == TypeKind::Component)
+            LogCallbackException(static_cast<const Object*>(&target), m.name.c_str(), what.c_str());
         else
             Log::ErrorF("Exception in {}.{} on '{}': {}", type.name, m.name, target.Name(), what);
         return;

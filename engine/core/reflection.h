@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,7 +56,7 @@ class LoadContext {
 public:
     virtual ~LoadContext() = default;
     // A reference to a scene object: "@id" (an id in the same file), "@/Root/Child" (a path in
-    // the same file) or "@#123" (a live object, used when cloning).
+    // the same file).
     virtual GameObject* ResolveObject(const std::string& ref, std::string& error) = 0;
     // A data asset by path (relative to the data folder, without ".json") or by name.
     virtual Object* ResolveAsset(const std::string& ref, std::string& error) = 0;
@@ -69,6 +70,26 @@ public:
     virtual Json AssetRef(const Object* a) = 0;
 };
 
+// Originals to their copies while objects are cloned: references into the copied hierarchy
+// (objects and components) are pointed at the copies; every other reference stays as it is.
+// Filled first, then sealed, then read: a sorted list is cheaper here than a hash table.
+class CloneMap {
+public:
+    void Reserve(std::size_t count) { copies.reserve(count); }
+    void Add(const Object& original, Object& copy) { copies.emplace_back(&original, &copy); }
+    void Seal() { std::sort(copies.begin(), copies.end()); }
+    // The copy of `original`, or null when it lies outside what is copied.
+    Object* Find(const Object* original) const {
+        if (!original) return nullptr;
+        auto it = std::lower_bound(copies.begin(), copies.end(), original,
+                                   [](const auto& entry, const Object* key) { return entry.first < key; });
+        return it != copies.end() && it->first == original ? it->second : nullptr;
+    }
+
+private:
+    std::vector<std::pair<const Object*, Object*>> copies;
+};
+
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Other;
@@ -76,6 +97,8 @@ struct FieldInfo {
     // `self` points at the declaring type (see TypeInfo::cast).
     std::function<Json(const void* self, DumpContext* ctx)> toJson;
     std::function<bool(void* self, const Json& value, LoadContext* ctx, std::string& error)> fromJson;
+    // Copies the field of `from` into `self`, both of the declaring type.
+    std::function<void(void* self, const void* from, const CloneMap& map)> copy;
 };
 
 struct MethodInfo {
@@ -129,6 +152,8 @@ public:
     const TypeInfo* Find(std::string_view name) const; // full or short name
     const TypeInfo* Find(std::type_index type) const;
     const TypeInfo* Of(const Object& o) const;
+    // Every registered type, in the order they registered.
+    std::vector<const TypeInfo*> All() const;
     template <typename T> const TypeInfo* Of() const { return Find(std::type_index(typeid(T))); }
 
     // Enumerations read and written by name.

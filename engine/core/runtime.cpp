@@ -1,17 +1,18 @@
 #include "engine/core/runtime.h"
 
 #include "engine/core/behaviour.h"
+#include "engine/core/data_json.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/routine_state.h"
 #include "engine/core/scene_loader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
-#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -19,8 +20,50 @@ Runtime* current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 } // namespace
 
-void LogCallbackException(Component& c, const char* what, const char* message) {
+namespace {
+// The component at `address` if it is still in the world, found by address alone: it may have
+// been freed, so nothing is read through it until it is found.
+Component* StillThere(const Object* address) {
+    Runtime* rt = Runtime::CurrentOrNull();
+    if (!rt) return nullptr;
+    Component* found = nullptr;
+    rt->ForEachObject(
+        [&](GameObject& g) {
+            for (auto& x : g.Components())
+                if (static_cast<const Object*>(x.get()) == address) found = x.get();
+        },
+        true);
+    return found;
+}
+
+void LogKnownAlive(Component& c, const char* what, const char* message) {
     Log::ErrorF("Exception in {}.{} on '{}': {}", c.TypeName(), what, c.transform().Path(), message);
+}
+
+void LogDestroyed(const char* what, const char* message) {
+    Log::ErrorF("Exception in {} of a component that destroyed itself: {}", what, message);
+}
+} // namespace
+
+// A callback that destroyed its own component and then threw must not have its component read:
+// exceptions are rare, so the world is searched for it.
+void LogCallbackException(Component& c, const char* what, const char* message) {
+    LogCallbackException(static_cast<const Object*>(&c), what, message);
+}
+
+void LogCallbackException(const Object* component, const char* what, const char* message) {
+    if (Component* live = StillThere(component))
+        LogKnownAlive(*live, what, message);
+    else
+        LogDestroyed(what, message);
+}
+
+void LogCallbackException(const Component* c, std::uint64_t deathsBefore, const char* what,
+                          const char* message) {
+    if (Object::DestroyedCount() == deathsBefore)
+        LogKnownAlive(*const_cast<Component*>(c), what, message);
+    else
+        LogCallbackException(static_cast<const Object*>(c), what, message);
 }
 
 struct Runtime::Invocation {
@@ -37,8 +80,8 @@ struct Runtime::Loading {
     std::shared_ptr<AsyncOperation> op;
     bool background;
     std::string path;
-    std::future<std::optional<Json>> parsed;
-    std::optional<Json> json;
+    std::future<Result<Json>> parsed;
+    std::optional<Result<Json>> json;
     bool ready = false;
 };
 
@@ -67,14 +110,16 @@ Runtime::Runtime(RuntimeOptions opts) : options(std::move(opts)) {
 
 Runtime::~Runtime() {
     // Tear down the scenes first so components can still reach their systems.
-    std::vector<GameObject*> roots;
+    // Handles: an OnDestroy may destroy another root at once.
+    std::vector<Handle<GameObject>> roots;
     for (auto& o : objects)
-        if (!o->transform().Parent()) roots.push_back(o.get());
-    for (GameObject* r : roots)
-        DestroyNow(r);
+        if (!o->transform().Parent()) roots.emplace_back(o.get());
+    for (auto& r : roots)
+        if (GameObject* g = r.Get()) DestroyNow(g);
     routines.clear();
     invocations.clear();
     objects.clear();
+    ownedSets.clear();
     systemsByType.clear();
     while (!systems.empty())
         systems.pop_back();
@@ -132,12 +177,12 @@ void Runtime::Step(float unscaledDelta) {
     RunFixedSteps();
     for (auto& s : systems)
         s.system->EarlyUpdate();
-    RunBehaviours(&Behaviour::Update, "Update");
+    RunBehaviours(updates, &Behaviour::Update, "Update");
     ResumeRoutines(WaitKind::NextFrame);
     RunInvokes();
     for (auto& s : systems)
         s.system->Animate(deltaTime);
-    RunBehaviours(&Behaviour::LateUpdate, "LateUpdate");
+    RunBehaviours(lateUpdates, &Behaviour::LateUpdate, "LateUpdate");
     for (auto& s : systems)
         s.system->AfterLateUpdate();
     ResumeRoutines(WaitKind::EndOfFrame);
@@ -151,20 +196,19 @@ void Runtime::Step(float unscaledDelta) {
 
 void Runtime::RunStarts() {
     if (pendingStarts.empty()) return;
-    std::vector<Behaviour*> sorted;
-    sorted.swap(pendingStarts);
-    std::stable_sort(sorted.begin(), sorted.end(), [](Behaviour* a, Behaviour* b) {
-        if (a->executionOrder != b->executionOrder) return a->executionOrder < b->executionOrder;
-        return a->sequence < b->sequence;
-    });
     // Handles: a Start may destroy a behaviour further down the batch at once.
-    std::vector<Handle<Behaviour>> batch(sorted.begin(), sorted.end());
+    std::vector<Handle<Behaviour>> batch;
+    batch.swap(pendingStarts);
+    std::erase_if(batch, [](const Handle<Behaviour>& h) { return !h; });
+    std::stable_sort(batch.begin(), batch.end(), [](const Handle<Behaviour>& a, const Handle<Behaviour>& b) {
+        return RunsBefore(a.Get(), b.Get());
+    });
     for (auto& h : batch) {
         Behaviour* b = h.Get();
         if (!b) continue;
-        if (b->IsDestroyPending() && !b->gameObject().ActiveInHierarchy()) continue;
         if (!b->enabled || !b->gameObject().ActiveInHierarchy()) {
-            pendingStarts.push_back(b); // starts at its first enabled frame
+            // Queued again when it is next enabled or its object next activated.
+            b->startQueued = false;
             continue;
         }
         b->started = true;
@@ -175,10 +219,20 @@ void Runtime::RunStarts() {
 
 void Runtime::RunFixedSteps() {
     fixedAccumulator += deltaTime;
+    int steps = 0;
     while (fixedAccumulator + kTimeEpsilon >= fixedDeltaTime && fixedDeltaTime > 0) {
+        if (steps++ == maximumFixedStepsPerFrame) {
+            if (!fixedBacklogDropped)
+                Log::WarningF("A frame needed more than {} fixed steps of {} s; the rest of its time is "
+                              "dropped",
+                              maximumFixedStepsPerFrame, fixedDeltaTime);
+            fixedBacklogDropped = true;
+            fixedAccumulator = 0;
+            break;
+        }
         fixedAccumulator -= fixedDeltaTime;
         inFixedStep = true;
-        RunBehaviours(&Behaviour::FixedUpdate, "FixedUpdate");
+        RunBehaviours(fixedUpdates, &Behaviour::FixedUpdate, "FixedUpdate");
         for (auto& s : systems)
             s.system->FixedStep(fixedDeltaTime);
         ++fixedStepCount;
@@ -187,52 +241,98 @@ void Runtime::RunFixedSteps() {
     }
 }
 
-void Runtime::SortBehaviours() {
-    if (!addedBehaviours.empty()) {
-        behaviours.insert(behaviours.end(), addedBehaviours.begin(), addedBehaviours.end());
-        addedBehaviours.clear();
-        behavioursDirty = true;
+// ------------------------------------------------------------------ callback lists
+
+bool Runtime::RunsBefore(const Behaviour* a, const Behaviour* b) {
+    if (a->executionOrder != b->executionOrder) return a->executionOrder < b->executionOrder;
+    return a->sequence < b->sequence;
+}
+
+void Runtime::Join(CallbackList& list, Behaviour& b) {
+    auto& slot = b.listSlots[static_cast<std::size_t>(list.which)];
+    if (slot != -1) return;
+    if (!list.ordered) {
+        slot = static_cast<std::int32_t>(list.items.size());
+        list.items.push_back(&b);
+        return;
     }
-    if (behaviourHoles) CompactBehaviours();
-    if (!behavioursDirty) return;
-    std::stable_sort(behaviours.begin(), behaviours.end(), [](Behaviour* a, Behaviour* b) {
-        if (a->executionOrder != b->executionOrder) return a->executionOrder < b->executionOrder;
-        return a->sequence < b->sequence;
-    });
-    behavioursDirty = false;
+    // Joining ones wait in their own list, so a pass under way does not see them.
+    slot = -2 - static_cast<std::int32_t>(list.joining.size());
+    list.joining.push_back(&b);
 }
 
-void Runtime::CompactBehaviours() {
-    std::erase(behaviours, nullptr);
-    behaviourHoles = false;
+void Runtime::Leave(CallbackList& list, Behaviour& b) {
+    auto& slot = b.listSlots[static_cast<std::size_t>(list.which)];
+    if (slot == -1) return;
+    if (slot >= 0) {
+        const auto at = static_cast<std::size_t>(slot);
+        if (!list.ordered) {
+            // No order to keep: the last one takes the slot.
+            Behaviour* last = list.items.back();
+            list.items[at] = last;
+            last->listSlots[static_cast<std::size_t>(list.which)] = slot;
+            list.items.pop_back();
+        } else {
+            list.items[at] = nullptr;
+            ++list.holes;
+        }
+    } else {
+        list.joining[static_cast<std::size_t>(-2 - slot)] = nullptr;
+    }
+    slot = -1;
 }
 
-void Runtime::RunBehaviours(void (Behaviour::*callback)(), const char* what) {
-    SortBehaviours();
-    const std::size_t count = behaviours.size();
+void Runtime::MergeJoining(CallbackList& list) {
+    const auto which = static_cast<std::size_t>(list.which);
+    // Slots from here on are rewritten; only what did not move keeps its own.
+    std::size_t renumberFrom = list.items.size();
+    if (list.holes > 0) {
+        std::erase(list.items, nullptr);
+        list.holes = 0;
+        renumberFrom = 0;
+    }
+    std::erase(list.joining, nullptr);
+    if (!list.joining.empty()) {
+        const std::size_t kept = list.items.size();
+        std::stable_sort(list.joining.begin(), list.joining.end(), RunsBefore);
+        // Usually the newcomers are the newest of all and simply go last.
+        const bool atEnd = kept == 0 || RunsBefore(list.items.back(), list.joining.front());
+        list.items.insert(list.items.end(), list.joining.begin(), list.joining.end());
+        list.joining.clear();
+        if (atEnd) {
+            renumberFrom = std::min(renumberFrom, kept);
+        } else {
+            std::inplace_merge(list.items.begin(), list.items.begin() + static_cast<long>(kept),
+                               list.items.end(), RunsBefore);
+            renumberFrom = 0;
+        }
+    }
+    for (std::size_t i = renumberFrom; i < list.items.size(); ++i)
+        list.items[i]->listSlots[which] = static_cast<std::int32_t>(i);
+}
+
+void Runtime::RunBehaviours(CallbackList& list, void (Behaviour::*callback)(), const char* what) {
+    if (list.holes > 0 || !list.joining.empty()) MergeJoining(list);
+    // Only enabled behaviours of active objects are on the list; one that leaves during the
+    // pass leaves a hole, one that joins waits for the next pass.
+    const std::size_t count = list.items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours[i];
-        if (!b || !b->started || !b->enabled || !b->gameObject().ActiveInHierarchy()) continue;
+        Behaviour* b = list.items[i];
+        if (!b || !b->started || !b->enabled) continue;
+        const std::uint64_t deaths = Object::DestroyedCount();
         try {
             (b->*callback)();
         } catch (const std::exception& e) {
-            LogCallbackException(*b, what, e.what());
+            LogCallbackException(b, deaths, what, e.what());
         } catch (...) {
-            LogCallbackException(*b, what, "unknown exception");
+            LogCallbackException(b, deaths, what, "unknown exception");
         }
     }
 }
 
 std::vector<Handle<Behaviour>> Runtime::BehavioursInOrder() const {
-    // Leaves `behaviours` alone: these walks can happen inside a RunBehaviours pass.
-    std::vector<Behaviour*> list;
-    for (Behaviour* b : behaviours)
-        if (b) list.push_back(b);
-    list.insert(list.end(), addedBehaviours.begin(), addedBehaviours.end());
-    std::stable_sort(list.begin(), list.end(), [](Behaviour* a, Behaviour* b) {
-        if (a->executionOrder != b->executionOrder) return a->executionOrder < b->executionOrder;
-        return a->sequence < b->sequence;
-    });
+    std::vector<Behaviour*> list = enabledBehaviours.items;
+    std::stable_sort(list.begin(), list.end(), RunsBefore);
     return {list.begin(), list.end()};
 }
 
@@ -256,6 +356,80 @@ void Runtime::Quit() {
     quitRequested = true;
 }
 
+// ------------------------------------------------------------------ component registries
+
+void Runtime::Untrack(ComponentTracker& tracker) {
+    std::erase_if(trackers, [&](const TrackerEntry& e) { return e.tracker == &tracker; });
+    trackersByClass.clear();
+    classResolved.clear();
+}
+
+const std::vector<ComponentTracker*>& Runtime::TrackersOf(const Component& c) {
+    const std::size_t k = c.Class().Index();
+    if (k >= classResolved.size()) {
+        classResolved.resize(k + 1, 0);
+        trackersByClass.resize(k + 1);
+    }
+    if (!classResolved[k]) {
+        for (const TrackerEntry& e : trackers)
+            if (e.matches(c.Class(), c)) trackersByClass[k].push_back(e.tracker);
+        classResolved[k] = 1;
+    }
+    return trackersByClass[k];
+}
+
+void Runtime::Report(Component& c, void (ComponentTracker::*event)(Component&)) {
+    if (trackers.empty() || c.gameObject().IsTemplate()) return;
+    TrackersOf(c);
+    // By index into the table itself: a tracker that starts or stops tracking clears it,
+    // which ends this report.
+    const std::size_t k = c.Class().Index();
+    for (std::size_t i = 0; k < trackersByClass.size() && i < trackersByClass[k].size(); ++i)
+        (trackersByClass[k][i]->*event)(c);
+}
+
+void Runtime::ReportExisting(const TrackerEntry& entry) {
+    for (auto& o : objects) {
+        if (o->IsTemplate() || o->tearingDown) continue;
+        for (auto& c : o->Components()) {
+            if (!entry.matches(c->Class(), *c)) continue;
+            entry.tracker->OnComponentAdded(*c);
+            if (c->enableDelivered) entry.tracker->OnComponentEnabled(*c);
+        }
+    }
+}
+
+void Runtime::ReportEnabled(Component& c, bool on) {
+    if (c.enableDelivered == on) return;
+    c.enableDelivered = on;
+    if (c.Class().IsBehaviour()) {
+        auto& b = static_cast<Behaviour&>(c);
+        const ComponentClass& k = c.Class();
+        if (on) {
+            Join(enabledBehaviours, b);
+            if (k.HasFixedUpdate()) Join(fixedUpdates, b);
+            if (k.HasUpdate()) Join(updates, b);
+            if (k.HasLateUpdate()) Join(lateUpdates, b);
+        } else {
+            Leave(enabledBehaviours, b);
+            Leave(fixedUpdates, b);
+            Leave(updates, b);
+            Leave(lateUpdates, b);
+        }
+    }
+    Report(c, on ? &ComponentTracker::OnComponentEnabled : &ComponentTracker::OnComponentDisabled);
+}
+
+void Runtime::DeliverEnable(Behaviour& b) {
+    ReportEnabled(b, true);
+    Guard(b, "OnEnable", [&b] { b.OnEnable(); });
+}
+
+void Runtime::DeliverDisable(Behaviour& b) {
+    ReportEnabled(b, false);
+    Guard(b, "OnDisable", [&b] { b.OnDisable(); });
+}
+
 // ------------------------------------------------------------------ delayed calls
 
 void Runtime::ScheduleInvoke(Behaviour& owner, std::string method, float delay, float rate) {
@@ -265,14 +439,23 @@ void Runtime::ScheduleInvoke(Behaviour& owner, std::string method, float delay, 
     inv->due = gameTime + std::max(0.0f, delay);
     inv->rate = rate;
     invocations.push_back(std::move(inv));
+    ++owner.pendingInvokes;
+}
+
+void Runtime::CancelInvoke(Invocation& inv) {
+    if (inv.cancelled) return;
+    inv.cancelled = true;
+    if (Behaviour* b = inv.owner.Get()) --b->pendingInvokes;
 }
 
 void Runtime::CancelInvokes(const Behaviour& owner, std::string_view method) {
+    if (owner.pendingInvokes == 0) return;
     for (auto& inv : invocations)
-        if (inv->owner.Get() == &owner && (method.empty() || inv->method == method)) inv->cancelled = true;
+        if (inv->owner.Get() == &owner && (method.empty() || inv->method == method)) CancelInvoke(*inv);
 }
 
 bool Runtime::HasInvokes(const Behaviour& owner, std::string_view method) const {
+    if (owner.pendingInvokes == 0) return false;
     for (auto& inv : invocations)
         if (!inv->cancelled && inv->owner.Get() == &owner && (method.empty() || inv->method == method))
             return true;
@@ -294,14 +477,15 @@ void Runtime::RunInvokes() {
         if (inv->rate > 0)
             inv->due += inv->rate;
         else
-            inv->cancelled = true;
-        Value none;
-        bool found = false;
-        Guard(*b, inv->method.c_str(), [&] { found = CallMethod(*b, inv->method, none); });
-        if (!found) {
+            CancelInvoke(*inv);
+        const TypeInfo* type = b->Type();
+        const MethodInfo* m = type ? type->FindMethod(inv->method) : nullptr;
+        if (!m) {
             Log::ErrorF("Trying to Invoke method: {}.{} couldn't be called.", b->TypeName(), inv->method);
-            inv->cancelled = true;
+            CancelInvoke(*inv);
+            continue;
         }
+        Guard(*b, inv->method.c_str(), [&] { InvokeMethod(*b, *type, *m, Value{}, nullptr); });
     }
     std::erase_if(invocations, [](auto& inv) { return inv->cancelled; });
 }
@@ -313,10 +497,14 @@ GameObject* Runtime::CreateObject(std::string name, Scene* scene) {
     auto go =
         std::unique_ptr<GameObject>(new GameObject(std::move(name), target, target == templateScene.get()));
     GameObject* raw = go.get();
+    raw->registryIndex = objects.size();
     objects.push_back(std::move(go));
     RegisterObject(raw);
+    raw->rootHint = target->roots.size();
     target->roots.push_back(raw);
     raw->activeInHierarchy = !raw->isTemplate && target->loaded;
+    Report(raw->transform(), &ComponentTracker::OnComponentAdded);
+    if (raw->activeInHierarchy) ReportEnabled(raw->transform(), true);
     return raw;
 }
 
@@ -330,11 +518,15 @@ GameObject* Runtime::FindByInstanceId(std::uint64_t id) {
 }
 
 void Runtime::OnComponentAdded(Component& component) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
-    if (!b) return;
-    b->sequence = nextSequence++;
-    if (const TypeInfo* t = TypeRegistry::Get().Of(*b)) b->executionOrder = t->ExecutionOrder();
-    GameObject& go = b->gameObject();
+    GameObject& go = component.gameObject();
+    Report(component, &ComponentTracker::OnComponentAdded);
+    if (!component.Class().IsBehaviour()) {
+        if (!go.IsTemplate() && go.ActiveInHierarchy()) ReportEnabled(component, true);
+        return;
+    }
+    auto& b = static_cast<Behaviour&>(component);
+    b.sequence = nextSequence++;
+    if (const TypeInfo* t = b.Type()) b.executionOrder = t->ExecutionOrder();
     if (go.IsTemplate() || !go.ActiveInHierarchy()) return;
     Activate({&go});
 }
@@ -342,50 +534,54 @@ void Runtime::OnComponentAdded(Component& component) {
 void Runtime::Activate(const std::vector<GameObject*>& becameActive) {
     std::vector<Behaviour*> list;
     for (GameObject* go : becameActive)
-        for (auto& c : go->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.push_back(b);
-    std::stable_sort(list.begin(), list.end(), [](Behaviour* a, Behaviour* b) {
-        if (a->executionOrder != b->executionOrder) return a->executionOrder < b->executionOrder;
-        return a->sequence < b->sequence;
-    });
+        for (auto& c : go->Components()) {
+            if (c->Class().IsBehaviour())
+                list.push_back(static_cast<Behaviour*>(c.get()));
+            else if (go->ActiveInHierarchy())
+                ReportEnabled(*c, true); // only trackers hear of it, and they do not call out
+        }
+    std::stable_sort(list.begin(), list.end(), RunsBefore);
     std::vector<Handle<Behaviour>> handles(list.begin(), list.end());
     for (auto& h : handles) {
         Behaviour* b = h.Get();
         if (!b || !b->gameObject().ActiveInHierarchy()) continue;
         if (!b->awoken) {
             b->awoken = true;
-            addedBehaviours.push_back(b);
             Guard(*b, "Awake", [b] { b->Awake(); });
         }
         if (!h || !b->gameObject().ActiveInHierarchy()) continue;
         // Already enabled when a component added to this object, or its own Awake, got here first.
         if (b->enabled && !b->enableDelivered) {
             if (!b->started && !b->startQueued) QueueStart(*b);
-            b->enableDelivered = true;
-            Guard(*b, "OnEnable", [b] { b->OnEnable(); });
+            DeliverEnable(*b);
         }
     }
 }
 
 void Runtime::QueueStart(Behaviour& b) {
     b.startQueued = true;
-    pendingStarts.push_back(&b);
+    pendingStarts.emplace_back(&b);
 }
 
 void Runtime::Deactivate(const std::vector<GameObject*>& becameInactive) {
     // A snapshot: OnDisable may add or destroy components.
     std::vector<Handle<Behaviour>> list;
     for (GameObject* go : becameInactive)
-        for (auto& c : go->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+        for (auto& c : go->Components()) {
+            if (c->Class().IsBehaviour())
+                list.emplace_back(static_cast<Behaviour*>(c.get()));
+            else
+                ReportEnabled(*c, false);
+        }
     for (auto& h : list) {
         Behaviour* b = h.Get();
         if (!b) continue;
         StopRoutines(*b);
-        if (b->enableDelivered && b->enabled) {
-            b->enableDelivered = false;
-            Guard(*b, "OnDisable", [b] { b->OnDisable(); });
-        }
+        if (!b->enableDelivered) continue;
+        if (b->enabled)
+            DeliverDisable(*b);
+        else
+            ReportEnabled(*b, false); // disabled while its destroy was pending: no OnDisable owed
     }
 }
 
@@ -437,82 +633,141 @@ void Runtime::ProcessDestroys() {
     std::erase_if(destroys, [](const PendingDestroy& d) { return !d.target; });
 }
 
+namespace {
+void CollectSubtree(GameObject& g, std::vector<GameObject*>& out) {
+    out.push_back(&g);
+    for (Transform* c : g.transform().Children())
+        CollectSubtree(c->gameObject(), out);
+}
+} // namespace
+
 void Runtime::DestroyNow(GameObject* object) {
-    std::vector<GameObject*> subtree;
-    std::function<void(GameObject&)> collect = [&](GameObject& g) {
-        subtree.push_back(&g);
-        for (Transform* c : g.transform().Children())
-            collect(c->gameObject());
-    };
-    collect(*object);
-    for (GameObject* g : subtree)
-        g->destroyPending = true;
-
+    // Already on its way out: a callback of its teardown destroyed it again. The teardown
+    // under way finishes the job.
+    if (object->tearingDown) return;
+    Handle<GameObject> self(object);
+    std::vector<GameObject*> raw;
+    CollectSubtree(*object, raw);
+    // Every callback below may destroy anything, this subtree or its ancestors included:
+    // past this point the subtree is held by handles and each is checked after a call out.
+    std::vector<Handle<GameObject>> subtree(raw.begin(), raw.end());
     std::vector<GameObject*> active;
-    for (GameObject* g : subtree)
+    for (GameObject* g : raw) {
+        g->destroyPending = true;
+        g->tearingDown = true;
         if (g->activeInHierarchy) active.push_back(g);
+    }
     Deactivate(active);
-    for (GameObject* g : subtree)
-        g->activeInHierarchy = false;
+    for (auto& h : subtree)
+        if (GameObject* g = h.Get()) g->activeInHierarchy = false;
 
-    std::unordered_set<const Behaviour*> dying;
-    // A snapshot: OnDestroy may add components.
-    std::vector<Behaviour*> doomedBehaviours;
-    for (GameObject* g : subtree)
-        for (auto& c : g->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) doomedBehaviours.push_back(b);
-    for (Behaviour* b : doomedBehaviours) {
+    std::vector<Handle<Behaviour>> doomed;
+    for (auto& h : subtree)
+        if (GameObject* g = h.Get())
+            for (auto& c : g->Components())
+                if (c->Class().IsBehaviour()) doomed.emplace_back(static_cast<Behaviour*>(c.get()));
+    for (auto& h : doomed) {
+        Behaviour* b = h.Get();
+        if (!b || b->tearingDown) continue;
+        b->tearingDown = true;
         StopRoutines(*b);
         CancelInvokes(*b);
         if (b->awoken) Guard(*b, "OnDestroy", [b] { b->OnDestroy(); });
-        dying.insert(b);
     }
-    for (GameObject* g : subtree)
+    for (auto& h : subtree)
         for (auto& s : systems)
-            s.system->OnObjectDestroyed(*g);
+            if (GameObject* g = h.Get()) s.system->OnObjectDestroyed(*g);
 
-    for (auto& b : behaviours)
-        if (b && dying.count(b)) {
-            b = nullptr;
-            behaviourHoles = true;
-        }
-    std::erase_if(addedBehaviours, [&](Behaviour* b) { return dying.count(b) > 0; });
-    std::erase_if(pendingStarts, [&](Behaviour* b) { return dying.count(b) > 0; });
+    // A callback destroyed an ancestor, and this subtree went with it.
+    if (!self) return;
+    FreeSubtree(*object);
+}
 
-    object->transform().DetachFromParent();
-    if (Scene* s = object->scene) std::erase(s->roots, object);
-
-    std::unordered_set<const GameObject*> doomed(subtree.begin(), subtree.end());
-    for (GameObject* g : subtree) {
-        for (auto& c : g->components)
+void Runtime::FreeSubtree(GameObject& object) {
+    // No callbacks from here on (trackers only), so raw pointers hold. The subtree is taken
+    // again: a callback may have given the dying objects new children.
+    if (!object.transform().Parent()) {
+        if (Scene* s = object.scene) RemoveRoot(*s, object);
+    }
+    object.transform().DetachFromParent();
+    std::vector<GameObject*> all;
+    CollectSubtree(object, all);
+    for (GameObject* g : all) {
+        for (auto& c : g->components) {
+            c->tearingDown = true;
+            ReportEnabled(*c, false);
+            Report(*c, &ComponentTracker::OnComponentDestroyed);
             c->Detach();
+        }
+        g->tearingDown = true;
         g->Detach();
         objectsById.erase(g->InstanceId());
     }
-    std::erase_if(objects, [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
+    for (GameObject* g : all)
+        RemoveObject(*g);
+}
+
+void Runtime::RemoveObject(GameObject& object) {
+    // Swap with the last, so that freeing one object costs the same among ten as among ten
+    // thousand.
+    const std::size_t at = object.registryIndex;
+    std::unique_ptr<GameObject> doomed = std::move(objects[at]);
+    if (at + 1 != objects.size()) {
+        objects[at] = std::move(objects.back());
+        objects[at]->registryIndex = at;
+    }
+    objects.pop_back();
+}
+
+void Runtime::RemoveRoot(Scene& scene, GameObject& object) {
+    auto& roots = scene.roots;
+    const std::size_t n = roots.size();
+    if (n == 0) return;
+    // Searched outwards from where the object last sat. Each removal shifts the roots after
+    // it by one, so the hints drift; renumbering them now and then (touching every root, but
+    // only every few score removals) keeps the search short.
+    const std::size_t hint = std::min(object.rootHint, n - 1);
+    std::size_t at = n;
+    for (std::size_t d = 0; at == n && (hint + d < n || d <= hint); ++d) {
+        if (hint + d < n && roots[hint + d] == &object)
+            at = hint + d;
+        else if (d > 0 && d <= hint && roots[hint - d] == &object)
+            at = hint - d;
+    }
+    if (at == n) return;
+    roots.erase(roots.begin() + static_cast<long>(at));
+    const auto renumberEvery = std::max<std::size_t>(64, static_cast<std::size_t>(4 * std::sqrt(double(n))));
+    if (++scene.rootsRemovedSinceHints < renumberEvery) return;
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        roots[i]->rootHint = i;
+    scene.rootsRemovedSinceHints = 0;
 }
 
 void Runtime::DestroyComponentNow(Component* component) {
-    GameObject& go = component->gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (component->tearingDown) return;
+    component->tearingDown = true;
+    Handle<Component> self(component);
+    if (component->Class().IsBehaviour()) {
+        auto* b = static_cast<Behaviour*>(component);
         StopRoutines(*b);
         CancelInvokes(*b);
-        if (b->enableDelivered && b->enabled && go.ActiveInHierarchy()) {
-            b->enableDelivered = false;
-            Guard(*b, "OnDisable", [b] { b->OnDisable(); });
+        if (b->enableDelivered) {
+            if (b->enabled && b->gameObject().ActiveInHierarchy())
+                DeliverDisable(*b);
+            else
+                ReportEnabled(*b, false);
         }
-        if (b->awoken) Guard(*b, "OnDestroy", [b] { b->OnDestroy(); });
-        for (auto& x : behaviours)
-            if (x == b) {
-                x = nullptr;
-                behaviourHoles = true;
-            }
-        std::erase(addedBehaviours, b);
-        std::erase(pendingStarts, b);
+        // OnDisable may have destroyed the object, and this component with it.
+        if (b->awoken && self) Guard(*b, "OnDestroy", [b] { b->OnDestroy(); });
+        if (!self) return;
     }
+    ReportEnabled(*component, false);
+    Report(*component, &ComponentTracker::OnComponentDestroyed);
+    GameObject& go = component->gameObject();
     component->Detach();
-    std::erase_if(go.components,
-                  [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    auto it = std::find_if(go.components.begin(), go.components.end(),
+                           [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    if (it != go.components.end()) go.components.erase(it);
 }
 
 void Runtime::DontDestroyOnLoad(GameObject* object) {
@@ -522,7 +777,8 @@ void Runtime::DontDestroyOnLoad(GameObject* object) {
         return;
     }
     if (object->scene == persistentScene.get()) return;
-    if (object->scene) std::erase(object->scene->roots, object);
+    if (object->scene) RemoveRoot(*object->scene, *object);
+    object->rootHint = persistentScene->roots.size();
     persistentScene->roots.push_back(object);
     object->SetSceneRecursive(persistentScene.get());
 }
@@ -619,12 +875,17 @@ bool Runtime::SetActiveScene(Scene& scene) {
 }
 
 void Runtime::UnloadScene(Scene& scene) {
-    // One at a time: an OnDestroy may destroy another root, or make a new object that lands in
-    // this scene and must go with it.
+    // A batch at a time, so that no root is searched for among the others: an OnDestroy may
+    // destroy another root, move one away, or make a new object that lands in this scene and
+    // must go with it (it comes in the next batch).
     while (!scene.roots.empty()) {
-        GameObject* r = scene.roots.front();
-        DestroyNow(r);
-        std::erase(scene.roots, r);
+        std::vector<Handle<GameObject>> batch(scene.roots.begin(), scene.roots.end());
+        scene.roots.clear();
+        for (auto& h : batch) {
+            GameObject* r = h.Get();
+            if (!r || r->scene != &scene || r->transform().Parent()) continue;
+            DestroyNow(r);
+        }
     }
     scene.loaded = false;
     if (activeScene == &scene) activeScene = nullptr;
@@ -632,18 +893,10 @@ void Runtime::UnloadScene(Scene& scene) {
 }
 
 namespace {
-std::optional<Json> ReadSceneFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Scene file '" + path + "' could not be opened");
-        return std::nullopt;
-    }
-    try {
-        return Json::parse(in);
-    } catch (const std::exception& e) {
-        Log::Error("Scene file '" + path + "' is not valid JSON: " + e.what());
-        return std::nullopt;
-    }
+Result<Json> ReadSceneFile(const std::string& path) {
+    auto json = DataJson::ReadFile(path);
+    if (!json) return Result<Json>::Failure("Scene file " + json.Error());
+    return json;
 }
 } // namespace
 
@@ -654,6 +907,11 @@ void Runtime::RequestLoad(std::string name, LoadSceneMode mode, std::shared_ptr<
     l->mode = mode;
     l->op = op ? std::move(op) : std::make_shared<AsyncOperation>();
     l->background = background;
+    if (auto bare = SceneLoader::CheckSceneName(l->name); !bare) {
+        Log::Error("Scene couldn't be loaded: " + bare.Error());
+        l->op->Fail(bare.Error());
+        return;
+    }
     l->path = options.dataFolder + "/scenes/" + l->name + ".json";
     if (background) {
         std::string path = l->path;
@@ -685,21 +943,42 @@ void Runtime::ProcessLoads() {
         }
         auto taken = std::move(loads[i]);
         loads.erase(loads.begin() + static_cast<long>(i));
-        if (taken->json) LoadSceneFromJson(*taken->json, taken->name, taken->path, taken->mode);
+        Result<Json>& json = *taken->json;
+        if (!json) {
+            Log::Error(json.Error() + "; the loaded scenes stay");
+            taken->op->Fail(json.Error());
+            continue;
+        }
+        if (!LoadSceneFromJson(json.Value(), taken->name, taken->path, taken->mode)) {
+            taken->op->Fail("the file '" + taken->path + "' is not a scene");
+            continue;
+        }
         taken->op->progress = 1;
         taken->op->done = true;
     }
 }
 
 Scene* Runtime::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
+    if (auto bare = SceneLoader::CheckSceneName(name); !bare) {
+        Log::Error("Scene couldn't be loaded: " + bare.Error());
+        return nullptr;
+    }
     std::string path = options.dataFolder + "/scenes/" + std::string(name) + ".json";
     auto json = ReadSceneFile(path);
-    if (!json) return nullptr;
-    return LoadSceneFromJson(*json, std::string(name), path, mode);
+    if (!json) {
+        Log::Error(json.Error());
+        return nullptr;
+    }
+    return LoadSceneFromJson(json.Value(), std::string(name), path, mode);
 }
 
 Scene* Runtime::LoadSceneFromJson(const Json& json, std::string name, const std::string& origin,
                                   LoadSceneMode mode) {
+    // Checked before anything is unloaded: a file that is no scene leaves the game where it was.
+    if (auto shape = SceneLoader::CheckScene(json); !shape) {
+        Log::ErrorF("Load error in '{}': {}", origin, shape.Error());
+        return nullptr;
+    }
     Runtime* saved = current;
     current = this;
     if (mode == LoadSceneMode::Single) {
@@ -741,6 +1020,12 @@ RoutineHandle Runtime::StartRoutine(Behaviour& owner, Routine routine, std::stri
         parent->nested.push_back(state);
     }
     routines.push_back(state);
+    auto& own = owner.ownRoutines;
+    // Dropping the finished ones just before the list would grow keeps it as long as what
+    // the behaviour runs, at a constant cost per start.
+    if (own.size() == own.capacity())
+        std::erase_if(own, [](const std::weak_ptr<RoutineState>& w) { return w.expired(); });
+    own.push_back(state);
     RoutineHandle handle(state);
     detail::ResumeState(state);
     return handle;
@@ -751,12 +1036,13 @@ void Runtime::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Runtime::StopRoutines(const Behaviour& owner, std::string_view name) {
-    for (std::size_t i = 0; i < routines.size(); ++i) {
-        RoutineState& s = *routines[i];
-        if (s.finished) continue;
-        if (s.owner.Get() != &owner) continue;
-        if (!name.empty() && s.name != name) continue;
-        detail::StopState(s);
+    // By index, and only those there now: stopping one may start another on the same owner.
+    const std::size_t count = owner.ownRoutines.size();
+    for (std::size_t i = 0; i < count && i < owner.ownRoutines.size(); ++i) {
+        std::shared_ptr<RoutineState> s = owner.ownRoutines[i].lock();
+        if (!s || s->finished || s->owner.Get() != &owner) continue;
+        if (!name.empty() && s->name != name) continue;
+        detail::StopState(*s);
     }
 }
 

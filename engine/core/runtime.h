@@ -4,6 +4,8 @@
 // (a test makes its own); the static facades (Time, SceneManager, Destroy...) talk to it.
 
 #include "engine/core/assets.h"
+#include "engine/core/component_class.h"
+#include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/math.h"
@@ -26,6 +28,13 @@ class Behaviour;
 struct TypeInfo;
 
 void LogCallbackException(Component& c, const char* what, const char* message);
+// The same for a component that a callback may have destroyed before it threw; nothing is read
+// through the pointer unless it is still found in the world.
+void LogCallbackException(const Object* component, const char* what, const char* message);
+// The same, cheaper when nothing died during the call: `deathsBefore` is
+// Object::DestroyedCount() from before it.
+void LogCallbackException(const Component* c, std::uint64_t deathsBefore, const char* what,
+                          const char* message);
 
 struct RuntimeOptions {
     std::string dataFolder; // empty: no data folder (scenes built in code)
@@ -61,6 +70,9 @@ public:
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
+    // However small the fixed step, a frame runs at most this many; the time left over is
+    // dropped (and said once), so physics falls behind instead of the frame never ending.
+    int maximumFixedStepsPerFrame = 1000;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     double gameTime = 0;
@@ -119,6 +131,13 @@ public:
     }
     void AddSystem(std::unique_ptr<EngineSystem> system, int order = 0);
 
+    // ---- registries of components (see component_registry.h)
+    // Reports every component that is a T to `tracker`, those that exist now at once.
+    template <typename T> void Track(ComponentTracker& tracker);
+    void Untrack(ComponentTracker& tracker);
+    // The enabled components of type T, kept by the runtime from the first call on.
+    template <typename T> ComponentSet<T>& Enabled();
+
     // ---- routines and delayed calls (Behaviour's methods forward here)
     RoutineHandle StartRoutine(Behaviour& owner, Routine routine, std::string name = {},
                                std::shared_ptr<RoutineState> parent = nullptr);
@@ -135,26 +154,54 @@ public:
     void Activate(const std::vector<GameObject*>& becameActive);
     void QueueStart(Behaviour& behaviour);
     void Deactivate(const std::vector<GameObject*>& becameInactive);
+    // OnEnable and OnDisable, with the trackers and the callback lists told first.
+    void DeliverEnable(Behaviour& behaviour);
+    void DeliverDisable(Behaviour& behaviour);
     // Runs one callback, catching and logging what escapes it.
     template <typename F> void Guard(Component& c, const char* what, F&& f);
 
 private:
     struct Invocation;
     struct Loading;
+    // The enabled behaviours that have one frame callback, in execution order. Slots in the
+    // behaviours make joining and leaving cost O(1); holes are skipped and closed up later.
+    struct CallbackList {
+        explicit CallbackList(int slot, bool inOrder = true) : which(slot), ordered(inOrder) {}
+        int which; // index into Behaviour::listSlots
+        bool ordered;
+        std::vector<Behaviour*> items;
+        std::vector<Behaviour*> joining; // merged in before the next pass
+        std::size_t holes = 0;
+    };
+    struct TrackerEntry {
+        ComponentTracker* tracker;
+        bool (*matches)(const ComponentClass&, const Component&);
+    };
     void RunStarts();
     void RunFixedSteps();
-    void RunBehaviours(void (Behaviour::*callback)(), const char* what);
+    void RunBehaviours(CallbackList& list, void (Behaviour::*callback)(), const char* what);
     void ResumeRoutines(WaitKind phase);
     void RunInvokes();
     void ProcessDestroys();
     void ProcessLoads();
     void DestroyNow(GameObject* object);
+    void FreeSubtree(GameObject& object);
     void DestroyComponentNow(Component* component);
     void UnloadScene(Scene& scene);
-    void SortBehaviours();
     std::vector<Handle<Behaviour>> BehavioursInOrder() const;
-    void CompactBehaviours();
     void CompactRoutines();
+    // Marks a component enabled or not for the trackers and the callback lists.
+    void ReportEnabled(Component& component, bool on);
+    void Report(Component& component, void (ComponentTracker::*event)(Component&));
+    const std::vector<ComponentTracker*>& TrackersOf(const Component& component);
+    void ReportExisting(const TrackerEntry& entry);
+    void Join(CallbackList& list, Behaviour& b);
+    void Leave(CallbackList& list, Behaviour& b);
+    void MergeJoining(CallbackList& list);
+    void RemoveObject(GameObject& object);
+    void RemoveRoot(Scene& scene, GameObject& object);
+    static bool RunsBefore(const Behaviour* a, const Behaviour* b);
+    void CancelInvoke(Invocation& invocation);
     GameObject* CloneHierarchy(const GameObject& original, Transform* parent);
 
     RuntimeOptions options;
@@ -171,12 +218,19 @@ private:
     Scene* activeScene = nullptr;
     std::uint64_t nextSceneId = 1;
 
-    std::vector<Behaviour*> behaviours; // every awoken behaviour, in execution order
-    std::vector<Behaviour*> addedBehaviours;
-    bool behavioursDirty = false;
-    bool behaviourHoles = false;
-    std::vector<Behaviour*> pendingStarts;
+    CallbackList fixedUpdates{0};
+    CallbackList updates{1};
+    CallbackList lateUpdates{2};
+    CallbackList enabledBehaviours{3, false}; // every enabled behaviour, in no order
+    // Handles: a behaviour destroyed before its start step simply reads as gone.
+    std::vector<Handle<Behaviour>> pendingStarts;
     std::uint64_t nextSequence = 1;
+
+    std::vector<TrackerEntry> trackers;
+    std::vector<std::vector<ComponentTracker*>> trackersByClass; // by ComponentClass::Index
+    std::vector<char> classResolved;
+    std::unordered_map<std::type_index, std::unique_ptr<ComponentTracker>> ownedSets;
+    bool fixedBacklogDropped = false;
 
     std::vector<std::shared_ptr<RoutineState>> routines;
     std::vector<std::unique_ptr<Invocation>> invocations;
@@ -201,12 +255,13 @@ private:
 };
 
 template <typename F> void Runtime::Guard(Component& c, const char* what, F&& f) {
+    const std::uint64_t deaths = Object::DestroyedCount();
     try {
         f();
     } catch (const std::exception& e) {
-        LogCallbackException(c, what, e.what());
+        LogCallbackException(&c, deaths, what, e.what());
     } catch (...) {
-        LogCallbackException(c, what, "unknown exception");
+        LogCallbackException(&c, deaths, what, "unknown exception");
     }
 }
 
@@ -215,12 +270,40 @@ template <typename T> std::vector<T*> Runtime::FindObjectsOfType(bool includeIna
     ForEachObject(
         [&](GameObject& go) {
             for (auto& c : go.Components()) {
-                if (c->IsDestroyPending()) continue;
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (c->IsDestroyPending() || !c->Class().template IsA<T>(*c)) continue;
+                out.push_back(ComponentClass::Cast<T>(c.get()));
             }
         },
         includeInactive);
     return out;
+}
+
+template <typename T> void Runtime::Track(ComponentTracker& tracker) {
+    TrackerEntry entry{&tracker, [](const ComponentClass& k, const Component& c) { return k.IsA<T>(c); }};
+    trackers.push_back(entry);
+    trackersByClass.clear();
+    classResolved.clear();
+    ReportExisting(entry);
+}
+
+template <typename T> ComponentSet<T>& Runtime::Enabled() {
+    auto& slot = ownedSets[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<ComponentSet<T>>(*this);
+    return static_cast<ComponentSet<T>&>(*slot);
+}
+
+template <typename T> ComponentSet<T>::ComponentSet(Runtime& rt, SetMembers m) : runtime(rt), members(m) {
+    rt.Track<T>(*this);
+}
+
+template <typename T> ComponentSet<T>::~ComponentSet() {
+    runtime.Untrack(*this);
+}
+
+template <typename T> void ComponentSet<T>::Join(Component& c) {
+    if (index.count(&c)) return;
+    index.emplace(&c, items.size());
+    items.emplace_back(&c, ComponentClass::Cast<T>(&c));
 }
 
 // ---- the game's static calls

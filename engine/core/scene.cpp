@@ -55,13 +55,16 @@ const std::string* NameAt(int buildIndex) {
 }
 } // namespace
 
-void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-    if (!Known(name)) return;
-    Runtime::Current().RequestLoad(std::string(name), mode, nullptr, false);
+std::shared_ptr<AsyncOperation> SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    if (!Known(name)) return nullptr;
+    auto op = std::make_shared<AsyncOperation>();
+    Runtime::Current().RequestLoad(std::string(name), mode, op, false);
+    return op;
 }
 
-void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-    if (auto* name = NameAt(buildIndex)) LoadScene(*name, mode);
+std::shared_ptr<AsyncOperation> SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    if (auto* name = NameAt(buildIndex)) return LoadScene(*name, mode);
+    return nullptr;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {

@@ -34,6 +34,8 @@ private:
     bool persistent = false; // the scene of objects kept across loads
     std::uint64_t id = 0;
     std::vector<GameObject*> roots;
+    // Roots removed since each root's position hint was last set (see Runtime::RemoveRoot).
+    std::size_t rootsRemovedSinceHints = 0;
 };
 
 enum class LoadSceneMode { Single, Additive };
@@ -44,13 +46,23 @@ class AsyncOperation {
 public:
     float Progress() const { return progress; }
     bool IsDone() const { return done; }
+    // A load that could not happen is done and failed, with the reason; the scenes that were
+    // loaded stay loaded.
+    bool Failed() const { return failed; }
+    const std::string& Error() const { return error; }
     bool allowSceneActivation = true;
     int priority = 0;
 
 private:
     friend class Runtime;
+    void Fail(std::string reason) {
+        failed = done = true;
+        error = std::move(reason);
+    }
     float progress = 0;
     bool done = false;
+    bool failed = false;
+    std::string error;
 };
 
 class SceneManager {
@@ -64,9 +76,12 @@ public:
     // The build index of a scene name, or -1.
     static int BuildIndexOf(std::string_view name);
 
-    // Takes effect at the end of this frame. An unknown scene is a logged error.
-    static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // Takes effect at the end of this frame; the operation tells whether it did. An unknown
+    // scene is a logged error and gives null.
+    static std::shared_ptr<AsyncOperation> LoadScene(std::string_view name,
+                                                     LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadScene(int buildIndex,
+                                                     LoadSceneMode mode = LoadSceneMode::Single);
     // Null for an unknown scene (logged).
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);

@@ -1,11 +1,11 @@
 #include "engine/core/scene_loader.h"
 
 #include "engine/core/behaviour.h"
+#include "engine/core/data_json.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
 
-#include <charconv>
 #include <unordered_map>
 
 namespace engine {
@@ -22,28 +22,21 @@ class BuildContext : public LoadContext {
 public:
     BuildContext(Runtime& r, std::string o) : rt(r), origin(std::move(o)) {}
 
+    // Only objects of the file being read: data never reaches into other scenes by number.
     GameObject* ResolveObject(const std::string& ref, std::string& error) override {
         std::string_view key(ref);
         if (!key.empty() && key[0] == '@') key.remove_prefix(1);
         if (auto it = ids.find(std::string(key)); it != ids.end()) return it->second;
-        if (!key.empty() && key[0] == '#') {
-            std::uint64_t id = 0;
-            auto [p, ec] = std::from_chars(key.data() + 1, key.data() + key.size(), id);
-            if (ec == std::errc() && p == key.data() + key.size())
-                if (GameObject* live = rt.FindByInstanceId(id)) return live;
-            error = "the object " + ref + " no longer exists";
-            return nullptr;
-        }
         std::string path(key);
         if (!path.empty() && path[0] == '/') path.erase(0, 1);
         if (auto it = paths.find(path); it != paths.end()) return it->second;
-        error = "no object with id or path '" + std::string(key) + "' in this file";
+        error = "no object with id or path '" + DataJson::Shorten(key) + "' in this file";
         return nullptr;
     }
 
     Object* ResolveAsset(const std::string& ref, std::string& error) override {
         if (Object* a = rt.Assets().Load(ref, false)) return a;
-        error = "no asset named '" + ref + "'";
+        error = "no asset named '" + DataJson::Shorten(ref) + "'";
         return nullptr;
     }
 
@@ -56,8 +49,27 @@ public:
 };
 
 void LoadError(const BuildContext& ctx, const std::string& object, const std::string& what) {
-    Log::ErrorF("Load error in '{}', object '{}': {}", ctx.origin, object, what);
+    Log::ErrorF("Load error in '{}', object '{}': {}", ctx.origin, DataJson::Shorten(object, 120), what);
 }
+
+// Counts one level of objects inside objects for as long as it lives; prefabs and templates
+// built for fields count too, since they recurse through the same code.
+class NestingGuard {
+public:
+    explicit NestingGuard(Runtime& rt) : depth(rt.Assets().BuildNesting().objects) { ++depth; }
+    ~NestingGuard() { --depth; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+    bool TooDeep() const { return depth > DataJson::maxObjectDepth; }
+
+private:
+    int& depth;
+};
+
+struct PrefabScope {
+    AssetDatabase& assets;
+    ~PrefabScope() { assets.LeavePrefab(); }
+};
 
 void ApplyTransform(BuildContext& ctx, GameObject& go, const Json& e, const std::string& path) {
     Transform& t = go.transform();
@@ -94,12 +106,14 @@ void ApplyHeader(BuildContext& ctx, GameObject& go, const Json& e, const std::st
     }
     if (auto it = e.find("layer"); it != e.end()) {
         int layer = -1;
-        if (it->is_number_integer())
-            layer = it->get<int>();
+        std::string error;
+        if (it->is_number() && !codec::ReadInteger(*it, layer, error))
+            layer = -1;
         else if (it->is_string())
             layer = ctx.rt.Settings().LayerIndex(it->get<std::string>());
         if (layer < 0 || layer > 31)
-            LoadError(ctx, path, "unknown layer " + it->dump());
+            LoadError(ctx, path,
+                      "unknown layer " + DataJson::Quote(*it) + " (a layer is 0 to 31 or a layer name)");
         else
             go.SetLayer(layer);
     }
@@ -120,7 +134,7 @@ void AddComponents(BuildContext& ctx, GameObject& go, const Json& list, const st
         std::string typeName = c["type"].get<std::string>();
         const TypeInfo* type = TypeRegistry::Get().Find(typeName);
         if (!type || type->kind != TypeKind::Component) {
-            LoadError(ctx, path, "unknown component type '" + typeName + "'");
+            LoadError(ctx, path, "unknown component type '" + DataJson::Shorten(typeName) + "'");
             continue;
         }
         Component* comp = nullptr;
@@ -137,8 +151,12 @@ void AddComponents(BuildContext& ctx, GameObject& go, const Json& list, const st
             if (!comp) comp = go.AddComponent(*type);
         }
         if (!comp) continue;
-        if (auto it = c.find("enabled"); it != c.end() && it->is_boolean())
-            if (auto* b = dynamic_cast<Behaviour*>(comp)) b->SetEnabled(it->get<bool>());
+        if (auto it = c.find("enabled"); it != c.end()) {
+            if (!it->is_boolean())
+                LoadError(ctx, path, typeName + ": enabled must be true or false");
+            else if (auto* b = dynamic_cast<Behaviour*>(comp))
+                b->SetEnabled(it->get<bool>());
+        }
         if (auto it = c.find("fields"); it != c.end()) {
             if (!it->is_object())
                 LoadError(ctx, path, typeName + ": fields must be an object");
@@ -165,24 +183,40 @@ void BuildChildren(BuildContext& ctx, GameObject& go, const Json& e, Scene& scen
 
 GameObject* BuildEntry(BuildContext& ctx, const Json& e, Scene& scene, Transform* parent,
                        const std::string& parentPath) {
+    const std::string& where = parentPath.empty() ? std::string("(root)") : parentPath;
     if (!e.is_object()) {
-        LoadError(ctx, parentPath.empty() ? "(root)" : parentPath, "an object entry must be a JSON object");
+        LoadError(ctx, where, "an object entry must be a JSON object");
         return nullptr;
     }
-    std::string name =
-        e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : "GameObject";
+    NestingGuard level(ctx.rt);
+    if (level.TooDeep()) {
+        LoadError(ctx, where,
+                  fmt::format("objects nest deeper than {} levels; the entry is left out",
+                              DataJson::maxObjectDepth));
+        return nullptr;
+    }
+    std::string name = "GameObject";
+    if (auto it = e.find("name"); it != e.end()) {
+        if (it->is_string())
+            name = it->get<std::string>();
+        else
+            LoadError(ctx, where, "name must be a text, found " + DataJson::Quote(*it));
+    }
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     GameObject* go = nullptr;
 
     if (auto it = e.find("prefab"); it != e.end()) {
-        const Json* prefab = nullptr;
-        if (it->is_string()) prefab = ctx.rt.Assets().PrefabJson(it->get<std::string>());
+        auto prefab = it->is_string()
+                          ? ctx.rt.Assets().EnterPrefab(it->get<std::string>())
+                          : Result<const Json*>::Failure("unknown prefab " + DataJson::Quote(*it));
         if (!prefab)
-            LoadError(ctx, path, "unknown prefab " + it->dump());
+            LoadError(ctx, path, prefab.Error());
         else {
             // The prefab's own references resolve inside the prefab.
-            BuildContext inner(ctx.rt, ctx.origin + " (prefab " + it->get<std::string>() + ")");
-            go = BuildEntry(inner, *prefab, scene, parent, parentPath);
+            PrefabScope scope{ctx.rt.Assets()};
+            BuildContext inner(ctx.rt,
+                               ctx.origin + " (prefab " + DataJson::Shorten(it->get<std::string>()) + ")");
+            go = BuildEntry(inner, *prefab.Value(), scene, parent, parentPath);
             // The prefab's own values first; the instance's overrides come after.
             ApplyPending(inner);
         }
@@ -195,15 +229,21 @@ GameObject* BuildEntry(BuildContext& ctx, const Json& e, Scene& scene, Transform
     } else {
         go->SetName(name);
     }
-    if (auto it = e.find("active"); it != e.end() && it->is_boolean())
-        go->SetActiveSelfDormant(it->get<bool>());
+    if (auto it = e.find("active"); it != e.end()) {
+        if (it->is_boolean())
+            go->SetActiveSelfDormant(it->get<bool>());
+        else
+            LoadError(ctx, path, "active must be true or false");
+    }
 
     ctx.paths.emplace(path, go);
     if (auto it = e.find("id"); it != e.end()) {
-        if (it->is_string())
-            ctx.ids[it->get<std::string>()] = go;
-        else
+        if (!it->is_string())
             LoadError(ctx, path, "id must be a text");
+        else if (!ctx.ids.emplace(it->get<std::string>(), go).second)
+            LoadError(ctx, path,
+                      "the id " + DataJson::Quote(*it) +
+                          " is used twice in this file; references keep the first");
     }
     ApplyHeader(ctx, *go, e, path);
     if (auto it = e.find("components"); it != e.end()) AddComponents(ctx, *go, *it, path, fromPrefab);
@@ -226,12 +266,21 @@ void ApplyPending(BuildContext& ctx) {
                         break;
                     }
             if (!field) {
-                LoadError(ctx, p.objectPath, p.type->name + "." + it.key() + ": no such field");
+                LoadError(ctx, p.objectPath,
+                          p.type->name + "." + DataJson::Shorten(it.key()) + ": no such field");
                 continue;
             }
             std::string error;
-            if (!field->fromJson(owner->cast(c), it.value(), &ctx, error))
-                LoadError(ctx, p.objectPath, p.type->name + "." + it.key() + ": " + error);
+            if (DataJson::DeeperThan(it.value(), DataJson::maxValueDepth)) {
+                error = fmt::format("the value nests deeper than {} levels", DataJson::maxValueDepth);
+            } else {
+                try {
+                    if (field->fromJson(owner->cast(c), it.value(), &ctx, error)) continue;
+                } catch (const std::exception& x) {
+                    error = x.what();
+                }
+            }
+            LoadError(ctx, p.objectPath, p.type->name + "." + DataJson::Shorten(it.key()) + ": " + error);
         }
     }
     ctx.pending.clear();
@@ -248,17 +297,6 @@ void Wake(Runtime& rt, const std::vector<GameObject*>& roots) {
     rt.Activate(changed);
 }
 
-class CloneDump : public DumpContext {
-public:
-    Json ObjectRef(const GameObject* o) override {
-        return o ? Json("@#" + std::to_string(o->InstanceId())) : Json();
-    }
-    Json AssetRef(const Object* a) override {
-        if (auto* asset = dynamic_cast<const Asset*>(a)) return asset->Path();
-        return a ? Json(a->Name()) : Json();
-    }
-};
-
 class PathDump : public DumpContext {
 public:
     Json ObjectRef(const GameObject* o) override { return o ? Json("@/" + o->transform().Path()) : Json(); }
@@ -268,9 +306,8 @@ public:
     }
 };
 
-Json DumpEntry(const GameObject& go, DumpContext& ctx, bool withIds) {
+Json DumpEntry(const GameObject& go, DumpContext& ctx) {
     Json e = Json::object();
-    if (withIds) e["id"] = "#" + std::to_string(go.InstanceId());
     e["name"] = go.Name();
     e["tag"] = go.Tag();
     e["layer"] = go.Layer();
@@ -297,48 +334,142 @@ Json DumpEntry(const GameObject& go, DumpContext& ctx, bool withIds) {
     e["components"] = std::move(comps);
     Json children = Json::array();
     for (Transform* child : t.Children())
-        children.push_back(DumpEntry(child->gameObject(), ctx, withIds));
+        children.push_back(DumpEntry(child->gameObject(), ctx));
     if (!children.empty()) e["children"] = std::move(children);
     return e;
 }
 
+// Every source object with the index of its parent in the list (-1 for the root), listed before
+// anything is made: a copy placed under the original itself must not be copied again.
+struct CloneSource {
+    const GameObject* object;
+    int parent;
+};
+
+// In hierarchy order, as a file of the same objects would be read.
+void ListTree(const GameObject& root, std::vector<CloneSource>& out) {
+    std::vector<CloneSource> stack{{&root, -1}};
+    while (!stack.empty()) {
+        CloneSource next = stack.back();
+        stack.pop_back();
+        const int index = static_cast<int>(out.size());
+        out.push_back(next);
+        const auto& children = next.object->transform().Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back({&(*it)->gameObject(), index});
+    }
+}
+
+struct ClonedComponent {
+    Component* copy;
+    const Component* original;
+    const TypeInfo* type;
+};
+
+void CopyObject(const GameObject& from, GameObject& to, CloneMap& map, std::vector<ClonedComponent>& comps) {
+    to.SetActiveSelfDormant(from.ActiveSelf());
+    to.SetTag(from.Tag());
+    to.SetLayer(from.Layer());
+    const Transform& t = from.transform();
+    Transform& mine = to.transform();
+    mine.SetLocalPosition(t.LocalPosition());
+    mine.SetLocalRotation(t.LocalRotation());
+    mine.SetLocalScale(t.LocalScale());
+    map.Add(from, to);
+    map.Add(t, mine);
+    for (auto& c : from.Components()) {
+        if (c.get() == &t) continue;
+        const TypeInfo* type = c->Type();
+        if (!type) continue;
+        Component* copy = to.AddComponent(*type);
+        if (!copy) continue;
+        if (auto* b = dynamic_cast<const Behaviour*>(c.get()))
+            if (auto* mineB = dynamic_cast<Behaviour*>(copy)) mineB->SetEnabled(b->Enabled());
+        map.Add(*c, *copy);
+        comps.push_back({copy, c.get(), type});
+    }
+}
+
 } // namespace
 
-void SceneLoader::Populate(Runtime& rt, Scene& scene, const Json& json, const std::string& origin) {
-    BuildContext ctx(rt, origin);
-    const Json* objects = nullptr;
-    if (json.is_object() && json.contains("objects") && json["objects"].is_array())
-        objects = &json["objects"];
-    if (!objects) {
-        Log::ErrorF("Load error in '{}': a scene file needs an \"objects\" list", origin);
-        return;
+Status SceneLoader::CheckSceneName(std::string_view name) {
+    // A scene is a file directly inside the data folder's scenes/, named without a path.
+    if (name.empty()) return Status::Failure("a scene needs a name");
+    if (name == "." || name == ".." || name.find("..") != std::string_view::npos ||
+        name.find_first_of(std::string_view("/\\:\0", 4)) != std::string_view::npos)
+        return Status::Failure("the scene name '" + DataJson::Shorten(name) +
+                               "' is not a bare name inside the scenes folder");
+    return Status::Success();
+}
+
+Status SceneLoader::CheckScene(const Json& json) {
+    if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array())
+        return Status::Failure("a scene file needs an \"objects\" list");
+    return Status::Success();
+}
+
+Status SceneLoader::Populate(Runtime& rt, Scene& scene, const Json& json, const std::string& origin) {
+    if (auto shape = CheckScene(json); !shape) {
+        Log::ErrorF("Load error in '{}': {}", origin, shape.Error());
+        return shape;
     }
+    BuildContext ctx(rt, origin);
     std::vector<GameObject*> roots;
-    for (const Json& e : *objects)
-        roots.push_back(BuildEntry(ctx, e, scene, nullptr, ""));
-    ApplyPending(ctx);
+    try {
+        for (const Json& e : json["objects"])
+            roots.push_back(BuildEntry(ctx, e, scene, nullptr, ""));
+        ApplyPending(ctx);
+    } catch (const std::exception& x) {
+        // Every reader checks types before it reads; this is the backstop, never the rule.
+        Log::ErrorF("Load error in '{}': {}; the rest of the file is left out", origin, x.what());
+    }
     Wake(rt, roots);
+    return Status::Success();
 }
 
 GameObject* SceneLoader::BuildTemplate(Runtime& rt, const Json& entry, const std::string& origin) {
     BuildContext ctx(rt, origin);
-    GameObject* root = BuildEntry(ctx, entry, rt.TemplateScene(), nullptr, "");
-    ApplyPending(ctx);
+    GameObject* root = nullptr;
+    try {
+        root = BuildEntry(ctx, entry, rt.TemplateScene(), nullptr, "");
+        ApplyPending(ctx);
+    } catch (const std::exception& x) {
+        Log::ErrorF("Load error in '{}': {}; the rest of the file is left out", origin, x.what());
+    }
     return root;
 }
 
 GameObject* SceneLoader::Clone(Runtime& rt, const GameObject& original, Transform* parent,
                                const Vector3* position, const Quaternion* rotation) {
-    CloneDump dump;
-    Json entry = DumpEntry(original, dump, true);
     Scene* scene = parent ? parent->gameObject().GetScene() : &rt.ActiveScene();
     if (!scene || scene == &rt.TemplateScene()) scene = &rt.ActiveScene();
-    BuildContext ctx(rt, "copy of '" + original.Name() + "'");
-    GameObject* copy = BuildEntry(ctx, entry, *scene, parent, parent ? parent->Path() : "");
-    if (!copy) return nullptr;
+    std::vector<CloneSource> sources;
+    ListTree(original, sources);
+    std::vector<GameObject*> made;
+    made.reserve(sources.size());
+    std::vector<ClonedComponent> comps;
+    CloneMap map;
+    map.Reserve(sources.size() * 3);
+    for (const CloneSource& src : sources) {
+        GameObject* go = rt.CreateObject(src.object->Name(), scene);
+        go->MakeDormant(); // woken once the whole copy is made
+        Transform* under = src.parent < 0 ? parent : &made[static_cast<std::size_t>(src.parent)]->transform();
+        // Held inactive while it moves under a live parent, which would otherwise wake it before
+        // its components and fields exist.
+        go->SetActiveSelfDormant(false);
+        if (under) go->transform().SetParent(under, false);
+        CopyObject(*src.object, *go, map, comps);
+        made.push_back(go);
+    }
+    // Fields once every object and component exists, so that references inside the copy point
+    // into the copy.
+    map.Seal();
+    for (const ClonedComponent& c : comps)
+        for (const TypeInfo* owner = c.type; owner; owner = owner->Base())
+            for (const FieldInfo& f : owner->fields)
+                f.copy(owner->cast(c.copy), owner->cast(const_cast<Component*>(c.original)), map);
+    GameObject* copy = made.front();
     copy->SetName(original.Name() + "(Clone)");
-    // Internal references point into the copy: the ids in the dump are the originals' ids.
-    ApplyPending(ctx);
     if (position) copy->transform().SetPosition(*position);
     if (rotation) copy->transform().SetRotation(*rotation);
     Wake(rt, {copy});
@@ -347,7 +478,7 @@ GameObject* SceneLoader::Clone(Runtime& rt, const GameObject& original, Transfor
 
 Json SceneLoader::DumpObject(const GameObject& object) {
     PathDump dump;
-    return DumpEntry(object, dump, false);
+    return DumpEntry(object, dump);
 }
 
 Json SceneLoader::DumpScenes(Runtime& rt) {
@@ -360,7 +491,7 @@ Json SceneLoader::DumpScenes(Runtime& rt) {
         sj["buildIndex"] = s.BuildIndex();
         Json objects = Json::array();
         for (GameObject* r : s.RootObjects())
-            objects.push_back(DumpEntry(*r, dump, false));
+            objects.push_back(DumpEntry(*r, dump));
         sj["objects"] = std::move(objects);
         scenes.push_back(std::move(sj));
     };

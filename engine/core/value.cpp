@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace engine {
 
 ValueKind Value::Kind() const {
@@ -32,7 +34,12 @@ bool Value::ToBool(bool& ok) const {
 int Value::ToInt(bool& ok) const {
     ok = true;
     if (auto* i = std::get_if<int>(&data)) return *i;
-    if (auto* f = std::get_if<float>(&data)) return static_cast<int>(*f);
+    if (auto* f = std::get_if<float>(&data)) {
+        // Beyond int (or not a number at all) the conversion has no meaning; the call is refused.
+        if (std::isfinite(*f) && *f > -2147483904.0f && *f < 2147483648.0f) return static_cast<int>(*f);
+        ok = false;
+        return 0;
+    }
     ok = false;
     return 0;
 }

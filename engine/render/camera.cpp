@@ -9,19 +9,27 @@
 
 namespace engine {
 
+// Both read the cameras the runtime keeps as they are enabled, not the world: a game asks for
+// the main camera every frame. Among equals they come in the order they were enabled.
 Camera* Camera::Main() {
     Runtime* rt = Runtime::CurrentOrNull();
     if (!rt) return nullptr;
-    for (GameObject* go : rt->FindGameObjectsWithTag("MainCamera"))
-        for (Camera* c : go->GetComponents<Camera>())
-            if (c->IsActiveAndEnabled() && !c->IsDestroyPending()) return c;
-    return nullptr;
+    Camera* found = nullptr;
+    rt->Enabled<Camera>().ForEach([&](Camera& c) {
+        if (!found && c.Enabled() && c.CompareTag("MainCamera") && !c.IsDestroyPending() &&
+            !c.gameObject().IsDestroyPending())
+            found = &c;
+    });
+    return found;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
+    Runtime* rt = Runtime::CurrentOrNull();
+    if (!rt) return {};
     std::vector<Camera*> out;
-    for (Camera* c : FindObjectsOfType<Camera>())
-        if (c->IsActiveAndEnabled()) out.push_back(c);
+    rt->Enabled<Camera>().ForEach([&](Camera& c) {
+        if (c.Enabled() && !c.IsDestroyPending()) out.push_back(&c);
+    });
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }

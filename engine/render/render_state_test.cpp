@@ -6,6 +6,7 @@
 #include "engine/render/post_process_volume.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,25 @@ TEST_F(RenderFixture, QualityLevelsFromSettings) {
     QualitySettings::SetQualityLevel(7);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no level 7"));
+}
+
+TEST_F(RenderFixture, ScreenSettingsOutOfRangeAreLoggedWithWhatIsUsed) {
+    rt.Settings().LoadJson(Json::parse(R"({"screen": {"width": 0, "height": 4294967297, "fullScreen": "yes",
+        "resolutions": [[1280, 720], [-5, 10], [1, 1e12], "big"]},
+        "quality": {"current": 9, "levels": [{"name": "Only"}]}})"),
+                           "test");
+    EXPECT_EQ(Screen::Width(), 1920);
+    EXPECT_EQ(Screen::Height(), 1080);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "screen: width must be a whole number from 1 to 16384, found 0; 1920 is used"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "screen: height must be a whole number from 1 to 16384, found 4294967297"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "fullScreen must be true or false"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "found [-5,10]; it is left out"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "found [1,1000000000000.0]; it is left out"));
+    EXPECT_EQ(Screen::Resolutions().size(), 1u);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "quality: no level 9; level 0 is used"));
 }
 
 TEST_F(RenderFixture, VolumeProfileCopyIsItsOwn) {

@@ -1,5 +1,6 @@
 #include "engine/render/render_system.h"
 
+#include "engine/core/data_json.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -14,24 +15,44 @@ namespace {
                                   return std::make_unique<RenderSystem>();
                               }});
 
-int IntOr(const Json& j, const char* key, int fallback) {
+constexpr int kMaxScreenSide = 16384;
+
+// A whole number from `lo` to `hi` under `key`; anything else is logged and `fallback` is used.
+int IntIn(const Json& j, const char* section, const char* key, int lo, int hi, int fallback) {
     auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    if (it == j.end()) return fallback;
+    int v = 0;
+    std::string error;
+    if (codec::ReadInteger(*it, v, error) && v >= lo && v <= hi) return v;
+    Log::ErrorF("Project settings, {}: {} must be a whole number from {} to {}, found {}; {} is used",
+                section, key, lo, hi, DataJson::Quote(*it), fallback);
+    return fallback;
 }
 
 void LoadScreen(DisplayState& d, const Json& s) {
     if (!s.is_object()) return;
-    d.width = std::max(1, IntOr(s, "width", d.width));
-    d.height = std::max(1, IntOr(s, "height", d.height));
-    if (auto it = s.find("fullScreen"); it != s.end() && it->is_boolean()) d.fullScreen = it->get<bool>();
+    d.width = IntIn(s, "screen", "width", 1, kMaxScreenSide, d.width);
+    d.height = IntIn(s, "screen", "height", 1, kMaxScreenSide, d.height);
+    if (auto it = s.find("fullScreen"); it != s.end()) {
+        if (it->is_boolean())
+            d.fullScreen = it->get<bool>();
+        else
+            Log::ErrorF("Project settings, screen: fullScreen must be true or false, found {}",
+                        DataJson::Quote(*it));
+    }
     if (auto it = s.find("resolutions"); it != s.end() && it->is_array()) {
         for (const Json& r : *it) {
-            if (r.is_array() && r.size() >= 2 && r[0].is_number_integer() && r[1].is_number_integer() &&
-                r[0].get<int>() > 0 && r[1].get<int>() > 0)
-                d.resolutions.push_back({r[0].get<int>(), r[1].get<int>(), 60});
+            int w = 0, h = 0;
+            std::string error;
+            if (r.is_array() && r.size() >= 2 && codec::ReadInteger(r[0], w, error) &&
+                codec::ReadInteger(r[1], h, error) && w > 0 && h > 0 && w <= kMaxScreenSide &&
+                h <= kMaxScreenSide)
+                d.resolutions.push_back({w, h, 60});
             else
-                Log::ErrorF("Project settings, screen: a resolution must be [width, height], found {}",
-                            r.dump());
+                Log::ErrorF(
+                    "Project settings, screen: a resolution must be [width, height] from 1 to {}, found {}; "
+                    "it is left out",
+                    kMaxScreenSide, DataJson::Quote(r));
         }
     }
 }
@@ -54,14 +75,18 @@ void LoadQuality(DisplayState& d, const Json& q) {
         fallback.name = "Default";
         d.levels.push_back(fallback);
     }
-    int current = q.is_object() ? IntOr(q, "current", static_cast<int>(d.levels.size()) - 1)
-                                : static_cast<int>(d.levels.size()) - 1;
-    if (current < 0 || current >= static_cast<int>(d.levels.size())) {
-        Log::ErrorF("Project settings, quality: no level {}", current);
-        current = 0;
+    const int last = static_cast<int>(d.levels.size()) - 1;
+    int current = last;
+    if (q.is_object() && q.contains("current")) {
+        std::string error;
+        if (!codec::ReadInteger(q["current"], current, error) || current < 0 || current > last) {
+            Log::ErrorF("Project settings, quality: no level {}; level 0 is used",
+                        DataJson::Quote(q["current"]));
+            current = 0;
+        }
     }
     d.currentLevel = current;
-    d.active = d.levels[current];
+    d.active = d.levels[static_cast<std::size_t>(current)];
 }
 
 void LoadDisplay(DisplayState& d) {

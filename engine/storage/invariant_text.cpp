@@ -1,6 +1,7 @@
 #include "engine/storage/invariant_text.h"
 
 #include <array>
+#include <cmath>
 
 namespace engine {
 
@@ -30,7 +31,7 @@ template <typename T> std::optional<T> ParseReal(std::string_view text) {
     auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
     // Out of range either way (beyond the largest value, or below the smallest
     // subnormal) is an error rather than a silent infinity or zero.
-    if (ec != std::errc() || ptr != end) return std::nullopt;
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

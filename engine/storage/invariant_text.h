@@ -15,7 +15,8 @@ namespace engine {
 
 class InvariantText {
 public:
-    // Shortest text that reads back to the same value ("0.1", "1e+20", "inf", "nan").
+    // Shortest text that reads back to the same value ("0.1", "1e+20"); "inf" and "nan" for
+    // the values that are no numbers, which the parsers refuse.
     static std::string FormatFloat(float value);
     static std::string FormatDouble(double value);
 
@@ -23,7 +24,8 @@ public:
     // Any integer type (uint, long, short, byte...); a leading "+" is accepted,
     // a value out of the type's range gives nothing.
     template <std::integral T> static std::optional<T> ParseInteger(std::string_view text);
-    // Decimal or exponent form, "inf"/"infinity"/"nan" in any case; out of range gives nothing.
+    // Decimal or exponent form. Out of range gives nothing, and so do "inf", "infinity" and
+    // "nan": a number read from outside input is always finite.
     static std::optional<float> ParseFloat(std::string_view text);
     static std::optional<double> ParseDouble(std::string_view text);
     // "True" or "False" in any case.

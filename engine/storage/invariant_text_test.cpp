@@ -33,8 +33,8 @@ TEST(InvariantText, FloatsFormatShortestAndReadBack) {
     EXPECT_EQ(InvariantText::FormatFloat(12.34f), "12.34");
     EXPECT_EQ(InvariantText::FormatDouble(0.1), "0.1");
     EXPECT_EQ(InvariantText::ParseDouble(InvariantText::FormatDouble(1.0 / 3.0)), 1.0 / 3.0);
-    EXPECT_TRUE(std::isnan(*InvariantText::ParseFloat(InvariantText::FormatFloat(std::nanf("")))));
-    EXPECT_EQ(InvariantText::ParseFloat(InvariantText::FormatFloat(-INFINITY)), -INFINITY);
+    EXPECT_EQ(InvariantText::FormatFloat(std::nanf("")), "nan");
+    EXPECT_EQ(InvariantText::FormatFloat(-INFINITY), "-inf");
 }
 
 TEST(InvariantText, ParsesNumbersWholeOrNotAtAll) {
@@ -43,15 +43,19 @@ TEST(InvariantText, ParsesNumbersWholeOrNotAtAll) {
         std::optional<double> expected;
     };
     const Case cases[] = {
-        {"1.5", 1.5}, {" 1.5 ", 1.5}, {"\t-2\r\n", -2.0}, {"+3", 3.0}, {"1e3", 1000.0}, {".5", 0.5},
-        {"5.", 5.0},  {"1,5", {}},    {"", {}},           {"  ", {}},  {"1.5x", {}},    {"x1", {}},
-        {"+-1", {}},  {"--1", {}},    {"0x10", {}},       {"1 2", {}}, {"1e", {}},      {"1e400", {}},
+        {"1.5", 1.5},      {" 1.5 ", 1.5}, {"\t-2\r\n", -2.0}, {"+3", 3.0},  {"1e3", 1000.0}, {".5", 0.5},
+        {"5.", 5.0},       {"1,5", {}},    {"", {}},           {"  ", {}},   {"1.5x", {}},    {"x1", {}},
+        {"+-1", {}},       {"--1", {}},    {"0x10", {}},       {"1 2", {}},  {"1e", {}},      {"1e400", {}},
+        {"8abc", {}},      {"nan", {}},    {"NaN", {}},        {"-nan", {}}, {"inf", {}},     {"+inf", {}},
+        {"-Infinity", {}}, {"nan(1)", {}},
     };
     for (const Case& c : cases) {
         auto parsed = InvariantText::ParseDouble(c.text);
         EXPECT_EQ(parsed, c.expected) << '"' << c.text << '"';
     }
     EXPECT_EQ(InvariantText::ParseFloat("3.5e38"), std::nullopt);
+    EXPECT_EQ(InvariantText::ParseFloat("inf"), std::nullopt);
+    EXPECT_EQ(InvariantText::ParseFloat("nan"), std::nullopt);
     EXPECT_EQ(InvariantText::ParseFloat("3.4e38"), 3.4e38f);
 }
 
