@@ -116,7 +116,8 @@ TEST(PlayerBody, TheHouseWalkStandsCrouchesWalksRunsJumpsSlidesClimbsFallsHidesC
     float hurt = 100 - run.At(13.5f).health;
     EXPECT_NEAR(hurt, 5 * 4.8f, 2.0f);
     EXPECT_EQ(hurt, 100 - run.moments.back().health) << "hurt once";
-    // The landing's two sounds: 0.5 then 0.4 loud, different clips of the floor.
+    // The landing's two sounds: 0.5 then 0.4 loud, clips of the floor. (They may be the same
+    // clip: the one picker also chose a crouching step in between.)
     std::vector<AudioLogEntry> landing;
     for (const AudioLogEntry& e : AudioLog::Current().Entries())
         if (e.event == AudioEvent::Start && e.time > 12.5 && e.time < 13.6 && e.source == "Player" &&
@@ -126,7 +127,6 @@ TEST(PlayerBody, TheHouseWalkStandsCrouchesWalksRunsJumpsSlidesClimbsFallsHidesC
     EXPECT_FLOAT_EQ(landing[0].volume, 0.5f);
     EXPECT_FLOAT_EQ(landing[1].volume, 0.4f);
     EXPECT_NEAR(landing[1].time - landing[0].time, 0.12, 0.021);
-    EXPECT_NE(landing[0].clip, landing[1].clip);
     EXPECT_EQ(landing[0].clip.rfind("step_wood", 0), 0u);
 
     // Standing again before the vent: "Crawl in" shows, and a second after the tap the player
