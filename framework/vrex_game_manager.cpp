@@ -102,6 +102,9 @@ VREX_REFLECT(Vrex_GameManager) {
     t.Field("uiInteractive", &G::uiInteractive);
     t.Field("buttonClickSound", &G::buttonClickSound);
     t.Field("btClickSudioSource", &G::btClickSudioSource);
+    t.Field("HideInCubboards_Bt", &G::HideInCubboards_Bt);
+    t.Field("trrigerCubboard_Obj", &G::trrigerCubboard_Obj);
+    t.Field("fade_Obj", &G::fade_Obj);
     t.Field("laughButton", &G::laughButton);
     t.Field("freezeButton", &G::freezeButton);
     t.Field("shockButton", &G::shockButton);

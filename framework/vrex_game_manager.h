@@ -136,6 +136,11 @@ public:
     engine::Handle<engine::AudioClip> buttonClickSound;
     engine::Handle<engine::AudioSource> btClickSudioSource;
 
+    // ---- cupboard hiding and the screen fade, reached by the player controller
+    GameObjectRef HideInCubboards_Bt;
+    GameObjectRef trrigerCubboard_Obj;
+    GameObjectRef fade_Obj;
+
     // ---- the ability buttons, reached by the reward dispatch
     GameObjectRef laughButton;
     GameObjectRef freezeButton;

@@ -43,4 +43,29 @@ inline Vector3 Up() {
     return {0, 1, 0};
 }
 
+// The nearest whole number; a value halfway between two goes to the even one (2.5 -> 2,
+// 3.5 -> 4, -2.5 -> -2), where std::round would go away from zero.
+inline float RoundHalfToEven(float value) {
+    float below = std::floor(value);
+    float fraction = value - below;
+    if (fraction < 0.5f) return below;
+    if (fraction > 0.5f) return below + 1;
+    return std::fmod(below, 2.0f) == 0 ? below : below + 1;
+}
+
+// `current` moved toward `target` by at most `maxDistanceDelta`, never past it.
+inline Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
+    Vector3 delta = target - current;
+    float distance = glm::length(delta);
+    if (distance <= maxDistanceDelta || distance == 0) return target;
+    return current + delta / distance * maxDistanceDelta;
+}
+
+// `v` shortened to `maxLength` when it is longer; its direction is kept.
+inline Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
+    float length = glm::length(v);
+    if (length <= maxLength || length == 0) return v;
+    return v / length * maxLength;
+}
+
 } // namespace engine

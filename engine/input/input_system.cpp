@@ -282,7 +282,8 @@ bool InputSystem::Apply(const InputEvent& e) {
         t.position = e.position;
         touches.push_back(t);
         if (primary && simulateMouseWithTouches) {
-            pointerDelta += e.position - rawPointer;
+            // A finger landing is not a drag: the pointer jumps there without a movement, or
+            // every tap on an on-screen button would turn the view by the jump.
             rawPointer = pointer = e.position;
             SetKeyState(KeyCode::Mouse0, true);
         }

@@ -167,3 +167,20 @@ TEST(InputAxes, SettingsReplaceTheDefaultsAndBadEntriesAreSkipped) {
     EXPECT_EQ(ParseInputAxes(Json()).size(), DefaultInputAxes().size());
     Log::SetConsoleEnabled(true);
 }
+
+TEST_F(InputFixture, ATapMovesNoLookAxisAndADragDoes) {
+    in.MovePointer({960, 540});
+    Frame();
+    in.BeginTouch(0, {1500, 160});
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0)
+        << "a finger landing far from the last pointer is no movement";
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 0);
+    EXPECT_EQ(Input::MousePosition(), Vector3(1500, 160, 0));
+    in.MoveTouch(0, {1510, 160});
+    Frame();
+    EXPECT_NEAR(Input::GetAxis("Mouse X"), 1.0f, 1e-5) << "dragging it is";
+    in.EndTouch(0, {1510, 160});
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0);
+}

@@ -139,10 +139,16 @@ struct LineParser {
             return true;
         }
         if (kind == "axis") {
-            std::string_view name;
-            if (!Word(name, "axis name") || !Float(e.value, "axis value") || !End()) return false;
+            // Axis names may hold blanks ("Mouse X"): every word but the last is the name.
+            if (w.size() < at + 2) return Fail("missing axis name or value");
+            std::string name;
+            while (at + 1 < w.size()) {
+                if (!name.empty()) name += ' ';
+                name += w[at++];
+            }
+            if (!Float(e.value, "axis value") || !End()) return false;
             e.kind = K::VirtualAxis;
-            e.name = std::string(name);
+            e.name = std::move(name);
             out.push_back(e);
             return true;
         }

@@ -183,6 +183,17 @@ TEST(TerminalInput, TypedBytesBecomeKeyTaps) {
     Log::SetConsoleEnabled(true);
 }
 
+TEST_F(TimelineFixture, AxisNamesMayHoldBlanks) {
+    auto t =
+        InputTimeline::Parse("frame 1 axis Mouse X 0.5\nframe 1 axis Mouse Y -1\nframe 2 axis Mouse X\n");
+    ASSERT_EQ(t.errors.size(), 1u) << "a value is still needed";
+    EXPECT_EQ(t.errors[0].line, 3);
+    in.AddSource(std::make_unique<InputTimelineSource>(std::move(t)));
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.5f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -1.0f);
+}
+
 TEST(TerminalInput, OtherKeysEscapeSequencesAreIgnoredWhole) {
     std::string pending;
     // F5, an arrow in application mode, Ctrl+Right, Shift+Tab, Home.

@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/ray.h"
 
 #include <limits>
 #include <optional>
@@ -20,12 +21,6 @@ class Collider;
 class Rigidbody;
 class GameObject;
 class Transform;
-
-struct Ray {
-    Vector3 origin{0, 0, 0};
-    Vector3 direction{0, 0, 1};
-    Vector3 GetPoint(float distance) const { return origin + glm::normalize(direction) * distance; }
-};
 
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 

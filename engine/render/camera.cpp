@@ -57,7 +57,7 @@ Vector2 Camera::HalfExtentAt(float distance) const {
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    Vector3 local = transform().InverseTransformDirection(world - transform().Position());
+    Vector3 local = glm::inverse(ViewRotation()) * (world - ViewPosition());
     // A point at the eye has no projection; keep it finite at the centre.
     float z = local.z;
     Vector2 half = HalfExtentAt(std::abs(z) < 1e-6f ? 1e-6f : z);
@@ -84,7 +84,7 @@ Vector3 Camera::ViewportToLocal(const Vector3& v) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
-    return transform().Position() + transform().TransformDirection(ViewportToLocal(v));
+    return ViewPosition() + ViewRotation() * ViewportToLocal(v);
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const {
@@ -93,7 +93,7 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const {
 
 Ray Camera::ViewportPointToRay(const Vector3& v) const {
     Vector3 nearPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane});
-    if (orthographic) return Ray(nearPoint, transform().Forward());
+    if (orthographic) return Ray(nearPoint, ViewForward());
     Vector3 farPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane + 1});
     return Ray(nearPoint, farPoint - nearPoint);
 }
@@ -103,11 +103,24 @@ Ray Camera::ScreenPointToRay(const Vector3& s) const {
 }
 
 bool Camera::CanSee(const Vector3& world, float radius) const {
-    Vector3 local = transform().InverseTransformDirection(world - transform().Position());
+    Vector3 local = glm::inverse(ViewRotation()) * (world - ViewPosition());
     float farLimit = farClipPlane;
     if (local.z + radius < nearClipPlane || local.z - radius > farLimit) return false;
     Vector2 half = HalfExtentAt(std::max(local.z, nearClipPlane));
     return std::abs(local.x) <= half.x + radius && std::abs(local.y) <= half.y + radius;
+}
+
+void Camera::SetViewOffset(const Vector3& position, const Quaternion& rotation) {
+    viewOffsetPosition = position;
+    viewOffsetRotation = rotation;
+}
+
+Vector3 Camera::ViewPosition() const {
+    return transform().Position() + transform().Rotation() * viewOffsetPosition;
+}
+
+Quaternion Camera::ViewRotation() const {
+    return transform().Rotation() * viewOffsetRotation;
 }
 
 VREX_REFLECT(Camera) {

@@ -28,6 +28,17 @@ public:
     std::vector<Handle<Camera>> cameraStack; // overlays drawn on this base camera
     std::vector<float> layerCullDistances = std::vector<float>(32, 0.0f); // 0: the far plane
 
+    // An offset on top of the object's own pose, in the object's frame, that the view is taken
+    // from. Effects that only wobble the view (camera shakes) write it, so that they never fight
+    // what turns and moves the object itself (the look, the lean).
+    Vector3 viewOffsetPosition{0, 0, 0};
+    Quaternion viewOffsetRotation{1, 0, 0, 0};
+    void SetViewOffset(const Vector3& position, const Quaternion& rotation);
+    // Where the view is taken from: the object's pose with the offset applied.
+    Vector3 ViewPosition() const;
+    Quaternion ViewRotation() const;
+    Vector3 ViewForward() const { return ViewRotation() * Vector3(0, 0, 1); }
+
     // The first enabled camera of an active object tagged "MainCamera", or null.
     static Camera* Main();
     // Every enabled camera of an active object, by depth.

@@ -107,3 +107,21 @@ TEST_F(CameraFixture, OrthographicRaysAreParallel) {
     ExpectNear(b.origin - a.origin, {4, 4, 0});
     ExpectNear(cam->WorldToViewportPoint({2, -2, 0}), {1, 0, 10});
 }
+
+TEST_F(CameraFixture, AViewOffsetMovesTheViewWithoutTouchingTheObject) {
+    Camera* cam = MakeCamera({0, 1, 0}, {0, 90, 0});
+    Vector3 ahead = cam->ViewportToWorldPoint({0.5f, 0.5f, 5});
+    ExpectNear(ahead, {5, 1, 0});
+    // Half a unit up and a 10 degree turn, in the camera's own frame.
+    cam->SetViewOffset({0, 0.5f, 0}, EulerToQuaternion({0, 10, 0}));
+    ExpectNear(cam->ViewPosition(), {0, 1.5f, 0});
+    Vector3 shaken = cam->ViewportToWorldPoint({0.5f, 0.5f, 5});
+    ExpectNear(shaken, Vector3(0, 1.5f, 0) + EulerToQuaternion({0, 100, 0}) * Vector3(0, 0, 5));
+    Vector3 back = cam->WorldToViewportPoint(shaken);
+    ExpectNear(back, {0.5f, 0.5f, 5});
+    ExpectNear(cam->transform().Position(), {0, 1, 0});
+    ExpectNear(cam->transform().EulerAngles(), {0, 90, 0});
+    cam->SetViewOffset({0, 0, 0}, Quaternion(1, 0, 0, 0));
+    EXPECT_EQ(cam->ViewPosition(), cam->transform().Position()) << "the view returns exactly to rest";
+    EXPECT_EQ(cam->ViewRotation(), cam->transform().Rotation());
+}
