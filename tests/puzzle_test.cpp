@@ -43,13 +43,19 @@ struct House {
         ASSERT_NE(input, nullptr);
         input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, "script")));
         ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
-        // The house's player view: the camera the puzzle ray follows.
+        // The house's player view, which the puzzle ray follows, turned round to the puzzle
+        // behind the player's start.
         if (!Camera::Main()) {
             GameObject* view = f.rt->CreateObject("PlayerView");
             view->SetTag("MainCamera");
             view->transform().SetPosition({0, 1.6f, 0});
+            view->transform().SetEulerAngles({0, 180, 0});
             view->AddComponent<Camera>();
-            if (GameObject* ray = f.rt->Find("puzzleRaycast", true)) ray->transform().SetParent(&view->transform());
+            if (GameObject* ray = f.rt->Find("puzzleRaycast", true)) {
+                ray->transform().SetParent(&view->transform());
+                ray->transform().SetLocalPosition({0, 0, 0});
+                ray->transform().SetLocalRotation(Quaternion(1, 0, 0, 0));
+            }
         }
         if (mode == Mode::Touch) Manager()->b_DesktopInputs = false;
     }
