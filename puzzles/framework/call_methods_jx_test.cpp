@@ -140,7 +140,8 @@ TEST(MethodLists, EntriesWithMissingPartsAreLoggedAndSkippedByEveryOperation) {
     EXPECT_EQ(l.calls.Call_A_Method_Only_String(list, "default"), "default");
     l.calls.Call_A_Method_ObjectLoadData(list, "x");
     l.calls.Call_A_Method_F_ResetPuzzle(list, "x");
-    EXPECT_TRUE(l.target->calls.empty());
+    EXPECT_EQ(l.target->calls, (std::vector<std::string>{"load x", "reset"}))
+        << "only the fixed names reach the entry whose own method is missing";
     EXPECT_TRUE(l.f.log.Contains(engine::LogLevel::Error, "no component type named 'NoSuchType'"));
     EXPECT_TRUE(l.f.log.Contains(engine::LogLevel::Error, "the object has no PuzzleStepRunner component"));
     EXPECT_TRUE(l.f.log.Contains(engine::LogLevel::Error, "ListTarget has no method 'NoSuchMethod'"));
