@@ -198,19 +198,12 @@ void C::saveSystemInitSceneObject(std::string s) {
     std::vector<std::string> parts = Split(s, '_');
     std::string state = "SaveDoesntExist";
     if (!s.empty()) {
-        if (inGameCylinderPositionList.empty()) inGameCylinderPositionList.assign(CylinderPositionList.size(), 0);
-        // A record from outside: each position is range-checked, and one that can't be read
-        // keeps the ring at its start position.
-        for (std::size_t i = 0; i < inGameCylinderPositionList.size(); ++i) {
-            int p = 0;
-            bool ok = i + 1 < parts.size() && ParseInt(parts[i + 1], p) && p >= 0 && p < HowManyCylinderPosition;
-            if (!ok) {
-                Log::WarningF("Rings puzzle '{}': the record has no position for ring {}; it starts at its start",
-                              gameObject().Name(), i);
-                p = i < CylinderPositionList.size() ? CylinderPositionList[i] : 0;
-            }
-            inGameCylinderPositionList[i] = p;
-        }
+        std::vector<std::size_t> unreadable;
+        // The record comes from outside: a position that can't be read keeps its ring at the start.
+        inGameCylinderPositionList = ReadPositions(s, CylinderPositionList, HowManyCylinderPosition, unreadable);
+        for (std::size_t i : unreadable)
+            Log::WarningF("Rings puzzle '{}': the record has no position for ring {}; it starts at its start",
+                          gameObject().Name(), i);
         state = "SaveExist";
     }
     initCurrentPosition(state);
@@ -220,6 +213,22 @@ void C::saveSystemInitSceneObject(std::string s) {
     } else if (conditionsToAccessThePuzzle_Jx* access = _conditionsToAccessThePuzzle.Get()) {
         access->checkAccessAllowed();
     }
+}
+
+std::vector<int> C::ReadPositions(const std::string& record, const std::vector<int>& startPositions, int positions,
+                                  std::vector<std::size_t>& unreadable) {
+    std::vector<std::string> parts = Split(record, '_');
+    std::vector<int> out(startPositions.size(), 0);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        int p = 0;
+        if (i + 1 < parts.size() && ParseInt(parts[i + 1], p) && p >= 0 && p < positions) {
+            out[i] = p;
+        } else {
+            out[i] = startPositions[i];
+            unreadable.push_back(i);
+        }
+    }
+    return out;
 }
 
 void C::initCurrentPosition(const std::string& state) {

@@ -68,6 +68,11 @@ public:
     void moveCylinder(engine::Transform* objPIVOT, int number);
     void initCurrentPosition(const std::string& s_SaveState);
 
+    // The positions of a record, one per start position: each one range-checked, and one that
+    // can't be read is the ring's start position (its index goes to `unreadable`).
+    static std::vector<int> ReadPositions(const std::string& record, const std::vector<int>& startPositions,
+                                          int positions, std::vector<std::size_t>& unreadable);
+
     void Start() override;
     void Update() override;
 
