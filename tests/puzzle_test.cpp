@@ -18,7 +18,10 @@
 #include "player/mouse_look.h"
 #include "player/player_controller.h"
 #include "puzzles/framework/actions_when_puzzle_is_solved_jx.h"
+#include "puzzles/framework/canvas_d_jx.h"
 #include "puzzles/framework/conditions_to_access_the_puzzle_jx.h"
+#include "puzzles/framework/menu_manager_jx.h"
+#include "puzzles/framework/qv_clue_jx.h"
 #include "puzzles/framework/qv_global_puzzle_manager_jx.h"
 #include "puzzles/framework/qv_puzzle_detector_jx.h"
 #include "puzzles/framework/qv_puzzle_raycast_jx.h"
@@ -90,36 +93,40 @@ std::string Errors(const LogCapture& log) {
 }
 
 std::string Script(Mode mode) {
-    if (mode == Mode::Desktop) {
-        auto text = Files::ReadAllText(engine::testing::SourcePath("data/demo/input/puzzle.txt"));
-        return text ? text.Value() : std::string();
-    }
-    // On a phone: the on-screen button enters, taps turn the rings.
-    return "at 0.5 touch begin 0 960 240\nat 0.55 touch end 0 960 240\n"
-           "at 1.0 touch begin 0 679 540\nat 1.05 touch end 0 679 540\n"
-           "at 1.4 touch begin 0 960 540\nat 1.45 touch end 0 960 540\n"
-           "at 1.8 touch begin 0 1241 540\nat 1.85 touch end 0 1241 540\n";
+    auto text = Files::ReadAllText(engine::testing::SourcePath(mode == Mode::Desktop ? "data/demo/input/puzzle.txt"
+                                                                                     : "data/demo/input/puzzle_touch.txt"));
+    return text ? text.Value() : std::string();
 }
 
 class RingsInTheHouse : public ::testing::TestWithParam<Mode> {};
 
 } // namespace
 
-TEST_P(RingsInTheHouse, IsFoundEnteredSolvedLeftSavedAndFoundSolvedAfterARestart) {
+TEST_P(RingsInTheHouse, IsFoundEnteredPlayedSolvedLeftSavedAndFoundSolvedAfterARestart) {
+    const bool touch = GetParam() == Mode::Touch;
     House h(GetParam());
     h.Load(Script(GetParam()));
+    // The kit's menu: P opens it and pauses the puzzles, P closes it.
+    auto* pages = h.Obj("KitMenu")->GetComponent<Menu_Manager_Jx>();
     h.TimeTo(0.3f);
-    // Found: the ray aims at the detector, nothing is entered yet.
+    EXPECT_EQ(pages->CurrentPage, 0);
+    EXPECT_TRUE(h.Manager()->b_Pause);
+    h.TimeTo(0.45f);
+    EXPECT_EQ(pages->CurrentPage, 2);
+    EXPECT_FALSE(h.Manager()->b_Pause);
+    // Found: the ray aims at the detector, nothing is entered yet; the developer key did nothing.
     ASSERT_NE(h.Ray(), nullptr);
     EXPECT_EQ(h.Manager()->currentPuzzle.Get(), h.Detector());
     EXPECT_FALSE(h.Access()->b_PuzzleIsActivated);
     EXPECT_FALSE(h.PuzzleCamera()->gameObject().ActiveSelf());
+    EXPECT_FALSE(CanvasD_Jx::Unlocked());
+    EXPECT_EQ(h.Obj("btn_PuzzleMobile")->ActiveSelf(), touch) << "the enter button is for touch input";
     Camera* playerView = h.Ray()->objMainCamera.Get();
     ASSERT_NE(playerView, nullptr);
-    EXPECT_NEAR(h.OnScreen("Part").x, 679, 2) << "the script clicks the rings where the puzzle camera shows them";
+    EXPECT_NEAR(h.OnScreen("Part").x, 679, 2) << "the scripts click the rings where the puzzle camera shows them";
 
-    // Entered: the puzzle camera on, the player's off, the player locked and safe, play one end
-    // of frame later.
+    // Entered: the puzzle camera on, the player's off, the player locked and safe, the enter
+    // list run through the method lists; play starts one end of frame later.
     h.TimeTo(0.7f);
     EXPECT_TRUE(h.PuzzleCamera()->gameObject().ActiveSelf());
     EXPECT_FALSE(playerView->Enabled());
@@ -127,37 +134,70 @@ TEST_P(RingsInTheHouse, IsFoundEnteredSolvedLeftSavedAndFoundSolvedAfterARestart
     EXPECT_TRUE(h.Locked());
     EXPECT_TRUE(Constants::isPlayerInSafeZone);
     EXPECT_EQ(h.Manager()->currentPuzzleWithNoFocus.Get(), h.Detector());
+    EXPECT_FALSE(h.Obj("GameplayButtons")->ActiveSelf()) << "the game's HUD is hidden";
+    EXPECT_EQ(Cursor::LockState(), touch ? Cursor::LockState() : CursorLockMode::Confined);
 
-    // Played: the first ring turns the second with it.
-    h.TimeTo(1.2f);
-    EXPECT_EQ(h.Rings()->inGameCylinderPositionList, (std::vector<int>{1, 1, 0}));
+    // Played: a ring turns; the reset button puts it back; the clue button.
+    h.TimeTo(0.9f);
+    EXPECT_EQ(h.Rings()->inGameCylinderPositionList, (std::vector<int>{0, 0, 1}));
+    h.TimeTo(1.1f);
+    EXPECT_EQ(h.Rings()->inGameCylinderPositionList, (std::vector<int>{0, 0, 0}));
+    EXPECT_TRUE(h.f.log.Contains("Reset"));
+    h.TimeTo(1.3f);
+    EXPECT_EQ(h.f.log.Contains("Clue works only on Mobile. More information in the documentation."), !touch);
+    EXPECT_EQ(h.Manager()->b_IsClueActivated, touch);
+    if (touch) {
+        // The clue page: shown, paged to the locked clue, unlocked a second after the press.
+        auto* clues = h.Obj("ClueBox")->GetComponent<Qv_Clue_Jx>();
+        EXPECT_EQ(h.Obj("Count")->GetComponent<Text>()->GetText(), "1/2");
+        h.TimeTo(1.5f);
+        EXPECT_EQ(h.Obj("Count")->GetComponent<Text>()->GetText(), "2/2");
+        EXPECT_TRUE(h.Obj("Padlock")->ActiveSelf());
+        h.TimeTo(2.5f);
+        EXPECT_TRUE(clues->clueList[1].b_Lock);
+        h.TimeTo(2.7f);
+        EXPECT_FALSE(clues->clueList[1].b_Lock);
+        EXPECT_EQ(h.Obj("ClueText")->GetComponent<Text>()->GetText(), "Count the marks: one, two, one.");
+        h.TimeTo(2.9f);
+        EXPECT_FALSE(h.Manager()->b_IsClueActivated);
+    }
+    const float solvedAt = touch ? 3.6f : 2.0f;
+    h.TimeTo(solvedAt - 0.1f);
+    EXPECT_EQ(h.Rings()->inGameCylinderPositionList, (std::vector<int>{1, 2, 0})) << "the first ring turned the second";
 
     // Solved: the sequence, the state sprite, the light and its completion, the count.
-    h.TimeTo(1.9f);
+    h.TimeTo(solvedAt + 0.1f);
     EXPECT_TRUE(h.Rings()->b_PuzzleSolved);
     EXPECT_TRUE(FindObjectOfType<actionsWhenPuzzleIsSolved_Jx>()->b_actionsWhenPuzzleIsSolved);
     auto* sprite = h.Obj("Sprite_PuzzleState")->GetComponent<SpriteRenderer>();
     ASSERT_TRUE(sprite->sprite);
     EXPECT_EQ(sprite->sprite->Name(), "PuzzleSolved");
     EXPECT_EQ(StoredSettings::GetInt("Puzzle1"), 1) << "the light reports the completion to the house";
+    h.TimeTo(solvedAt + 0.3f);
     EXPECT_EQ(StoredSettings::GetInt("Completion"), 1);
     EXPECT_EQ(h.Obj("Completion")->GetComponent<Text>()->GetText(), "Completion: 1/1");
 
     // Left: the sequence leads out; the player's view is back, the player unlocked.
-    h.TimeTo(2.6f);
+    h.TimeTo(solvedAt + 0.8f);
     EXPECT_TRUE(playerView->Enabled());
     EXPECT_FALSE(h.PuzzleCamera()->gameObject().ActiveSelf());
     EXPECT_FALSE(h.Access()->b_PuzzleIsActivated);
     EXPECT_FALSE(h.Manager()->currentPuzzleWithNoFocus);
     EXPECT_FALSE(h.Locked());
     EXPECT_FALSE(Constants::isPlayerInSafeZone);
+    EXPECT_TRUE(h.Obj("GameplayButtons")->ActiveSelf());
 
-    // Saved: the scene's record holds the solved rings and the clue box.
+    // The one puzzle of the house counted, the kit's end page opens.
+    h.TimeTo(solvedAt + 1.0f);
+    EXPECT_EQ(h.Obj("KitMenu")->GetComponent<Menu_Manager_Jx>()->CurrentPage, 1);
+    EXPECT_TRUE(h.Obj("EndPage")->ActiveSelf());
+
+    // Saved: the scene's record holds the solved rings and the clue box's flags.
     auto file = Files::ReadAllText(Files::Join(Application::PersistentDataPath(), "0_Puzzles_1.dat"));
     ASSERT_TRUE(file);
-    EXPECT_EQ(file.Value(), R"({"data":"T_1_2_1_:T_F_T_:"})");
+    EXPECT_EQ(file.Value(), touch ? R"({"data":"T_1_2_1_:T_F_F_:"})" : R"({"data":"T_1_2_1_:T_F_T_:"})");
 
-    // Restarted: the rings come back solved, without playing the sequence again.
+    // Restarted: the rings come back solved without the sequence; the clue flags come back.
     h.f.Restart();
     Constants::isPlayerInSafeZone = false;
     ASSERT_NE(h.f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
@@ -168,6 +208,7 @@ TEST_P(RingsInTheHouse, IsFoundEnteredSolvedLeftSavedAndFoundSolvedAfterARestart
     EXPECT_TRUE(rings->b_PuzzleSolved);
     EXPECT_EQ(rings->inGameCylinderPositionList, (std::vector<int>{1, 2, 1}));
     EXPECT_EQ(h.Obj("Sprite_PuzzleState")->GetComponent<SpriteRenderer>()->sprite->Name(), "PuzzleSolved");
+    EXPECT_EQ(h.Obj("ClueBox")->GetComponent<Qv_Clue_Jx>()->clueList[1].b_Lock, !touch);
     EXPECT_EQ(StoredSettings::GetInt("Completion"), 1) << "a restored puzzle is not counted again";
 }
 
