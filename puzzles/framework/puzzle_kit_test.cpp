@@ -45,7 +45,7 @@ VREX_REFLECT(PuzzleGate) {
     t.Method("Refused", &PuzzleGate::Refused);
 }
 
-TEST(PuzzleEntry, TheRayFindsTheDetectorOnlyWithAClearViewAndKeepsTheFirstOneFound) {
+TEST(PuzzleEntry, TheRayFindsTheDetectorOnlyWithAClearView) {
     engine::Json wall = engine::Json::array(
         {{{"name", "Wall"},
           {"position", {0, 1.6, -1}},
@@ -65,6 +65,44 @@ TEST(PuzzleEntry, TheRayFindsTheDetectorOnlyWithAClearViewAndKeepsTheFirstOneFou
     // The validation key without an aimed puzzle enters nothing.
     k.Tap(KeyCode::Mouse0);
     EXPECT_FALSE(k.PuzzleCamera()->gameObject().ActiveSelf());
+}
+
+TEST(PuzzleEntry, TurningStraightToAnotherDetectorKeepsTheFirstUntilAFrameFindsNone) {
+    engine::Json other = engine::Json::array(
+        {{{"name", "OtherDetector"},
+          {"layer", "puzzleRay"},
+          {"position", {1.0, 1.5, -2.5}},
+          {"components",
+           {{{"type", "BoxCollider"}, {"fields", {{"size", {0.8, 1.2, 0.4}}, {"isTrigger", true}}}},
+            {{"type", "Qv_PuzzleDetector_Jx"}}}}}});
+    PuzzleKitScene k(false, other);
+    auto* second = k.Obj("OtherDetector")->GetComponent<Qv_PuzzleDetector_Jx>();
+    k.f.Frames(2);
+    ASSERT_EQ(k.Manager()->currentPuzzle.Get(), k.Detector());
+    k.view->transform().SetEulerAngles({0, 158.2f, 0});
+    k.f.Frames(2);
+    EXPECT_EQ(k.Manager()->currentPuzzle.Get(), k.Detector()) << "sticky while a detector is hit";
+    k.view->transform().SetEulerAngles({0, 90, 0});
+    k.f.Frames(1);
+    EXPECT_FALSE(k.Manager()->currentPuzzle);
+    k.view->transform().SetEulerAngles({0, 158.2f, 0});
+    k.f.Frames(1);
+    EXPECT_EQ(k.Manager()->currentPuzzle.Get(), second);
+}
+
+TEST(PuzzleEntry, LeavingGivesThePlayerViewBackAtOnceAndClearsTheStateAtTheEndOfTheFrame) {
+    PuzzleKitScene k;
+    k.Enter();
+    k.Detector()->Qv_DeactivatePuzzle();
+    EXPECT_TRUE(k.PlayerCamera()->Enabled());
+    EXPECT_TRUE(k.PuzzleCamera()->gameObject().ActiveSelf());
+    EXPECT_EQ(k.Manager()->currentPuzzleWithNoFocus.Get(), k.Detector());
+    EXPECT_TRUE(k.Access()->b_PuzzleIsActivated);
+    k.f.Frames(1);
+    EXPECT_FALSE(k.PuzzleCamera()->gameObject().ActiveSelf());
+    EXPECT_FALSE(k.Manager()->currentPuzzleWithNoFocus);
+    EXPECT_FALSE(k.Access()->b_PuzzleIsActivated);
+    EXPECT_FALSE(Constants::isPlayerInSafeZone);
 }
 
 TEST(PuzzleEntry, EnteringSwitchesCamerasLocksThePlayerAndPlaysFromTheEndOfTheFrame) {
