@@ -64,7 +64,9 @@ struct House {
     }
     Qv_GlobalPuzzleManager_Jx* Manager() { return Qv_GlobalPuzzleManager_Jx::instance.Get(); }
     cylinderPuzzle_Jx* Rings() { return FindObjectOfType<cylinderPuzzle_Jx>(true); }
-    conditionsToAccessThePuzzle_Jx* Access() { return FindObjectOfType<conditionsToAccessThePuzzle_Jx>(true); }
+    conditionsToAccessThePuzzle_Jx* Access() {
+        return FindObjectOfType<conditionsToAccessThePuzzle_Jx>(true);
+    }
     Qv_PuzzleDetector_Jx* Detector() { return FindObjectOfType<Qv_PuzzleDetector_Jx>(true); }
     Qv_PuzzleRaycast_Jx* Ray() { return FindObjectOfType<Qv_PuzzleRaycast_Jx>(true); }
     Camera* PuzzleCamera() { return Detector()->puzzleCamera.Get(); }
@@ -93,8 +95,8 @@ std::string Errors(const LogCapture& log) {
 }
 
 std::string Script(Mode mode) {
-    auto text = Files::ReadAllText(engine::testing::SourcePath(mode == Mode::Desktop ? "data/demo/input/puzzle.txt"
-                                                                                     : "data/demo/input/puzzle_touch.txt"));
+    auto text = Files::ReadAllText(engine::testing::SourcePath(
+        mode == Mode::Desktop ? "data/demo/input/puzzle.txt" : "data/demo/input/puzzle_touch.txt"));
     return text ? text.Value() : std::string();
 }
 
@@ -123,7 +125,8 @@ TEST_P(RingsInTheHouse, IsFoundEnteredPlayedSolvedLeftSavedAndFoundSolvedAfterAR
     EXPECT_EQ(h.Obj("btn_PuzzleMobile")->ActiveSelf(), touch) << "the enter button is for touch input";
     Camera* playerView = h.Ray()->objMainCamera.Get();
     ASSERT_NE(playerView, nullptr);
-    EXPECT_NEAR(h.OnScreen("Part").x, 679, 2) << "the scripts click the rings where the puzzle camera shows them";
+    EXPECT_NEAR(h.OnScreen("Part").x, 679, 2)
+        << "the scripts click the rings where the puzzle camera shows them";
 
     // Entered: the puzzle camera on, the player's off, the player locked and safe, the enter
     // list run through the method lists; play starts one end of frame later.
@@ -163,7 +166,8 @@ TEST_P(RingsInTheHouse, IsFoundEnteredPlayedSolvedLeftSavedAndFoundSolvedAfterAR
     }
     const float solvedAt = touch ? 3.6f : 2.0f;
     h.TimeTo(solvedAt - 0.1f);
-    EXPECT_EQ(h.Rings()->inGameCylinderPositionList, (std::vector<int>{1, 2, 0})) << "the first ring turned the second";
+    EXPECT_EQ(h.Rings()->inGameCylinderPositionList, (std::vector<int>{1, 2, 0}))
+        << "the first ring turned the second";
 
     // Solved: the sequence, the state sprite, the light and its completion, the count.
     h.TimeTo(solvedAt + 0.1f);

@@ -27,6 +27,7 @@ void PuzzleCompleteManager::ChangeEmmission(bool power) {
     for (auto& obj : emmissionObj) {
         engine::GameObject* o = obj.Get();
         auto* r = o ? o->GetComponent<engine::MeshRenderer>() : nullptr;
-        if (engine::Material* m = r ? r->GetMaterial() : nullptr) m->SetColor("_EmissionColor", power ? glow : dark);
+        if (engine::Material* m = r ? r->GetMaterial() : nullptr)
+            m->SetColor("_EmissionColor", power ? glow : dark);
     }
 }

@@ -22,8 +22,8 @@ std::optional<Resolved> Resolve(const Entry& e, std::string_view methodName) {
     if (!target) return std::nullopt;
     const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(e.scriptRef);
     if (!type || type->kind != engine::TypeKind::Component) {
-        Log::ErrorF("Method list entry on '{}': no component type named '{}' ({})", target->Name(), e.scriptRef,
-                    methodName);
+        Log::ErrorF("Method list entry on '{}': no component type named '{}' ({})", target->Name(),
+                    e.scriptRef, methodName);
         return std::nullopt;
     }
     Resolved r;
@@ -34,13 +34,14 @@ std::optional<Resolved> Resolve(const Entry& e, std::string_view methodName) {
             break;
         }
     if (!r.component) {
-        Log::ErrorF("Method list entry on '{}': the object has no {} component ({})", target->Name(), type->name,
-                    methodName);
+        Log::ErrorF("Method list entry on '{}': the object has no {} component ({})", target->Name(),
+                    type->name, methodName);
         return std::nullopt;
     }
     r.method = type->FindMethod(methodName);
     if (!r.method) {
-        Log::ErrorF("Method list entry on '{}': {} has no method '{}'", target->Name(), type->name, methodName);
+        Log::ErrorF("Method list entry on '{}': {} has no method '{}'", target->Name(), type->name,
+                    methodName);
         return std::nullopt;
     }
     return r;
@@ -190,7 +191,8 @@ std::string CallMethods_Jx::Call_A_Method_Only_String_SaveData(const MethodsList
     return CollectStrings(list, defaultResult, &name);
 }
 
-void CallMethods_Jx::Call_A_Method_ObjectLoadData(const MethodsListEntries& list, const std::string& s_Value) const {
+void CallMethods_Jx::Call_A_Method_ObjectLoadData(const MethodsListEntries& list,
+                                                  const std::string& s_Value) const {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].obj) CallWithString(list[i], "saveSystemInitSceneObject", s_Value);
 }
@@ -208,9 +210,8 @@ void CallMethods_Jx::Call_A_Method_WithSpecificStringArgument(const MethodsListE
         if (list[i].obj) CallWithString(list[i], list[i].methodInfoName, s_Value);
 }
 
-engine::Routine CallMethods_Jx::CallAllTheMethodsOneByOne(MethodsListEntries list) {
-    CallMethods_Jx calls;
+engine::Routine CallMethods_Jx::CallAllTheMethodsOneByOne(MethodsListEntries list) const {
     for (std::size_t i = 0; i < list.size(); ++i)
-        while (!calls.Call_One_Bool_Method(list, static_cast<int>(i)))
+        while (!Call_One_Bool_Method(list, static_cast<int>(i)))
             co_await engine::WaitForNextFrame();
 }

@@ -21,7 +21,8 @@ public:
     void Call_A_Specific_Method(const MethodsListEntries& list, int index) const;
     bool Call_A_Method_Only_Boolean(const MethodsListEntries& list) const;
     bool Call_One_Bool_Method(const MethodsListEntries& list, int index) const;
-    std::string Call_A_Method_Only_String(const MethodsListEntries& list, const std::string& defaultResult) const;
+    std::string Call_A_Method_Only_String(const MethodsListEntries& list,
+                                          const std::string& defaultResult) const;
     std::string Call_A_Method_Only_String_SaveData(const MethodsListEntries& list,
                                                    const std::string& defaultResult) const;
     void Call_A_Method_ObjectLoadData(const MethodsListEntries& list, const std::string& s_Value) const;
@@ -32,6 +33,7 @@ public:
     static int CheckValueType(const engine::MethodInfo& method);
 
     // A step list: entry i is called once per frame until it returns true, then entry i + 1.
-    // The list is copied, so the routine never reads a field of a destroyed owner.
-    static engine::Routine CallAllTheMethodsOneByOne(MethodsListEntries list);
+    // The list is copied, so the routine never reads a field of a destroyed owner; start it on
+    // the component that holds this invoker.
+    engine::Routine CallAllTheMethodsOneByOne(MethodsListEntries list) const;
 };

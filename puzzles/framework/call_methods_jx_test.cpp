@@ -194,13 +194,13 @@ TEST(MethodLists, AStepListCallsEachEntryOncePerFrameUntilItIsTrue) {
     Lists l;
     l.target->falseFor = 3;
     auto* runner = l.go->AddComponent<PuzzleStepRunner>();
-    runner->StartCoroutine(CallMethods_Jx::CallAllTheMethodsOneByOne({l.E("Yes"), l.E("Wait"), l.E("Number")}));
+    runner->StartCoroutine(l.calls.CallAllTheMethodsOneByOne({l.E("Yes"), l.E("Wait"), l.E("Number")}));
     l.f.Frames(6);
     EXPECT_EQ(l.target->calls, (std::vector<std::string>{"Yes", "Wait", "Wait", "Wait", "Wait"}))
         << "the non-bool last entry is not called: it logs and passes";
     EXPECT_TRUE(l.f.log.Contains("Number is not a boolean Method"));
 
     l.target->calls.clear();
-    auto empty = runner->StartCoroutine(CallMethods_Jx::CallAllTheMethodsOneByOne({}));
+    auto empty = runner->StartCoroutine(l.calls.CallAllTheMethodsOneByOne({}));
     EXPECT_FALSE(empty.IsRunning());
 }

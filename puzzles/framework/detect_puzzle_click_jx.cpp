@@ -11,7 +11,8 @@
 using engine::Input;
 using engine::Transform;
 
-Transform* detectPuzzleClick_Jx::TaggedHit(int myLayer, engine::Camera* camera, const engine::Vector3& screen) const {
+Transform* detectPuzzleClick_Jx::TaggedHit(int myLayer, engine::Camera* camera,
+                                           const engine::Vector3& screen) const {
     if (!camera) return nullptr;
     engine::Ray ray = camera->ScreenPointToRay(screen);
     PuzzleHit hit;
@@ -55,7 +56,8 @@ Transform* detectPuzzleClick_Jx::MobileCheckClick(int myLayer, engine::Camera* o
     for (int i = 0; i < Input::TouchCount(); ++i) {
         engine::Touch touch = Input::GetTouch(i);
         if (touch.phase != engine::TouchPhase::Began) continue;
-        if (Transform* hit = TaggedHit(myLayer, objCamera, {touch.position.x, touch.position.y, 0})) return hit;
+        if (Transform* hit = TaggedHit(myLayer, objCamera, {touch.position.x, touch.position.y, 0}))
+            return hit;
     }
     return nullptr;
 }
@@ -65,16 +67,19 @@ Transform* detectPuzzleClick_Jx::Dec_F_detectPuzzleClick(int myLayer, Qv_GlobalP
     JoystickReticule_Jx* pointer = manager ? manager->FindJoystickReticule() : nullptr;
     if (pointer && pointer->joyReticule2 && manager->b_DesktopInputs && manager->b_Joystick)
         return joystickCheckClick(myLayer, manager, objCamera);
-    if (manager && manager->b_DesktopInputs && !manager->b_Joystick) return Dec_keyboardCheckClick(myLayer, objCamera);
+    if (manager && manager->b_DesktopInputs && !manager->b_Joystick)
+        return Dec_keyboardCheckClick(myLayer, objCamera);
     return MobileCheckClick(myLayer, objCamera);
 }
 
-Transform* detectPuzzleClick_Jx::DetectPuzzleStateObjectJoystick(int myLayer, Qv_GlobalPuzzleManager_Jx* manager,
+Transform* detectPuzzleClick_Jx::DetectPuzzleStateObjectJoystick(int myLayer,
+                                                                 Qv_GlobalPuzzleManager_Jx* manager,
                                                                  engine::Camera* objCamera) const {
     return TaggedHit(myLayer, objCamera, PointerPosition(manager));
 }
 
-Transform* detectPuzzleClick_Jx::DetectPuzzleStateObjectsKeyboard(int myLayer, engine::Camera* objCamera) const {
+Transform* detectPuzzleClick_Jx::DetectPuzzleStateObjectsKeyboard(int myLayer,
+                                                                  engine::Camera* objCamera) const {
     return TaggedHit(myLayer, objCamera, Input::MousePosition());
 }
 

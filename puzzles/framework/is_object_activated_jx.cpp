@@ -79,8 +79,9 @@ void I::saveSystemInitSceneObject(std::string s) {
         else if (fields[0] == "F")
             StartCoroutine(CallAllTheMethodsOneByOne(methodsListObjDeactivated, mode, false));
         else
-            engine::Log::WarningF("On/off object '{}': the record \"{}\" does not start with T or F; left as it is",
-                                  gameObject().Name(), s);
+            engine::Log::WarningF(
+                "On/off object '{}': the record \"{}\" does not start with T or F; left as it is",
+                gameObject().Name(), s);
     } else if (firstTimeEnabledObject) {
         StartCoroutine(CallAllTheMethodsOneByOne(methodsList, mode, true));
     } else {

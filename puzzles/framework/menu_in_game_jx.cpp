@@ -41,7 +41,9 @@ void G::Update() {
     Menu_Manager_Jx* pages = menuManager.Get();
     if (MainMenuScene || !pages) return;
     if (!engine::Input::GetKeyDown(btnPause) && !engine::Input::GetKeyDown(btnPauseAlt)) return;
-    if (pages->CurrentPage == 1 || !callMethods.Call_A_Method_Only_Boolean(methodsListConditionsToOpenTheMenu)) return;
+    if (pages->CurrentPage == 1 ||
+        !callMethods.Call_A_Method_Only_Boolean(methodsListConditionsToOpenTheMenu))
+        return;
     if (pages->CurrentPage != 0)
         Qv_DisplayMenuBackToMainMenu();
     else
@@ -59,7 +61,7 @@ void G::Qv_GoBackToGame() {
 }
 
 engine::Routine G::CallAllTheMethodsOneByOne(MethodsListEntries listOfMethods) {
-    co_await CallMethods_Jx::CallAllTheMethodsOneByOne(std::move(listOfMethods));
+    co_await callMethods.CallAllTheMethodsOneByOne(std::move(listOfMethods));
 }
 
 void G::F_GoToAnotherLevel(int BuildInSceneIndex) {
@@ -80,7 +82,7 @@ void G::Qv_EndOfTheGame() {
 engine::Routine G::I_Qv_EndOfTheGame() {
     co_await engine::WaitForSeconds(0.5f);
     if (Menu_Manager_Jx* pages = menuManager.Get()) pages->GoToOtherPageWithHisNumber(1);
-    co_await CallMethods_Jx::CallAllTheMethodsOneByOne(methodsListOpenMenu);
+    co_await callMethods.CallAllTheMethodsOneByOne(methodsListOpenMenu);
 }
 
 bool G::bool_playASound() {

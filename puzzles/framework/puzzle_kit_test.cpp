@@ -175,13 +175,15 @@ TEST(PuzzleEntry, AnObjectOnThePuzzleRayLayerWithoutADetectorIsReportedOnceAndHi
         {{{"name", "Stray"},
           {"layer", "puzzleRay"},
           {"position", {0, 1.6, -1}},
-          {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {0.5, 0.5, 0.1}, {"isTrigger", true}}}}}}}}});
+          {"components",
+           {{{"type", "BoxCollider"}, {"fields", {{"size", {0.5, 0.5, 0.1}, {"isTrigger", true}}}}}}}}});
     PuzzleKitScene k(false, bare);
     k.f.Frames(5);
     EXPECT_FALSE(k.Manager()->currentPuzzle);
     int reports = 0;
     for (auto& e : k.f.log.Entries())
-        reports += e.text.find("'Stray' is on the puzzle-ray layer but has no puzzle detector") != std::string::npos;
+        reports +=
+            e.text.find("'Stray' is on the puzzle-ray layer but has no puzzle detector") != std::string::npos;
     EXPECT_EQ(reports, 1);
 }
 
@@ -271,8 +273,11 @@ TEST(PuzzleSolved, TheStateSpriteIsFinalAndASpriteListTooShortIsReportedNotRead)
 TEST(PuzzleManager, ASecondManagerGoesAndLayersAreSelectedByExactName) {
     engine::Json extra = engine::Json::array(
         {{{"name", "SecondManager"}, {"components", {{{"type", "Qv_GlobalPuzzleManager_Jx"}}}}},
-         {{"name", "OnRay"}, {"components", {{{"type", "Qv_LayerSelection_Jx"}, {"fields", {{"selectedLayer", "puzzleRay"}}}}}}},
-         {{"name", "OnCase"}, {"components", {{{"type", "Qv_LayerSelection_Jx"}, {"fields", {{"selectedLayer", "PuzzleRay"}}}}}}}});
+         {{"name", "OnRay"},
+          {"components", {{{"type", "Qv_LayerSelection_Jx"}, {"fields", {{"selectedLayer", "puzzleRay"}}}}}}},
+         {{"name", "OnCase"},
+          {"components",
+           {{{"type", "Qv_LayerSelection_Jx"}, {"fields", {{"selectedLayer", "PuzzleRay"}}}}}}}});
     PuzzleKitScene k(false, extra);
     k.f.Frames(1);
     EXPECT_EQ(k.Manager(), k.Obj("PuzzleManager")->GetComponent<Qv_GlobalPuzzleManager_Jx>());

@@ -52,7 +52,9 @@ struct PuzzleKitScene {
 
     Qv_GlobalPuzzleManager_Jx* Manager() { return Qv_GlobalPuzzleManager_Jx::instance.Get(); }
     cylinderPuzzle_Jx* Rings() { return engine::FindObjectOfType<cylinderPuzzle_Jx>(true); }
-    conditionsToAccessThePuzzle_Jx* Access() { return engine::FindObjectOfType<conditionsToAccessThePuzzle_Jx>(true); }
+    conditionsToAccessThePuzzle_Jx* Access() {
+        return engine::FindObjectOfType<conditionsToAccessThePuzzle_Jx>(true);
+    }
     Qv_PuzzleDetector_Jx* Detector() { return engine::FindObjectOfType<Qv_PuzzleDetector_Jx>(true); }
     Qv_PuzzleRaycast_Jx* Ray() { return engine::FindObjectOfType<Qv_PuzzleRaycast_Jx>(true); }
     Qv_ScenePuzzleManager_Jx* Records() { return engine::FindObjectOfType<Qv_ScenePuzzleManager_Jx>(true); }

@@ -65,11 +65,13 @@ void Qv_Clue_Jx::displayClueWithItsNumber(int n) {
         int language = manager ? manager->currentPuzzleLanguage : 0;
         // The texts and the pictures are bounded separately: a clue may have fewer pictures
         // than texts, or none at all.
-        std::size_t textIndex =
-            language >= 0 && static_cast<std::size_t>(language) < clue.txt_Clue.size() ? static_cast<std::size_t>(language) : 0;
+        std::size_t textIndex = language >= 0 && static_cast<std::size_t>(language) < clue.txt_Clue.size()
+                                    ? static_cast<std::size_t>(language)
+                                    : 0;
         if (engine::Text* text = ui->obj_Txt_Clue.Get())
             text->SetText(textIndex < clue.txt_Clue.size() ? clue.txt_Clue[textIndex] : std::string());
-        engine::Sprite* picture = textIndex < clue.spriteClue.size() ? clue.spriteClue[textIndex].Get() : nullptr;
+        engine::Sprite* picture =
+            textIndex < clue.spriteClue.size() ? clue.spriteClue[textIndex].Get() : nullptr;
         if (picture) {
             Show(ui->obj_Sprite_Clue, true);
             if (engine::Image* image = ui->obj_Sprite_Clue.Get()) image->SetSprite(picture);
@@ -125,6 +127,7 @@ void Qv_Clue_Jx::Qv_InitClue(std::string s) {
     Log::Info("startValue: " + std::to_string(startValue));
     for (std::size_t i = 0; i < clueList.size(); ++i) {
         std::size_t f = i + startValue;
-        if (f < fields.size() && (fields[f] == "T" || fields[f] == "F")) clueList[i].b_Lock = fields[f] == "T";
+        if (f < fields.size() && (fields[f] == "T" || fields[f] == "F"))
+            clueList[i].b_Lock = fields[f] == "T";
     }
 }

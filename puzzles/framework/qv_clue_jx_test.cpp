@@ -4,9 +4,9 @@
 #include "engine/ui/text.h"
 #include "puzzles/framework/menu_manager_jx.h"
 #include "puzzles/framework/puzzle_test_support.h"
-#include "puzzles/framework/qv_player_infos_jx.h"
 #include "puzzles/framework/qv_clue_jx.h"
 #include "puzzles/framework/qv_clue_ui_manager_jx.h"
+#include "puzzles/framework/qv_player_infos_jx.h"
 
 namespace {
 struct CluePage : PuzzleKitScene {
@@ -93,7 +93,8 @@ TEST(Clues, EmptyListsAndOutOfRangeLanguagesNeverReachPastTheirEnds) {
     CluePage p;
     p.Manager()->currentPuzzleLanguage = 2;
     p.box->displayClueWithItsNumber(0);
-    EXPECT_EQ(p.Text("ClueText"), "The first ring turns the second one with it.") << "language 2 falls back to 0";
+    EXPECT_EQ(p.Text("ClueText"), "The first ring turns the second one with it.")
+        << "language 2 falls back to 0";
     p.box->clueList[0].txt_Clue.clear();
     p.box->displayClueWithItsNumber(0);
     EXPECT_EQ(p.Text("ClueText"), "");

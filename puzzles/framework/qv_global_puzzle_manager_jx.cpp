@@ -244,7 +244,7 @@ void Qv_GlobalPuzzleManager_Jx::Qv_DisplayClue(engine::Transform*) {
 }
 
 void Qv_GlobalPuzzleManager_Jx::RunStepList(const MethodsListEntries& list) {
-    StartCoroutine(CallMethods_Jx::CallAllTheMethodsOneByOne(list));
+    StartCoroutine(callMethods.CallAllTheMethodsOneByOne(list));
 }
 
 void Qv_GlobalPuzzleManager_Jx::CallAllTheMethodsOneByOneWhenFocusStartsOnAPuzzle() {
@@ -267,10 +267,12 @@ void Qv_GlobalPuzzleManager_Jx::CallAllTheMethodsOneByOneWhenNoFocusEndedOnAPuzz
 }
 
 bool Qv_GlobalPuzzleManager_Jx::ValidationHookDown() const {
-    return !methodsListVRValidationDown.empty() && callMethods.Call_One_Bool_Method(methodsListVRValidationDown, 0);
+    return !methodsListVRValidationDown.empty() &&
+           callMethods.Call_One_Bool_Method(methodsListVRValidationDown, 0);
 }
 bool Qv_GlobalPuzzleManager_Jx::ValidationHookUp() const {
-    return !methodsListVRValidationUp.empty() && callMethods.Call_One_Bool_Method(methodsListVRValidationUp, 0);
+    return !methodsListVRValidationUp.empty() &&
+           callMethods.Call_One_Bool_Method(methodsListVRValidationUp, 0);
 }
 bool Qv_GlobalPuzzleManager_Jx::BackHookDown() const {
     return !methodsListVRBackDown.empty() && callMethods.Call_One_Bool_Method(methodsListVRBackDown, 0);
@@ -288,11 +290,13 @@ engine::Image* Qv_GlobalPuzzleManager_Jx::FindIconPuzzle() {
 }
 engine::Transform* Qv_GlobalPuzzleManager_Jx::FindReticuleJoystickImage() {
     if (!reticuleJoystickImage && b_AlwaysFindreticuleJoystickImage)
-        if (Qv_PlayerInfos_Jx* infos = Qv_PlayerInfos_Jx::Find()) reticuleJoystickImage = infos->reticuleJoystickImage;
+        if (Qv_PlayerInfos_Jx* infos = Qv_PlayerInfos_Jx::Find())
+            reticuleJoystickImage = infos->reticuleJoystickImage;
     return reticuleJoystickImage.Get();
 }
 JoystickReticule_Jx* Qv_GlobalPuzzleManager_Jx::FindJoystickReticule() {
     if (!_joystickReticule && b_AlwaysFind_joystickReticule)
-        if (Qv_PlayerInfos_Jx* infos = Qv_PlayerInfos_Jx::Find()) _joystickReticule = infos->_joystickReticule;
+        if (Qv_PlayerInfos_Jx* infos = Qv_PlayerInfos_Jx::Find())
+            _joystickReticule = infos->_joystickReticule;
     return _joystickReticule.Get();
 }

@@ -58,7 +58,8 @@ void Qv_PuzzleDetector_Jx::Qv_ActivatePuzzle(engine::Camera* objMainCamera) {
     conditionsToAccessThePuzzle_Jx* access = accessPuzzle.Get();
     if (!manager || !access) {
         engine::Log::ErrorF("Puzzle detector '{}': {} missing; the puzzle can't be entered",
-                            gameObject().Name(), manager ? "its access component is" : "the scene puzzle manager is");
+                            gameObject().Name(),
+                            manager ? "its access component is" : "the scene puzzle manager is");
         return;
     }
     access->checkIfPuzzleIsAvailable();
@@ -78,7 +79,8 @@ void Qv_PuzzleDetector_Jx::EnterFocus(engine::Camera* objMainCamera) {
     _mainCam = objMainCamera;
     if (objMainCamera) {
         objMainCamera->SetEnabled(false);
-        SetActive(Qv_VariousMethods_Jx::FirstDescendant(objMainCamera->gameObject(), "puzzleCam_Infos"), false);
+        SetActive(Qv_VariousMethods_Jx::FirstDescendant(objMainCamera->gameObject(), "puzzleCam_Infos"),
+                  false);
     }
     manager->CallAllTheMethodsOneByOneWhenFocusStartsOnAPuzzle();
     manager->StartCoroutine(manager->changeLockStateConfined(true));
@@ -86,10 +88,12 @@ void Qv_PuzzleDetector_Jx::EnterFocus(engine::Camera* objMainCamera) {
 
 void Qv_PuzzleDetector_Jx::EnterWithoutFocus() {
     Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
-    if (!btn_MobilePuzzle) btn_MobilePuzzle = variousMethods.FindAnObjectUsingItsParent("Canvas_UIPuzzle", "btn_PuzzleMobile");
+    if (!btn_MobilePuzzle)
+        btn_MobilePuzzle = variousMethods.FindAnObjectUsingItsParent("Canvas_UIPuzzle", "btn_PuzzleMobile");
     if (manager->b_iconPuzzleMobile) SetActive(btn_MobilePuzzle.Get(), true);
     if (!btn_GrabObjectMobile)
-        btn_GrabObjectMobile = variousMethods.FindAnObjectUsingItsParent("Canvas_UIPuzzle", "btn_GrabObjectMobile");
+        btn_GrabObjectMobile =
+            variousMethods.FindAnObjectUsingItsParent("Canvas_UIPuzzle", "btn_GrabObjectMobile");
     manager->CallAllTheMethodsOneByOneWhenNoFocusStartsOnAPuzzle();
     manager->CallAllTheMethodsOneByOneWhenNoFocusStartsOnAPuzzleReticule();
 }
@@ -122,7 +126,8 @@ void Qv_PuzzleDetector_Jx::LeaveFocus() {
     Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
     puzzleRaycast = Qv_VariousMethods_Jx::SceneObject("puzzleRaycast");
     if (GameObject* rayObject = puzzleRaycast.Get())
-        if (auto* ray = rayObject->GetComponent<Qv_PuzzleRaycast_Jx>()) ray->PreventBugWhenPlayerExitAPuzzle();
+        if (auto* ray = rayObject->GetComponent<Qv_PuzzleRaycast_Jx>())
+            ray->PreventBugWhenPlayerExitAPuzzle();
     SetActive(ObjectOf(puzzleCamera.Get()), false);
     if (engine::Camera* main = _mainCam.Get())
         SetActive(Qv_VariousMethods_Jx::FirstDescendant(main->gameObject(), "puzzleCam_Infos"), true);
@@ -137,10 +142,12 @@ void Qv_PuzzleDetector_Jx::LeaveFocus() {
 
 void Qv_PuzzleDetector_Jx::LeaveWithoutFocus() {
     Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
-    if (!btn_MobilePuzzle) btn_MobilePuzzle = variousMethods.FindAnObjectUsingItsParent("Canvas_UIPuzzle", "btn_PuzzleMobile");
+    if (!btn_MobilePuzzle)
+        btn_MobilePuzzle = variousMethods.FindAnObjectUsingItsParent("Canvas_UIPuzzle", "btn_PuzzleMobile");
     if (manager && manager->b_iconPuzzleMobile) SetActive(btn_MobilePuzzle.Get(), false);
     if (!btn_GrabObjectMobile)
-        btn_GrabObjectMobile = variousMethods.FindAnObjectUsingItsParent("Canvas_UIPuzzle", "btn_GrabObjectMobile");
+        btn_GrabObjectMobile =
+            variousMethods.FindAnObjectUsingItsParent("Canvas_UIPuzzle", "btn_GrabObjectMobile");
     SetActive(btn_GrabObjectMobile.Get(), false);
     if (Qv_PlayerInfos_Jx* infos = Qv_PlayerInfos_Jx::Find()) infos->b_GrabActivated = false;
     if (!manager) return;

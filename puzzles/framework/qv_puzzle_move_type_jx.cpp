@@ -42,8 +42,9 @@ int M::NoFocusType() const {
     return p ? p->puzlleIntearctionType : -1;
 }
 
-Transform* M::returnObjectSelectedObject(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector_Jx*, int myLayer,
-                                         int validationButtonJoystick, engine::Camera* cameraUseForFocus) {
+Transform* M::returnObjectSelectedObject(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector_Jx*,
+                                         int myLayer, int validationButtonJoystick,
+                                         engine::Camera* cameraUseForFocus) {
     Qv_GlobalPuzzleManager_Jx* manager = Manager();
     switch (puzzleMoveMode) {
     case 0:
@@ -70,7 +71,8 @@ void M::feedbackPuzzleState(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector
     }
     int type = NoFocusType();
     if (type == 1 || type == 2) return;
-    Transform* hovered = b_PuzzleSolved ? nullptr : click.DetectPuzzleStateObject(myLayer, manager, 0, MainCamera());
+    Transform* hovered =
+        b_PuzzleSolved ? nullptr : click.DetectPuzzleStateObject(myLayer, manager, 0, MainCamera());
     reticuleState(hovered && manager->b_DesktopInputs ? 0 : 2);
 }
 
@@ -82,8 +84,8 @@ bool M::IsOwnStateButton(const Transform* t) const {
 }
 
 void M::puzzleStateButtons(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector_Jx* detector, int myLayer,
-                           engine::Camera* cameraUseForFocus, engine::Component* c_puzzle, engine::GameObject* puzzle,
-                           bool b_PuzzleSolved) {
+                           engine::Camera* cameraUseForFocus, engine::Component* c_puzzle,
+                           engine::GameObject* puzzle, bool b_PuzzleSolved) {
     Qv_GlobalPuzzleManager_Jx* manager = Manager();
     if (!manager || !detector) return;
     Transform* clicked = nullptr;
@@ -116,7 +118,8 @@ void M::returnPuzzleType(engine::Component* newComponent, engine::GameObject* pu
     const engine::TypeInfo* type = engine::TypeRegistry::Get().Of(*newComponent);
     if (type == engine::TypeRegistry::Get().Of<cylinderPuzzle_Jx>())
         for (auto& c : puzzle->Components())
-            if (engine::TypeRegistry::Get().Of(*c) == type) static_cast<cylinderPuzzle_Jx*>(c.get())->F_ResetPuzzle();
+            if (engine::TypeRegistry::Get().Of(*c) == type)
+                static_cast<cylinderPuzzle_Jx*>(c.get())->F_ResetPuzzle();
 }
 
 void M::Qv_InitAfterAPuzzleSolved() {
@@ -138,7 +141,8 @@ void M::Qv_FakeHandState(int fakeHandState) {
 void M::reticuleState(int state) {
     if (!s_Reticule)
         if (Qv_GlobalPuzzleManager_Jx* manager = Manager())
-            if (engine::Image* image = manager->FindReticule()) s_Reticule = image->GetComponent<Qv_Reticule_Jx>();
+            if (engine::Image* image = manager->FindReticule())
+                s_Reticule = image->GetComponent<Qv_Reticule_Jx>();
     Qv_Reticule_Jx* r = s_Reticule.Get();
     if (!r) return;
     if (state == 0 && !r->b_CanGrab)

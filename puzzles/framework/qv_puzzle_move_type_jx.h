@@ -26,9 +26,11 @@ public:
 
     engine::Transform* returnObjectSelectedObject(const detectPuzzleClick_Jx& _detectClick,
                                                   Qv_PuzzleDetector_Jx* qV_PuzzleDetector, int myLayer,
-                                                  int validationButtonJoystick, engine::Camera* cameraUseForFocus);
-    void feedbackPuzzleState(const detectPuzzleClick_Jx& _detectClick, Qv_PuzzleDetector_Jx* qV_PuzzleDetector,
-                             int myLayer, engine::Camera* cameraUseForFocus, bool b_PuzzleSolved);
+                                                  int validationButtonJoystick,
+                                                  engine::Camera* cameraUseForFocus);
+    void feedbackPuzzleState(const detectPuzzleClick_Jx& _detectClick,
+                             Qv_PuzzleDetector_Jx* qV_PuzzleDetector, int myLayer,
+                             engine::Camera* cameraUseForFocus, bool b_PuzzleSolved);
     void puzzleStateButtons(const detectPuzzleClick_Jx& _detectClick, Qv_PuzzleDetector_Jx* qV_PuzzleDetector,
                             int myLayer, engine::Camera* cameraUseForFocus, engine::Component* c_puzzle,
                             engine::GameObject* puzzle, bool b_PuzzleSolved);

@@ -6,9 +6,9 @@
 #include "engine/ui/image.h"
 #include "puzzles/framework/conditions_to_access_the_puzzle_jx.h"
 #include "puzzles/framework/datas_window_ready_to_use_jx.h"
+#include "puzzles/framework/puzzle_physics.h"
 #include "puzzles/framework/qv_global_puzzle_manager_jx.h"
 #include "puzzles/framework/qv_puzzle_detector_jx.h"
-#include "puzzles/framework/puzzle_physics.h"
 #include "puzzles/framework/qv_various_methods_jx.h"
 
 using engine::GameObject;
@@ -127,7 +127,8 @@ void Qv_PuzzleRaycast_Jx::KeysStep(Qv_GlobalPuzzleManager_Jx& manager) {
     if (validation && b_PuzzleFind && !b_isPuzzleActivated && currentPuzzle && manager.b_DesktopInputs) {
         conditionsToAccessThePuzzle_Jx* access = currentPuzzle->accessPuzzle.Get();
         if (!access)
-            engine::Log::ErrorF("Puzzle '{}': its detector has no access component", currentPuzzle->gameObject().Name());
+            engine::Log::ErrorF("Puzzle '{}': its detector has no access component",
+                                currentPuzzle->gameObject().Name());
         else if (access->ReturnIfAllTheConditionsReturnTrue())
             Qv_ActivatePuzzle();
         else

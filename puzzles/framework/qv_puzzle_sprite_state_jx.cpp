@@ -19,7 +19,8 @@ void Qv_PuzzleSpriteState_Jx::Qv_ChangeSprite(int spriteNumber) {
     engine::SpriteRenderer* r = sRenderer.Get();
     if (!r) return;
     // Three sprites are expected; a shorter list is reported and the change skipped.
-    if (listOfSprites.size() < 3 || spriteNumber < 0 || spriteNumber >= static_cast<int>(listOfSprites.size())) {
+    if (listOfSprites.size() < 3 || spriteNumber < 0 ||
+        spriteNumber >= static_cast<int>(listOfSprites.size())) {
         engine::Log::ErrorF("State sprite on '{}': no sprite {} among {}", gameObject().Name(), spriteNumber,
                             listOfSprites.size());
         return;

@@ -45,9 +45,9 @@ VREX_REFLECT(Qv_ScenePuzzleManager_Jx) {
 }
 
 namespace {
-const char* const kShortRecordInfo =
-    "INFO Puzzles: 1-Check if each of the scene used a unique name. 2-If you have change the scene order in Build "
-    "Settings: Scene in Build -> Reset all the save datas in w_Knotsmith";
+const char* const kShortRecordInfo = "INFO Puzzles: 1-Check if each of the scene used a unique name. 2-If "
+                                     "you have change the scene order in Build "
+                                     "Settings: Scene in Build -> Reset all the save datas in w_Knotsmith";
 
 Qv_GlobalPuzzleManager_Jx* Manager() {
     return Qv_GlobalPuzzleManager_Jx::instance.Get();
@@ -62,7 +62,8 @@ std::string S::Key() const {
 std::string S::FilePath() const {
     auto path = engine::Files::ResolveInside(engine::Application::PersistentDataPath(), Key() + ".dat");
     if (!path) {
-        Log::ErrorF("Puzzle records: '{}' is not a bare file name; nothing is read or written", Key() + ".dat");
+        Log::ErrorF("Puzzle records: '{}' is not a bare file name; nothing is read or written",
+                    Key() + ".dat");
         return {};
     }
     return path.Value();
@@ -75,7 +76,7 @@ bool S::UsesStoredSettings() const {
 }
 
 void S::Start() {
-    if (b_Auto) StartCoroutine(CallMethods_Jx::CallAllTheMethodsOneByOne(methodsList));
+    if (b_Auto) StartCoroutine(callMethods.CallAllTheMethodsOneByOne(methodsList));
     if (!b_DeletePuzzleSaveForThisScene) return;
     // The flag deletes the record in the form the scene uses, the file included: a flag that
     // deleted only the stored setting would leave the default form's record in place.
@@ -148,7 +149,7 @@ std::string S::ParseFileRecord(std::string_view text, const std::string& origin)
 }
 
 std::vector<std::string> S::SplitSceneRecord(const std::string& record, std::size_t entries,
-                                              std::size_t& fieldCount) {
+                                             std::size_t& fieldCount) {
     std::vector<std::string> fields;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= record.size(); ++i)
@@ -184,8 +185,9 @@ engine::Routine S::I_PuzzlesInitialisation() {
         for (std::size_t i = present; i < listOfPuzzles.size(); ++i)
             if (listOfPuzzles[i]) Log::Info(kShortRecordInfo);
         if (present > listOfPuzzles.size())
-            Log::WarningF("Puzzle records: the record of {} has {} fields for {} puzzles; the extra ones are dropped",
-                          Key(), present, listOfPuzzles.size());
+            Log::WarningF(
+                "Puzzle records: the record of {} has {} fields for {} puzzles; the extra ones are dropped",
+                Key(), present, listOfPuzzles.size());
     }
     std::vector<engine::Handle<conditionsToAccessThePuzzle_Jx>> access;
     for (std::size_t i = 0; i < listOfPuzzles.size(); ++i) {

@@ -100,7 +100,10 @@ TEST(PuzzleRecords, ShortLongGarbledAndHandEditedRecordsGiveSavedOrStartStates) 
         bool solved;
         std::string logged;
     } cases[] = {
-        {R"({"data":"T_1_2_1_:"})", {1, 2, 1}, true, "INFO Puzzles: 1-Check if each"},  // short: the clue box starts
+        {R"({"data":"T_1_2_1_:"})",
+         {1, 2, 1},
+         true,
+         "INFO Puzzles: 1-Check if each"}, // short: the clue box starts
         {R"({"data":"F_2_2_2_:F_F_F_:extra:more:"})", {2, 2, 2}, false, "the extra ones are dropped"},
         {R"({"data":"F_1_x_9_:"})", {1, 0, 0}, false, "the record has no position for ring 1"},
         {R"({"data":"F_1_:"})", {1, 0, 0}, false, "the record has no position for ring 1"},
@@ -145,7 +148,8 @@ TEST(PuzzleRecords, TheDeleteFlagRemovesTheRecordOfTheFormInUse) {
 }
 
 TEST(PuzzleRecords, EachSaveExtensionKeepsItsOwnPartAndTheClueFlagsStartAfterTheOnOffValue) {
-    engine::Json extra = engine::Json::array({{{"name", "Flags"}, {"components", {{{"type", "PuzzleTwoFlags"}}}}}});
+    engine::Json extra =
+        engine::Json::array({{{"name", "Flags"}, {"components", {{{"type", "PuzzleTwoFlags"}}}}}});
     PuzzleKitScene k(false, extra);
     k.f.Frames(3);
     auto* onOff = k.Obj("ClueBox")->GetComponent<isObjectActivated_Jx>();

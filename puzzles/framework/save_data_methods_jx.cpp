@@ -25,5 +25,6 @@ std::vector<std::string> SaveDataMethods_Jx::returnArray(const std::string& key)
 
 void SaveDataMethods_Jx::parseString(const std::string& key) const {
     for (const std::string& entry : returnArray(key))
-        engine::Log::Info("ID : " + entry + " / Number of values :" + std::to_string(Split(entry, s_SplitValues).size()));
+        engine::Log::Info("ID : " + entry +
+                          " / Number of values :" + std::to_string(Split(entry, s_SplitValues).size()));
 }

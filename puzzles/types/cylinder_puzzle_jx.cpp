@@ -93,10 +93,12 @@ void C::Update() {
     Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get();
     Qv_PuzzleMoveType_Jx* moveType = qV_PuzzleMoveType.Get();
     bool focused = detector && detector->b_FocusActivated;
-    if (moveType && access->b_PuzzleStateButtons && (access->b_PuzzleIsActivated || (b_PuzzleSolved && focused))) {
-        moveType->feedbackPuzzleState(_detectClick, detector, myLayer, cameraUseForFocus.Get(), b_PuzzleSolved);
-        moveType->puzzleStateButtons(_detectClick, detector, myLayer, cameraUseForFocus.Get(), this, &gameObject(),
-                                     b_PuzzleSolved);
+    if (moveType && access->b_PuzzleStateButtons &&
+        (access->b_PuzzleIsActivated || (b_PuzzleSolved && focused))) {
+        moveType->feedbackPuzzleState(_detectClick, detector, myLayer, cameraUseForFocus.Get(),
+                                      b_PuzzleSolved);
+        moveType->puzzleStateButtons(_detectClick, detector, myLayer, cameraUseForFocus.Get(), this,
+                                     &gameObject(), b_PuzzleSolved);
     }
 }
 
@@ -112,8 +114,8 @@ void C::PuzzleBehaviour() {
     if (b_PuzzleSolved) return;
     Qv_PuzzleMoveType_Jx* moveType = qV_PuzzleMoveType.Get();
     if (!moveType) return;
-    engine::Transform* picked = moveType->returnObjectSelectedObject(_detectClick, qV_PuzzleDetector.Get(), myLayer,
-                                                                     validationButtonJoystick, cameraUseForFocus.Get());
+    engine::Transform* picked = moveType->returnObjectSelectedObject(
+        _detectClick, qV_PuzzleDetector.Get(), myLayer, validationButtonJoystick, cameraUseForFocus.Get());
     if (!picked) return;
     for (std::size_t i = 0; i < tilesList.size(); ++i) {
         engine::GameObject* ring = tilesList[i].Get();
@@ -181,7 +183,8 @@ void C::puzzleSolved() {
     if (conditionsToAccessThePuzzle_Jx* access = _conditionsToAccessThePuzzle.Get())
         access->changeSpriteAndLedWhenPuzzleSolved();
     if (sequence)
-        if (engine::GameObject* shown = sequence->objectActivatedWhenPuzzleIsSolved.Get()) shown->SetActive(true);
+        if (engine::GameObject* shown = sequence->objectActivatedWhenPuzzleIsSolved.Get())
+            shown->SetActive(true);
     b_PuzzleSolved = true;
     if (Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get()) detector->b_PuzzleIsSolved = true;
     if (Qv_PuzzleMoveType_Jx* moveType = qV_PuzzleMoveType.Get()) moveType->Qv_InitAfterAPuzzleSolved();
@@ -200,7 +203,8 @@ void C::saveSystemInitSceneObject(std::string s) {
     if (!s.empty()) {
         std::vector<std::size_t> unreadable;
         // The record comes from outside: a position that can't be read keeps its ring at the start.
-        inGameCylinderPositionList = ReadPositions(s, CylinderPositionList, HowManyCylinderPosition, unreadable);
+        inGameCylinderPositionList =
+            ReadPositions(s, CylinderPositionList, HowManyCylinderPosition, unreadable);
         for (std::size_t i : unreadable)
             Log::WarningF("Rings puzzle '{}': the record has no position for ring {}; it starts at its start",
                           gameObject().Name(), i);
@@ -215,8 +219,8 @@ void C::saveSystemInitSceneObject(std::string s) {
     }
 }
 
-std::vector<int> C::ReadPositions(const std::string& record, const std::vector<int>& startPositions, int positions,
-                                  std::vector<std::size_t>& unreadable) {
+std::vector<int> C::ReadPositions(const std::string& record, const std::vector<int>& startPositions,
+                                  int positions, std::vector<std::size_t>& unreadable) {
     std::vector<std::string> parts = Split(record, '_');
     std::vector<int> out(startPositions.size(), 0);
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -242,7 +246,8 @@ void C::initCurrentPosition(const std::string& state) {
             position = inGameCylinderPositionList[i];
         int angle = (fromStart || state == "SaveExist") ? Step() * position : 0;
         SetRingAngle(i, angle);
-        if (fromStart && i < inGameCylinderPositionList.size()) inGameCylinderPositionList[i] = CylinderPositionList[i];
+        if (fromStart && i < inGameCylinderPositionList.size())
+            inGameCylinderPositionList[i] = CylinderPositionList[i];
     }
 }
 
@@ -256,8 +261,10 @@ void C::puzzleStateButtons() {
     Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
     Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get();
     if (!manager || !detector) return;
-    engine::Camera* camera = detector->b_FocusActivated ? cameraUseForFocus.Get() : manager->returnMainCamera();
-    engine::Transform* clicked = _detectClick.Dec_F_detectPuzzleClick(myLayer, manager, validationButtonJoystick, camera);
+    engine::Camera* camera =
+        detector->b_FocusActivated ? cameraUseForFocus.Get() : manager->returnMainCamera();
+    engine::Transform* clicked =
+        _detectClick.Dec_F_detectPuzzleClick(myLayer, manager, validationButtonJoystick, camera);
     if (!clicked) return;
     const std::string& name = clicked->gameObject().Name();
     if (name == "btnPuzzleReset" && !b_PuzzleSolved) {

@@ -20,7 +20,8 @@ TEST(RingsPuzzle, ClicksTurnRingsAndLinksThenTheSolutionSolvesOnce) {
     k.Enter();
     auto* rings = k.Rings();
     k.ClickOn("Part", 0);
-    EXPECT_EQ(rings->inGameCylinderPositionList, (std::vector<int>{1, 1, 0})) << "ring 0 turns ring 1 with it";
+    EXPECT_EQ(rings->inGameCylinderPositionList, (std::vector<int>{1, 1, 0}))
+        << "ring 0 turns ring 1 with it";
     k.ClickOn("Part", 1);
     EXPECT_FALSE(rings->b_PuzzleSolved);
     k.ClickOn("Part", 2);
