@@ -5,6 +5,7 @@
 #include "app/play.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Runtime;
@@ -15,9 +16,11 @@ namespace vrex {
 enum class HookPhase { Configure, SceneLoaded, AfterFrame, Finish };
 
 struct HookContext {
+    HookContext(engine::Runtime& runtime, const PlayOptions& o) : rt(runtime), options(o) {}
     engine::Runtime& rt;
     const PlayOptions& options;
     double scriptSeconds = 0; // the length of the scripted input, once read
+    std::string error;        // set by a hook that refuses the options; the run does not start
 };
 
 using Hook = std::function<void(HookPhase, HookContext&)>;

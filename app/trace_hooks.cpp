@@ -34,7 +34,9 @@ const char* EventName(engine::AudioEvent e) {
     const PlayOptions& o = ctx.options;
     if (phase != HookPhase::Configure) return;
     // On top of the data folder's own ad settings, which the runtime has read by now.
-    if (!o.ads.empty()) engine::ads::AdNetwork::Get().ApplyOverrides(o.ads);
+    for (auto& entry : o.ads)
+        if (!engine::ads::AdNetwork::Get().ApplyOverride(entry))
+            ctx.error = fmt::format("bad --ads setting \"{}\" (vrex play --help lists the keys)", entry);
     if (Traced(o, "analytics"))
         engine::Analytics::AddListener([](const std::string& name) { fmt::print("[analytics] {}\n", name); });
     if (Traced(o, "sound"))

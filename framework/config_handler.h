@@ -9,6 +9,7 @@
 #include "framework/parser.h"
 
 #include <string>
+#include <vector>
 
 class ConfigHandler : public engine::Behaviour {
 public:
@@ -54,6 +55,10 @@ public:
         ConfigManager::RemoveSectionKey(Section, Key);
     }
     void RemoveSection(const std::string& Section) { ConfigManager::RemoveSection(Section); }
+    std::vector<std::string> RetainSectionKeys(const std::string& Section,
+                                               const std::vector<std::string>& Keys) {
+        return ConfigManager::RetainSectionKeys(Section, Keys);
+    }
     bool ExistFile(const std::string& file) const { return ConfigManager::ExistFile(file); }
     // Empty for an index outside the key list.
     std::string GetKey(int index) const;

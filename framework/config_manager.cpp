@@ -1,11 +1,14 @@
 #include "framework/config_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/system.h"
 #include "engine/storage/application.h"
 #include "engine/storage/files.h"
 #include "engine/storage/invariant_text.h"
 
 #include <algorithm>
+#include <set>
+#include <unordered_map>
 
 namespace Brackwell::Configuration {
 
@@ -86,6 +89,22 @@ bool SplitEntry(std::string_view line, std::string& key, std::string& value) {
 void Debug(const std::string& text) {
     if (ConfigManager::enableDebug) engine::Log::Info(text);
 }
+
+// A writer killed before its rename leaves its temporary file beside the configuration file;
+// each folder is cleaned the first time this process uses it, before it writes there itself.
+std::set<std::string>& CleanedFolders() {
+    static std::set<std::string> folders;
+    return folders;
+}
+
+void CleanFolderOnce(const std::string& folder) {
+    if (!CleanedFolders().insert(folder).second) return;
+    auto removed = engine::Files::RemoveLeftoverTemporaries(folder);
+    if (!removed)
+        engine::Log::Error("Config Error: " + removed.Error());
+    else if (removed.Value() > 0)
+        Debug("Config: removed " + std::to_string(removed.Value()) + " unfinished writes from " + folder);
+}
 } // namespace
 
 ConfigManager::Section* ConfigManager::FindSection(const std::string& name) {
@@ -163,6 +182,22 @@ void ConfigManager::RemoveSectionKey(const std::string& Section, const std::stri
         std::erase_if(section->entries, [&](const auto& e) { return e.first == Key; });
     }
     ReplaceValues();
+}
+
+std::vector<std::string> ConfigManager::RetainSectionKeys(const std::string& Section,
+                                                          const std::vector<std::string>& Keys) {
+    std::vector<std::string> dropped;
+    auto* section = FindSection(Section);
+    if (!section) return dropped;
+    std::set<std::string, std::less<>> keep(Keys.begin(), Keys.end());
+    std::erase_if(section->entries, [&](const auto& entry) {
+        if (keep.count(entry.first)) return false;
+        dropped.push_back(entry.first);
+        return true;
+    });
+    if (section->entries.empty())
+        ConfigDictionary.erase(ConfigDictionary.begin() + (section - ConfigDictionary.data()));
+    return dropped;
 }
 
 void ConfigManager::RemoveSection(const std::string& Section) {
@@ -251,12 +286,14 @@ void ConfigManager::SetFilename(const std::string& Filename) {
     fullPath = folderPath + CheckExtension(Filename);
     if (auto status = engine::Files::CreateDirectories(folderPath); !status)
         engine::Log::Error(status.Error());
+    else
+        CleanFolderOnce(folderPath);
     ReadFromConfig();
 }
 
 void ConfigManager::ReadFromConfig() {
     if (fullPath.empty() || !engine::Files::Exists(fullPath)) return;
-    auto text = engine::Files::ReadAllText(fullPath);
+    auto text = engine::Files::ReadAllText(fullPath, maxFileBytes);
     if (!text) {
         engine::Log::Error("Config Error: " + text.Error());
         return;
@@ -265,8 +302,37 @@ void ConfigManager::ReadFromConfig() {
 }
 
 void ConfigManager::ReadFromText(const std::string& text, const std::string& origin) {
+    // Finding a section or a key by walking the table made a large file quadratic; the read
+    // keeps an index of the table instead, built once from what earlier reads left.
+    std::unordered_map<std::string, std::size_t> sections;
+    std::vector<std::unordered_map<std::string, std::size_t>> keys;
+    auto indexSection = [&](std::size_t at) {
+        sections.emplace(ConfigDictionary[at].name, at);
+        auto& index = keys.emplace_back();
+        const SectionTable& entries = ConfigDictionary[at].entries;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            index.emplace(entries[i].first, i);
+    };
+    for (std::size_t at = 0; at < ConfigDictionary.size(); ++at)
+        indexSection(at);
+    auto merge = [&](const std::string& name, std::string key, std::string value) {
+        auto found = sections.find(name);
+        if (found == sections.end()) {
+            ConfigDictionary.push_back({name, {}});
+            indexSection(ConfigDictionary.size() - 1);
+            found = sections.find(name);
+        }
+        SectionTable& entries = ConfigDictionary[found->second].entries;
+        auto [entry, added] = keys[found->second].emplace(key, entries.size());
+        if (added)
+            entries.emplace_back(std::move(key), std::move(value));
+        else
+            entries[entry->second].second = std::move(value);
+    };
+
     std::string section;
     int lineNumber = 0;
+    int skipped = 0;
     std::string_view body = text;
     if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
     for (const std::string& raw : engine::Files::SplitLines(body)) {
@@ -279,14 +345,18 @@ void ConfigManager::ReadFromText(const std::string& text, const std::string& ori
         }
         std::string key, value;
         if (!SplitEntry(line, key, value)) {
-            engine::Log::Error("Config Error: line " + std::to_string(lineNumber) + " of " + origin +
-                               " holds no value and is skipped");
+            if (++skipped <= maxErrorLines)
+                engine::Log::Error("Config Error: line " + std::to_string(lineNumber) + " of " + origin +
+                                   " holds no value and is skipped");
             continue;
         }
         if (section.empty() || key.empty() || value.empty()) continue;
-        UpdateDictionary(section, key, value);
         ConfigKeysCache.push_back(key);
+        merge(section, std::move(key), std::move(value));
     }
+    if (skipped > maxErrorLines)
+        engine::Log::Error("Config Error: " + std::to_string(skipped - maxErrorLines) + " more lines of " +
+                           origin + " hold no value and are skipped");
 }
 
 std::string ConfigManager::Format(bool separateFirst, bool separateSections) {
@@ -306,7 +376,7 @@ bool ConfigManager::WriteConfig() {
     if (fullPath.empty()) return false;
     bool separate = false;
     if (engine::Files::Exists(fullPath)) {
-        auto lines = engine::Files::ReadLines(fullPath);
+        auto lines = engine::Files::ReadLines(fullPath, maxFileBytes);
         separate = lines && !lines.Value().empty() && !lines.Value().front().empty();
     }
     if (auto status = engine::Files::WriteAllTextSafe(fullPath, Format(separate, true)); !status) {
@@ -332,6 +402,16 @@ void ConfigManager::Reset() {
     pathSet = false;
     ConfigDictionary.clear();
     ConfigKeysCache.clear();
+    CleanedFolders().clear();
 }
+
+namespace {
+// Each game starts from an empty table, as a new process does, and keeps it across its scenes.
+[[maybe_unused]] const bool freshTableForEachGame = engine::SystemRegistry::Register(
+    {"configuration", -1000, [](engine::Runtime&) -> std::unique_ptr<engine::EngineSystem> {
+         ConfigManager::Reset();
+         return nullptr;
+     }});
+} // namespace
 
 } // namespace Brackwell::Configuration

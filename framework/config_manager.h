@@ -4,6 +4,7 @@
 //
 // Format: "[Section]" lines, then entry lines `key "value"`. In a value, a backslash, a double
 // quote and the line breaks are written as \\, \", \r and \n, so any value reads back whole.
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,12 @@ public:
     static inline std::vector<Section> ConfigDictionary;
     static inline std::vector<std::string> ConfigKeysCache;
 
+    // A configuration file is a few kilobytes; one past this is refused whole (logged).
+    static constexpr std::size_t maxFileBytes = std::size_t(8) << 20;
+    // The lines one file's reading logs about lines it skips; one more line tells how many
+    // were not logged.
+    static constexpr int maxErrorLines = 20;
+
     // Null when the section or the key is missing.
     static const std::string* Deserialize(const std::string& Section, const std::string& Key);
     static const SectionTable* DeserializeSection(const std::string& Section);
@@ -38,6 +45,10 @@ public:
     static bool ContainsSectionKey(const std::string& Section, const std::string& Key);
     static void RemoveSectionKey(const std::string& Section, const std::string& Key);
     static void RemoveSection(const std::string& Section);
+    // Drops every key of the section that is not one of `Keys` (and the section when none is
+    // left) without rewriting the file, and gives the dropped keys in file order.
+    static std::vector<std::string> RetainSectionKeys(const std::string& Section,
+                                                      const std::vector<std::string>& Keys);
     static int GetSectionKeys(const std::string& Section);
     static bool ExistFile(const std::string& file);
     static void SetFilePath(FilePath path);
@@ -62,11 +73,12 @@ public:
     // old file is then left as it was and the table keeps the merged values.
     static bool WriteConfig();
 
-    // Merges the text of a configuration file into the table (what reading the file does).
+    // Merges the text of a configuration file into the table (what reading the file does), in
+    // time linear in the text.
     static void ReadFromText(const std::string& text, const std::string& origin);
     // The file text of the table.
     static std::string Format(bool separateFirst, bool separateSections);
-    // Forgets the table, the key list and the paths (tests).
+    // Forgets the table, the key list, the paths and which folders were cleaned (tests).
     static void Reset();
 
 private:

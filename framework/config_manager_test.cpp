@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using Brackwell::Configuration::ConfigManager;
 using Brackwell::Helpers::Parser;
 using engine::Files;
@@ -72,6 +74,43 @@ TEST(ConfigManager, ALineWithoutAValueIsLoggedAndTheRestStillLoads) {
     EXPECT_TRUE(f.log.Contains(engine::LogLevel::Error, "line 3"));
     EXPECT_EQ(f.Value("Input", "Use"), "E");
     EXPECT_EQ(f.Value("Input", "Jump"), "Space");
+}
+
+TEST(ConfigManager, ABadFileLogsABoundedNumberOfLines) {
+    ConfigFixture f;
+    std::string text = "[Input]\n";
+    for (int i = 0; i < 5000; ++i)
+        text += "broken line " + std::to_string(i) + "\nUse" + std::to_string(i) + " \"E\"\n";
+    f.WriteFile(text);
+    ConfigManager::SetFilename("GameConfig");
+    EXPECT_EQ(f.log.Count(engine::LogLevel::Error), ConfigManager::maxErrorLines + 1);
+    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Error, "4980 more lines"));
+    EXPECT_EQ(ConfigManager::GetSectionKeys("Input"), 5000) << "every good line still loads";
+    EXPECT_EQ(f.Value("Input", "Use4999"), "E");
+}
+
+TEST(ConfigManager, AFileLargerThanAConfigurationIsRefusedAndTheGameGoesOn) {
+    ConfigFixture f;
+    f.WriteFile("[Input]\nUse \"E\"\n");
+    // 3 GB that take no room on the disk.
+    ASSERT_EQ(::truncate(f.Path().c_str(), off_t(3) << 30), 0);
+    ConfigManager::SetFilename("GameConfig");
+    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Error, "longer than"));
+    EXPECT_FALSE(ConfigManager::ContainsSection("Input"));
+    ConfigManager::Serialize("Input", "Use", "F");
+    EXPECT_EQ(Files::ReadAllText(f.Path()).ValueOr(""), "[Input]\nUse \"F\"\n")
+        << "the next write replaces it";
+}
+
+TEST(ConfigManager, TheFirstUseOfTheFolderRemovesWritesACrashLeftUnfinished) {
+    ConfigFixture f;
+    f.WriteFile("[Input]\nUse \"E\"\n");
+    std::string folder = f.folder.Path() + "/Data/";
+    ASSERT_TRUE(Files::WriteAllTextSafe(folder + ".GameConfig.cfg.tmp-Ab12Cd", "[Input]\nUse \"half"));
+    ASSERT_TRUE(Files::WriteAllTextSafe(folder + "notes.txt", "mine"));
+    ConfigManager::SetFilename("GameConfig");
+    EXPECT_EQ(Files::ListFiles(folder).Value(), (std::vector<std::string>{"GameConfig.cfg", "notes.txt"}));
+    EXPECT_EQ(f.Value("Input", "Use"), "E");
 }
 
 TEST(ConfigManager, WritesSectionsApartAndValuesWithBreaksAndQuotesReadBackWhole) {

@@ -108,14 +108,18 @@ void InputController::Start() {
 
 void InputController::BuildBindings(bool useDefaults) {
     const InputScriptable& map = *inputMapper;
-    if (configHandler->ContainsSection(inputSection) &&
-        configHandler->GetKeysSectionCount(inputSection) > static_cast<int>(map.inputMap.size())) {
-        // A file with inputs the map does not know is rebuilt from the defaults rather than
-        // leaving every input unbound.
-        engine::Log::Error("Input Error: the \"Input\" section holds inputs the input map does not know; "
-                           "the default keys are used");
-        configHandler->RemoveSection(inputSection);
-        useDefaults = true;
+    // An input the map does not know (an older build's name for an input since renamed) is
+    // dropped alone: the player's other bindings stay, and the file is rewritten once below.
+    std::vector<std::string> known;
+    for (const InputScriptable::InputMaper& entry : map.inputMap)
+        known.push_back(entry.InputName);
+    const std::vector<std::string> dropped = configHandler->RetainSectionKeys(inputSection, known);
+    if (!dropped.empty()) {
+        std::string names;
+        for (const std::string& name : dropped)
+            names += (names.empty() ? "\"" : ", \"") + name + "\"";
+        engine::Log::Error("Input Error: the \"Input\" section holds inputs the input map does not know (" +
+                           names + "); they are dropped and every other binding is kept");
     }
     Brackwell::Configuration::SectionTable writes;
     for (const InputScriptable::InputMaper& entry : map.inputMap) {
@@ -153,7 +157,10 @@ void InputController::BuildBindings(bool useDefaults) {
         binding.keyText = engine::KeyCodeName(key);
         InputsList.push_back(std::move(binding));
     }
-    if (!writes.empty()) configHandler->Serialize(inputSection, writes);
+    if (!writes.empty())
+        configHandler->Serialize(inputSection, writes);
+    else if (!dropped.empty())
+        Brackwell::Configuration::ConfigManager::WriteConfig();
     ShowRows();
 }
 

@@ -158,10 +158,19 @@ TEST(InputController, DamagedFilesKeepWhatIsGoodAndTakeDefaultsForTheRest) {
          "[Input]\nUse \"Q\"\nJump\nRun \"R\"\nFire \"Mouse1\"\n",
          {KeyCode::Q, KeyCode::Space, KeyCode::R, KeyCode::Mouse1},
          "holds no value"},
+        // An older build's file: only what the map does not know goes, every custom key stays.
         {"extra input",
          "[Input]\nUse \"Q\"\nJump \"J\"\nRun \"R\"\nFire \"Mouse1\"\nDance \"D\"\n",
+         {KeyCode::Q, KeyCode::J, KeyCode::R, KeyCode::Mouse1},
+         "(\"Dance\"); they are dropped"},
+        {"renamed input",
+         "[Input]\nUse \"Q\"\nJump \"J\"\nSprint \"R\"\nFire \"Mouse1\"\n",
+         {KeyCode::Q, KeyCode::J, KeyCode::LeftShift, KeyCode::Mouse1},
+         "(\"Sprint\"); they are dropped"},
+        {"only unknown inputs",
+         "[Input]\nDance \"D\"\nSing \"S\"\n[Graphic]\nPostProcessing_Grain \"True\"\n",
          {KeyCode::E, KeyCode::Space, KeyCode::LeftShift, KeyCode::Mouse0},
-         "the default keys are used"},
+         "(\"Dance\", \"Sing\"); they are dropped"},
         {"unknown section",
          "[Input]\nUse \"Q\"\nJump \"J\"\nRun \"R\"\nFire \"Mouse1\"\n[Other]\nx \"1\"\n",
          {KeyCode::Q, KeyCode::J, KeyCode::R, KeyCode::Mouse1},
@@ -186,12 +195,20 @@ TEST(InputController, DamagedFilesKeepWhatIsGoodAndTakeDefaultsForTheRest) {
         if (c.logged) {
             EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, c.logged)) << c.name;
         }
-        // What the game now uses is what the next start reads.
+        // The file holds exactly the map's inputs with what the game now uses, which is what the
+        // next start reads; that start changes nothing (a rewrite would move the first line).
+        std::string repaired = Files::ReadAllText(s.Path()).ValueOr("");
+        EXPECT_EQ(s.input->inputsContent->transform().Children().size(), 4u) << c.name;
+        for (const char* unknown : {"Dance", "Sprint", "Sing"})
+            EXPECT_EQ(s.Stored(unknown), "<missing>") << c.name;
         s.Open();
         std::vector<KeyCode> again;
         for (auto& b : s.input->InputsList)
             again.push_back(b.Key);
         EXPECT_EQ(again, c.expected) << c.name << " on the next start";
+        EXPECT_EQ(Files::ReadAllText(s.Path()).ValueOr(""), repaired)
+            << c.name << ": the next start rewrote the file";
+        EXPECT_EQ(ConfigManager::GetSectionKeys("Input"), 4) << c.name;
     }
 }
 

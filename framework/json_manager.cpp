@@ -1,11 +1,47 @@
 #include "framework/json_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/system.h"
 #include "engine/storage/application.h"
 #include "engine/storage/cipher.h"
 #include "engine/storage/files.h"
 
+#include <filesystem>
+#include <mutex>
+#include <set>
+
 namespace Brackwell::JsonManager {
+
+namespace {
+std::mutex cleanedMutex;
+std::set<std::string>& CleanedFolders() {
+    static std::set<std::string> folders;
+    return folders;
+}
+} // namespace
+
+// A writer killed before its rename leaves its temporary file beside the save. Each folder is
+// cleaned the first time this process uses it, on the caller's thread and before any write of
+// ours into it can be under way.
+void JsonManager::CleanFolderOnce(const std::string& folder) {
+    // A bare file name has no folder of the game's own to clean.
+    if (folder.empty()) return;
+    std::string key = std::filesystem::path(folder).lexically_normal().string();
+    while (key.size() > 1 && key.back() == '/')
+        key.pop_back();
+    {
+        std::lock_guard lock(cleanedMutex);
+        if (!CleanedFolders().insert(key).second) return;
+    }
+    // A folder that does not exist yet holds nothing to clean, and what appears in it later is ours.
+    if (!engine::Files::DirectoryExists(key)) return;
+    auto removed = engine::Files::RemoveLeftoverTemporaries(key);
+    if (!removed)
+        engine::Log::Error("[JsonManager] " + removed.Error());
+    else if (removed.Value() > 0 && enableDebug)
+        engine::Log::Info("[JsonManager] removed " + std::to_string(removed.Value()) +
+                          " unfinished writes from " + key);
+}
 
 void JsonManager::Settings(const SaveLoadScriptable& settings, bool debug) {
     cipherKey = settings.cipherKey;
@@ -96,6 +132,7 @@ engine::Status JsonManager::SerializeJsonData(const std::string& filename, bool 
     fullPath = path.Value();
     // Hidden files have no mark of their own on this platform; the name is kept as given.
     (void)isHidden;
+    CleanFolderOnce(folderPath);
     if (auto status = WriteFile(folderPath, fullPath, text.Value()); !status) return status;
     if (enableDebug) engine::Log::Info("<color=green>Game Saved: </color> " + fullPath);
     return engine::Status::Success();
@@ -115,6 +152,7 @@ std::future<engine::Status> JsonManager::SerializeJsonDataAsync(const std::strin
         return failed.get_future();
     }
     std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    CleanFolderOnce(folder);
     bool debug = enableDebug;
     return std::async(std::launch::async, [folder, path, debug, bytes = std::move(text.Value())] {
         auto status =
@@ -142,7 +180,7 @@ engine::Result<std::string> JsonManager::DeserializeJsonData() {
         if (enableDebug) engine::Log::Info("<color=red>File does not exist: </color> " + fullPath);
         return engine::Status::Failure("File (" + fullPath + ") does not exist!");
     }
-    auto text = engine::Files::ReadAllText(fullPath);
+    auto text = engine::Files::ReadAllText(fullPath, maxFileBytes);
     if (!text) return text;
     if (!enableEncryption) return text;
     return DecryptString(text.Value());
@@ -156,7 +194,8 @@ engine::Status JsonManager::ReadFile(const std::string& path) {
         engine::Log::Error(message);
         return engine::Status::Failure(message);
     }
-    auto text = engine::Files::ReadAllText(fullPath);
+    CleanFolderOnce(fullPath.substr(0, fullPath.find_last_of('/') + 1));
+    auto text = engine::Files::ReadAllText(fullPath, maxFileBytes);
     if (!text) return engine::Status::Failure(text.Error());
     return LoadText(text.Value());
 }
@@ -184,6 +223,16 @@ void JsonManager::Reset() {
     DimensionalArray = engine::Json::object();
     jsonString.clear();
     cipherKey.clear();
+    std::lock_guard lock(cleanedMutex);
+    CleanedFolders().clear();
 }
+
+namespace {
+[[maybe_unused]] const bool freshStoreForEachGame = engine::SystemRegistry::Register(
+    {"save store", -1000, [](engine::Runtime&) -> std::unique_ptr<engine::EngineSystem> {
+         JsonManager::Reset();
+         return nullptr;
+     }});
+} // namespace
 
 } // namespace Brackwell::JsonManager

@@ -6,6 +6,7 @@
 #include "engine/storage/result.h"
 #include "framework/save_load_scriptable.h"
 
+#include <cstddef>
 #include <future>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     static inline engine::Json DimensionalArray = engine::Json::object();
     static inline std::string jsonString;
     static inline std::string cipherKey;
+
+    // A save of a long game is a few megabytes; a file past this is refused as not a save.
+    static constexpr std::size_t maxFileBytes = std::size_t(64) << 20;
 
     static void Settings(const SaveLoadScriptable& settings, bool debug);
     // The folder text, ending in "/"; empty for a number outside the enumeration.
@@ -58,12 +62,13 @@ public:
 
     // The file text of the table, enciphered when so set.
     static engine::Result<std::string> MakeText();
-    // Back to the state of a new process (tests).
+    // Back to the state of a new process: each game starts so, and tests.
     static void Reset();
 
 private:
     static engine::Result<std::string> PathIn(const std::string& folder, const std::string& filename);
     static engine::Status ReadFile(const std::string& path);
+    static void CleanFolderOnce(const std::string& folder);
     static engine::Status WriteFile(const std::string& folder, const std::string& path,
                                     const std::string& text);
 };

@@ -211,3 +211,35 @@ TEST(JsonManager, AWriterKilledMidWriteLeavesTheOldFileWhole) {
         ASSERT_TRUE(Files::WriteAllTextSafe(f.SavePath("Slot.sav"), old));
     }
 }
+
+TEST(JsonManager, ASaveLargerThanAnySaveIsRefusedWithoutReadingIt) {
+    StoreFixture f;
+    f.Use(false);
+    StoreFixture::FillTable();
+    ASSERT_TRUE(JsonManager::SerializeJsonData("Save1", false));
+    ASSERT_TRUE(JsonManager::DeserializeData("Save1"));
+    // 3 GB that take no room on the disk.
+    ASSERT_EQ(::truncate(f.SavePath("Save1.sav").c_str(), off_t(3) << 30), 0);
+    auto status = JsonManager::DeserializeData("Save1");
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.Error().find("longer than"), std::string::npos) << status.Error();
+    EXPECT_TRUE(JsonManager::JsonOut().empty()) << "nothing of the earlier read is left to answer from";
+    EXPECT_FALSE(JsonManager::DeserializeJsonData());
+}
+
+TEST(JsonManager, WritesACrashLeftUnfinishedAreRemovedOnlyAtTheFirstUseOfTheFolder) {
+    StoreFixture f;
+    f.Use(false);
+    ASSERT_TRUE(Files::CreateDirectories(f.SavePath("")));
+    ASSERT_TRUE(Files::WriteAllTextSafe(f.SavePath("Save2.sav"), "{}"));
+    ASSERT_TRUE(Files::WriteAllTextSafe(f.SavePath(".Save2.sav.tmp-q1W2e3"), "{\"half"));
+    ASSERT_TRUE(JsonManager::DeserializeData("Save2"));
+    EXPECT_EQ(Files::ListFiles(f.SavePath("")).Value(), std::vector<std::string>{"Save2.sav"});
+
+    // From now on a temporary file there may be a write of this game's under way.
+    ASSERT_TRUE(Files::WriteAllTextSafe(f.SavePath(".Save3.sav.tmp-r4T5y6"), "{\"under way"));
+    StoreFixture::FillTable();
+    ASSERT_TRUE(JsonManager::SerializeJsonDataAsync(f.SavePath("Save4.sav"), false).get());
+    ASSERT_TRUE(JsonManager::DeserializeData("Save2"));
+    EXPECT_TRUE(Files::Exists(f.SavePath(".Save3.sav.tmp-r4T5y6")));
+}

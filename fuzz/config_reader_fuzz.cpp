@@ -1,4 +1,5 @@
-// Any file text reads without harm, and what it leaves in the table survives a rewrite whole.
+// Any file text reads without harm and logs a bounded number of lines, and what it leaves in the
+// table survives a rewrite whole.
 #include "engine/core/log.h"
 #include "framework/config_manager.h"
 
@@ -15,7 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)quiet;
     ConfigManager::Reset();
-    ConfigManager::ReadFromText(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
+    {
+        engine::LogCapture log;
+        ConfigManager::ReadFromText(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
+        if (log.Count(engine::LogLevel::Error) > ConfigManager::maxErrorLines + 1) std::abort();
+    }
     for (const auto& section : ConfigManager::ConfigDictionary)
         for (const auto& [key, value] : section.entries)
             if (key.empty() || value.empty()) std::abort();

@@ -42,6 +42,14 @@ const TypeInfo* TypeRegistry::Of(const Object& o) const {
     return Find(std::type_index(typeid(o)));
 }
 
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> out;
+    out.reserve(types.size());
+    for (auto& t : types)
+        out.push_back(t.get());
+    return out;
+}
+
 void TypeRegistry::AddEnum(std::type_index type, std::vector<std::pair<std::string, long long>> names) {
     enums[type] = std::move(names);
 }

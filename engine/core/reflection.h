@@ -129,6 +129,8 @@ public:
     const TypeInfo* Find(std::string_view name) const; // full or short name
     const TypeInfo* Find(std::type_index type) const;
     const TypeInfo* Of(const Object& o) const;
+    // Every registered type, in the order they registered.
+    std::vector<const TypeInfo*> All() const;
     template <typename T> const TypeInfo* Of() const { return Find(std::type_index(typeid(T))); }
 
     // Enumerations read and written by name.

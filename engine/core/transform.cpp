@@ -46,7 +46,16 @@ int Transform::GetSiblingIndex() const {
     return static_cast<int>(it - list.begin());
 }
 
+namespace {
+std::uint64_t hierarchyChanges = 0;
+}
+
+std::uint64_t Transform::HierarchyChangeCount() {
+    return hierarchyChanges;
+}
+
 void Transform::SetSiblingIndex(int index) {
+    const int before = GetSiblingIndex();
     if (parent) {
         auto& list = parent->children;
         std::erase(list, this);
@@ -58,6 +67,7 @@ void Transform::SetSiblingIndex(int index) {
         index = std::clamp(index, 0, static_cast<int>(roots.size()));
         roots.insert(roots.begin() + index, &gameObject());
     }
+    if (GetSiblingIndex() != before) ++hierarchyChanges;
 }
 
 void Transform::SetAsLastSibling() {
@@ -90,6 +100,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Log::ErrorF("Can't make '{}' a child of its own descendant '{}'", Name(), newParent->Name());
         return;
     }
+    ++hierarchyChanges;
     Vector3 pos = Position();
     Quaternion rot = Rotation();
     Vector3 scale = LossyScale();
@@ -139,8 +150,19 @@ std::uint64_t Transform::ChangeCount() {
 void Transform::Touch() {
     ++version;
     ++changeCount;
+    for (TransformWatcher* w : watchers)
+        w->TransformChanged(*this);
     for (Transform* c : children)
         c->Touch();
+}
+
+void Transform::Watch(TransformWatcher& watcher) {
+    watchers.push_back(&watcher);
+}
+
+void Transform::Unwatch(TransformWatcher& watcher) {
+    auto it = std::find(watchers.begin(), watchers.end(), &watcher);
+    if (it != watchers.end()) watchers.erase(it);
 }
 
 std::uint64_t Transform::Version() const {

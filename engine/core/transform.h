@@ -11,6 +11,21 @@
 
 namespace engine {
 
+class Transform;
+
+// Hears of each change of the transforms it watches: position, rotation or scale set, a new
+// parent, or any of these on an ancestor. Systems watch the transforms of the components they
+// drive so that they revisit only what moved, however many objects there are.
+class TransformWatcher {
+public:
+    // Runs inside the change, so it should only take note: changing transforms or watchers from
+    // here is not allowed.
+    virtual void TransformChanged(Transform& changed) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 class Transform final : public Component {
 public:
     Transform* Parent() const { return parent; }
@@ -69,10 +84,18 @@ public:
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3(0, 1, 0));
 
-    // Bumped whenever this transform or an ancestor moves; physics and cameras poll it.
+    // Bumped whenever this transform or an ancestor moves, for readers that poll.
     std::uint64_t Version() const;
-    // Bumped whenever any transform moves; lets physics skip its sync when nothing moved.
+    // Bumped whenever any transform moves.
     static std::uint64_t ChangeCount();
+    // Bumped whenever a transform changes parent or place among its siblings; lets the UI keep
+    // its draw order until the hierarchy changes.
+    static std::uint64_t HierarchyChangeCount();
+    // `watcher` hears of every change of this transform from now on, until Unwatch; watching
+    // twice means hearing twice. A watcher must stop watching before the transform is destroyed
+    // (components are destroyed before their object's transform).
+    void Watch(TransformWatcher& watcher);
+    void Unwatch(TransformWatcher& watcher);
 
 private:
     friend class GameObject;
@@ -82,6 +105,7 @@ private:
 
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    std::vector<TransformWatcher*> watchers;
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1, 1, 1};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <queue>
 
 namespace engine {
 namespace {
@@ -56,7 +57,12 @@ void InputSystem::SetAxes(std::vector<InputAxis> table) {
 // ------------------------------------------------------------------ feeding
 
 void InputSystem::Post(InputEvent event) {
-    queue.push_back(std::move(event));
+    Channel channel = ChannelOf(event);
+    Queued queued{posted++, std::move(event)};
+    if (channel.kind == 0)
+        unchanneled.push_back(std::move(queued));
+    else
+        waiting[std::move(channel)].push_back(std::move(queued));
 }
 
 void InputSystem::PostKey(KeyCode key, bool down) {
@@ -186,36 +192,47 @@ void InputSystem::AgeFrameState() {
         b.down = b.up = false;
 }
 
-void InputSystem::ApplyQueue() {
-    // Once an event of a key, finger or on-screen button waits, the later ones of the same
-    // channel wait behind it so their order holds.
-    std::deque<InputEvent> later;
-    std::set<std::string> blocked;
-    auto channel = [](const InputEvent& e) -> std::string {
-        switch (e.kind) {
-        case InputEvent::Kind::Key:
-            return fmt::format("k{}", static_cast<int>(e.key));
-        case InputEvent::Kind::TouchBegin:
-        case InputEvent::Kind::TouchMove:
-        case InputEvent::Kind::TouchEnd:
-        case InputEvent::Kind::TouchCancel:
-            return fmt::format("t{}", e.finger);
-        case InputEvent::Kind::VirtualButton:
-            return fmt::format("b{}", e.name);
-        default:
-            return {};
-        }
-    };
-    while (!queue.empty()) {
-        InputEvent e = std::move(queue.front());
-        queue.pop_front();
-        std::string ch = channel(e);
-        if ((!ch.empty() && blocked.contains(ch)) || !Apply(e)) {
-            if (!ch.empty()) blocked.insert(ch);
-            later.push_back(std::move(e));
-        }
+InputSystem::Channel InputSystem::ChannelOf(const InputEvent& e) {
+    switch (e.kind) {
+    case InputEvent::Kind::Key:
+        return {1, static_cast<int>(e.key), {}};
+    case InputEvent::Kind::TouchBegin:
+    case InputEvent::Kind::TouchMove:
+    case InputEvent::Kind::TouchEnd:
+    case InputEvent::Kind::TouchCancel:
+        return {2, e.finger, {}};
+    case InputEvent::Kind::VirtualButton:
+        return {3, 0, e.name};
+    default:
+        return {};
     }
-    queue.swap(later);
+}
+
+void InputSystem::ApplyQueue() {
+    // Events apply in the order they were posted. Once an event of a key, finger or on-screen
+    // button waits, the later ones of the same channel wait behind it so their order holds;
+    // only each channel's first event is looked at, so a backlog of taps faster than the
+    // frames costs nothing while it waits.
+    using Head = std::pair<std::uint64_t, std::deque<Queued>*>;
+    std::priority_queue<Head, std::vector<Head>, std::greater<>> heads;
+    for (auto& [channel, events] : waiting)
+        heads.emplace(events.front().order, &events);
+    std::deque<Queued> later;
+    while (!heads.empty() || !unchanneled.empty()) {
+        ++examined;
+        if (!unchanneled.empty() && (heads.empty() || unchanneled.front().order < heads.top().first)) {
+            if (!Apply(unchanneled.front().event)) later.push_back(std::move(unchanneled.front()));
+            unchanneled.pop_front();
+            continue;
+        }
+        std::deque<Queued>* events = heads.top().second;
+        heads.pop();
+        if (!Apply(events->front().event)) continue;
+        events->pop_front();
+        if (!events->empty()) heads.emplace(events->front().order, events);
+    }
+    unchanneled.swap(later);
+    std::erase_if(waiting, [](const auto& entry) { return entry.second.empty(); });
 }
 
 void InputSystem::SetKeyState(KeyCode key, bool down) {

@@ -13,6 +13,8 @@
 #include "engine/input/key_code.h"
 #include "engine/input/touch.h"
 
+#include <compare>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -107,6 +109,10 @@ public:
 
     void BeginFrame() override;
 
+    // How many queued events the frames so far have looked at; checks that the queue's cost
+    // stays in proportion to its events read it.
+    std::uint64_t EventsExamined() const { return examined; }
+
 private:
     struct VirtualButton {
         bool held = false, down = false, up = false;
@@ -129,7 +135,23 @@ private:
     const std::vector<std::size_t>* FindAxis(const std::string& name, bool virtualKnown);
     bool VirtualKeyState(KeyCode key, bool VirtualButton::*flag) const;
 
-    std::deque<InputEvent> queue;
+    // What a queued event must keep its order with: its key, finger or on-screen button
+    // (kind 1, 2, 3); kind 0 for the rest, which never wait.
+    struct Channel {
+        int kind = 0;
+        int id = 0;
+        std::string name;
+        auto operator<=>(const Channel&) const = default;
+    };
+    struct Queued {
+        std::uint64_t order = 0;
+        InputEvent event;
+    };
+    static Channel ChannelOf(const InputEvent& e);
+
+    std::map<Channel, std::deque<Queued>> waiting; // by channel, in posting order
+    std::deque<Queued> unchanneled;
+    std::uint64_t posted = 0;
     std::vector<std::unique_ptr<InputSource>> sources;
     std::set<KeyCode> held, wentDown, wentUp;
     std::set<KeyCode> changedThisFrame;
@@ -147,6 +169,7 @@ private:
     std::vector<float> smoothed; // per axis entry
     std::unordered_map<std::string, std::vector<std::size_t>> axesByName;
     std::set<std::string> reportedUnknown;
+    std::uint64_t examined = 0;
 };
 
 } // namespace engine

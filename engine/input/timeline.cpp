@@ -3,9 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/input/key_code.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -29,6 +31,15 @@ bool Number(std::string_view w, double& out) {
     return ec == std::errc() && p == w.data() + w.size() && std::isfinite(out);
 }
 
+// Positions, axis values and wheel steps are single floats; a value outside their range
+// would not survive the conversion.
+bool FloatNumber(std::string_view w, float& out) {
+    double d;
+    if (!Number(w, d) || std::abs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 bool Whole(std::string_view w, long long& out) {
     auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
     return ec == std::errc() && p == w.data() + w.size();
@@ -50,10 +61,8 @@ struct LineParser {
     }
     bool Float(float& out, const char* what) {
         std::string_view s;
-        double d;
         if (!Word(s, what)) return false;
-        if (!Number(s, d)) return Fail(fmt::format("{} is not a number: \"{}\"", what, s));
-        out = static_cast<float>(d);
+        if (!FloatNumber(s, out)) return Fail(fmt::format("{} is not a number in range: \"{}\"", what, s));
         return true;
     }
     bool Point(Vector2& out) { return Float(out.x, "x") && Float(out.y, "y"); }
@@ -186,12 +195,12 @@ struct LineParser {
         if (!Word(when, "\"at\" or \"frame\"") || !Word(value, "moment")) return false;
         if (when == "at") {
             entry.when = TimelineEntry::When::Time;
-            if (!Number(value, entry.time) || entry.time < 0)
-                return Fail(fmt::format("bad time \"{}\"", value));
+            if (!Number(value, entry.time) || entry.time < 0 || entry.time > kTimelineMaxSeconds)
+                return Fail(fmt::format("bad time \"{}\" (0 to {} seconds)", value, kTimelineMaxSeconds));
         } else if (when == "frame") {
             entry.when = TimelineEntry::When::Frame;
-            if (!Whole(value, entry.frame) || entry.frame < 1)
-                return Fail(fmt::format("bad frame \"{}\"", value));
+            if (!Whole(value, entry.frame) || entry.frame < 1 || entry.frame > kTimelineMaxFrame)
+                return Fail(fmt::format("bad frame \"{}\" (1 to {})", value, kTimelineMaxFrame));
         } else {
             return Fail(fmt::format("a line starts with \"at\" or \"frame\", not \"{}\"", when));
         }
@@ -202,6 +211,8 @@ struct LineParser {
 
 InputTimeline InputTimeline::Parse(std::string_view text, const std::string& origin) {
     InputTimeline t;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -242,20 +253,34 @@ InputTimeline InputTimeline::Load(const std::string& path) {
 
 InputTimelineSource::InputTimelineSource(InputTimeline t) : timeline(std::move(t)) {
     for (std::size_t i = 0; i < timeline.entries.size(); ++i)
-        next.push_back(i);
+        (timeline.entries[i].when == TimelineEntry::When::Frame ? byFrame : byTime).push_back(i);
+    auto& entries = timeline.entries;
+    std::stable_sort(byFrame.begin(), byFrame.end(),
+                     [&](std::size_t a, std::size_t b) { return entries[a].frame < entries[b].frame; });
+    std::stable_sort(byTime.begin(), byTime.end(),
+                     [&](std::size_t a, std::size_t b) { return entries[a].time < entries[b].time; });
 }
 
 void InputTimelineSource::Feed(InputSystem& input, long long frame, double time) {
     // Times are compared with a little slack, so "at 0.1" is frame 5 at 0.02 s, not frame 6.
     constexpr double kSlack = 1e-6;
-    std::erase_if(next, [&](std::size_t i) {
-        const TimelineEntry& e = timeline.entries[i];
-        bool due = e.when == TimelineEntry::When::Frame ? frame >= e.frame : time + kSlack >= e.time;
-        if (!due) return false;
-        for (const InputEvent& ev : e.events)
+    // Each entry is looked at once when it falls due (and the first one not yet due once a
+    // frame), so a dense script costs no more per entry than a sparse one.
+    std::vector<std::size_t> due;
+    auto take = [&](const std::vector<std::size_t>& order, std::size_t& cursor, auto isDue) {
+        for (; cursor < order.size(); ++cursor) {
+            ++examined;
+            if (!isDue(timeline.entries[order[cursor]])) break;
+            due.push_back(order[cursor]);
+        }
+    };
+    take(byFrame, nextFrame, [&](const TimelineEntry& e) { return frame >= e.frame; });
+    take(byTime, nextTime, [&](const TimelineEntry& e) { return time + kSlack >= e.time; });
+    // Entries of the same moment apply in file order, whichever way they name it.
+    std::sort(due.begin(), due.end());
+    for (std::size_t i : due)
+        for (const InputEvent& ev : timeline.entries[i].events)
             input.Post(ev);
-        return true;
-    });
 }
 
 } // namespace engine

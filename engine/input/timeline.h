@@ -1,30 +1,8 @@
 #pragma once
 // The input timeline: a script of input events that the runner and tests play, so a scripted
-// run and a live one go through the same input layer.
-//
-// One event per line; '#' starts a comment; blank lines are skipped. A line starts with when
-// it happens, then what:
-//
-//   at <seconds> <event>        the first frame whose unscaled time reaches <seconds>
-//   frame <n> <event>           frame <n>, counting the first frame as 1
-//
-// Events:
-//   key down|up|tap <KeyName>           a key by its key-code name ("E", "Space", "Mouse0")
-//   pointer move <x> <y>                the mouse pointer, in screen pixels from bottom left
-//   pointer down|up <x> <y> [<button>]  a mouse button (0 primary, 1 secondary, 2 middle)
-//   pointer click <x> <y> [<button>]    down on this frame, up on the next
-//   scroll <dy>  |  scroll <dx> <dy>    the scroll wheel
-//   axis <Name> <value>                 an on-screen axis ("Horizontal", "Mouse X"...)
-//   button down|up|tap <Name>           an on-screen button ("Jump")
-//   touch begin|move|end|cancel <finger> <x> <y>
-//
-// For example:
-//   at 1.5 key down E
-//   frame 30 key up E
-//   at 2.0 pointer click 400 300
-//   at 3 axis Horizontal 1
-//   at 4 button down Jump
-//   at 5 touch begin 0 100 200
+// run and a live one go through the same input layer. The README's "Input timeline" section
+// describes the format for the people who write the scripts; in short, one event per line,
+// "at <seconds> <event>" or "frame <n> <event>", e.g. "at 1.5 key down E".
 //
 // Events of the same moment apply in file order. A second change of one key in one frame
 // (a tap) takes effect on the following frame, so every press is seen for at least a frame.
@@ -33,11 +11,17 @@
 #include "engine/input/input_source.h"
 #include "engine/input/input_system.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+// The latest moments a timeline can name; later ones are refused, so that a count of frames
+// made from them stays within range.
+inline constexpr double kTimelineMaxSeconds = 1e6; // about eleven and a half days
+inline constexpr long long kTimelineMaxFrame = 100'000'000;
 
 struct TimelineError {
     int line = 0;
@@ -69,11 +53,16 @@ class InputTimelineSource : public InputSource {
 public:
     explicit InputTimelineSource(InputTimeline timeline);
     void Feed(InputSystem& input, long long frame, double time) override;
-    bool Finished() const { return next.empty(); }
+    bool Finished() const { return nextFrame == byFrame.size() && nextTime == byTime.size(); }
+    // How many entries the frames so far have looked at (see InputSystem::EventsExamined).
+    std::uint64_t EntriesExamined() const { return examined; }
 
 private:
     InputTimeline timeline;
-    std::vector<std::size_t> next; // entries not played yet, in file order
+    // Entry indexes by moment (file order among equals), and the first not played of each.
+    std::vector<std::size_t> byFrame, byTime;
+    std::size_t nextFrame = 0, nextTime = 0;
+    std::uint64_t examined = 0;
 };
 
 } // namespace engine

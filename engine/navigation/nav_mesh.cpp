@@ -97,7 +97,22 @@ NavigationSystem::NavigationSystem(Runtime& rt) : runtime(rt), filter(std::make_
 }
 
 NavigationSystem::~NavigationSystem() {
+    for (NavMeshAgent* agent : agents)
+        agent->registry = nullptr;
     Clear();
+}
+
+void NavigationSystem::AddAgent(NavMeshAgent& agent) {
+    if (agent.registry == this) return;
+    if (agent.registry) agent.registry->RemoveAgent(agent);
+    agents.push_back(&agent);
+    agent.registry = this;
+}
+
+void NavigationSystem::RemoveAgent(NavMeshAgent& agent) {
+    if (agent.registry != this) return;
+    std::erase(agents, &agent);
+    agent.registry = nullptr;
 }
 
 NavigationSystem* NavigationSystem::Current() {
@@ -129,8 +144,11 @@ void NavigationSystem::OnSceneActivated(Scene&) {
 }
 
 void NavigationSystem::Animate(float deltaTime) {
-    for (NavMeshAgent* agent : runtime.FindObjectsOfType<NavMeshAgent>())
-        if (agent->IsActiveAndEnabled()) agent->Simulate(deltaTime);
+    // By index: a simulation calls no game code, but the list must survive one that signs out.
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        NavMeshAgent* agent = agents[i];
+        if (!agent->IsDestroyPending()) agent->Simulate(deltaTime);
+    }
 }
 
 NavMeshSourceGeometry NavigationSystem::GatherGeometry() const {

@@ -19,6 +19,7 @@ class dtQueryFilter;
 namespace engine {
 
 class Runtime;
+class NavMeshAgent;
 
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;
@@ -45,6 +46,10 @@ public:
     void OnSceneActivated(Scene& scene) override;
     void Animate(float deltaTime) override;
 
+    // Agents sign in while enabled on an active object; only those are simulated.
+    void AddAgent(NavMeshAgent& agent);
+    void RemoveAgent(NavMeshAgent& agent);
+
     NavMeshBuildSettings settings;
     // Builds from the marked geometry of the loaded scenes; false (logged) when there is none.
     bool Build();
@@ -68,6 +73,7 @@ private:
     dtNavMeshQuery* query = nullptr;
     std::unique_ptr<dtQueryFilter> filter;
     std::string bakedFile;
+    std::vector<NavMeshAgent*> agents;
 };
 
 class NavMesh {

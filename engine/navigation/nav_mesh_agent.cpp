@@ -22,11 +22,18 @@ struct NavMeshAgent::Corridor {
 };
 
 NavMeshAgent::NavMeshAgent() : corridor(std::make_unique<Corridor>()) {}
-NavMeshAgent::~NavMeshAgent() = default;
+NavMeshAgent::~NavMeshAgent() {
+    if (registry) registry->RemoveAgent(*this);
+}
 
 void NavMeshAgent::OnEnable() {
+    if (NavigationSystem* nav = NavigationSystem::Current()) nav->AddAgent(*this);
     onMesh = false;
     EnsureOnMesh();
+}
+
+void NavMeshAgent::OnDisable() {
+    if (registry) registry->RemoveAgent(*this);
 }
 
 bool NavMeshAgent::EnsureOnMesh() {

@@ -52,16 +52,19 @@ public:
     bool CalculatePath(const Vector3& target, NavMeshPath& out) const;
 
     void OnEnable() override;
+    void OnDisable() override;
 
     // One simulation step; the navigation system runs it every frame after the frame steps.
     void Simulate(float deltaTime);
 
 private:
+    friend class NavigationSystem;
     struct Corridor;
     bool EnsureOnMesh();
     void Steer(float deltaTime);
     void Face(float deltaTime);
 
+    NavigationSystem* registry = nullptr; // the system simulating this agent, while enabled
     std::unique_ptr<Corridor> corridor;
     Vector3 target{0, 0, 0};
     Vector3 position{0, 0, 0};

@@ -134,3 +134,47 @@ TEST(NavMesh, ABakedMeshReadsBackAndADamagedOneIsRefused) {
     EXPECT_TRUE(f.log.Contains(LogLevel::Error, "damaged"));
     std::filesystem::remove_all(dir);
 }
+
+// An agent walks only while it is enabled on an active object (enabling it again starts it
+// afresh, without a path), and its removal at any point leaves the others walking.
+TEST(NavMeshAgent, WalksOnlyWhileEnabledOnAnActiveObject) {
+    NavFixture f;
+    ASSERT_TRUE(f.built);
+    auto* group = GameObject::Create("Group");
+    auto spawn = [&](const char* name, float x) {
+        auto* npc = GameObject::Create(name);
+        npc->transform().SetParent(&group->transform());
+        npc->transform().SetPosition({x, 0, -8});
+        return npc->AddComponent<NavMeshAgent>();
+    };
+    NavMeshAgent* a = spawn("A", -6);
+    NavMeshAgent* b = spawn("B", -3);
+    auto walks = [&](NavMeshAgent* agent) {
+        float before = agent->transform().Position().z;
+        f.rt.StepFrames(5, 0.02f);
+        return agent->transform().Position().z > before + 0.01f;
+    };
+    auto send = [](NavMeshAgent* agent) {
+        return agent->SetDestination(agent->transform().Position() + Vector3(0, 0, 6));
+    };
+    ASSERT_TRUE(send(a) && send(b));
+    EXPECT_TRUE(walks(a));
+    a->SetEnabled(false);
+    EXPECT_FALSE(walks(a));
+    a->SetEnabled(true);
+    ASSERT_TRUE(send(a));
+    EXPECT_TRUE(walks(a));
+    group->SetActive(false);
+    EXPECT_FALSE(walks(a));
+    EXPECT_FALSE(walks(b));
+    group->SetActive(true);
+    ASSERT_TRUE(send(b));
+    EXPECT_TRUE(walks(b));
+    GameObject* aObject = &a->gameObject();
+    Destroy(a);
+    f.rt.Step(0.02f);
+    EXPECT_EQ(aObject->GetComponent<NavMeshAgent>(), nullptr);
+    EXPECT_TRUE(walks(b));
+    Destroy(&b->gameObject());
+    f.rt.StepFrames(3, 0.02f);
+}

@@ -12,7 +12,9 @@
 
 namespace engine {
 
-CharacterController::CharacterController() = default;
+CharacterController::CharacterController() {
+    characterMover = true;
+}
 CharacterController::~CharacterController() = default;
 
 std::unique_ptr<btCollisionShape> CharacterController::BuildShape(const Vector3&) const {
@@ -46,6 +48,27 @@ struct MoverHit {
     Collider* collider = nullptr;
     Vector3 point{0, 0, 0};
     Vector3 normal{0, 0, 0};
+    float distance = 0; // along the sweep, to the contact
+};
+
+// The solids the mover can meet.
+bool Blocks(const PhysicsWorld& world, const btCollisionObject* own, const btCollisionObject* o) {
+    if (o == own) return false;
+    if (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
+    return world.ShouldPair(own, o);
+}
+
+// The solids whose bounds touch a box, from the broadphase.
+struct MoverNearby : btBroadphaseAabbCallback {
+    MoverNearby(const PhysicsWorld& w, const btCollisionObject* own) : world(w), own(own) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (Blocks(world, own, o)) found.push_back(o);
+        return true;
+    }
+    const PhysicsWorld& world;
+    const btCollisionObject* own;
+    std::vector<btCollisionObject*> found;
 };
 
 // The nearest solid in the way of the capsule, met from the front.
@@ -55,10 +78,7 @@ struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
         : ClosestConvexResultCallback(from, to), world(w), self(self), own(own),
           direction((to - from).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o == own) return false;
-        if (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
-        return world.ShouldPair(own, o);
+        return Blocks(world, own, static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace
@@ -84,8 +104,7 @@ struct MoverOverlap : btCollisionWorld::ContactResultCallback {
         : world(w), self(self), own(own) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o == own || (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
-        return world.ShouldPair(own, o);
+        return Blocks(world, own, o);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
@@ -126,27 +145,41 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
     const Vector3 offset = cc.center;
     std::vector<MoverHit> hits;
     int flags = CollisionFlags::None;
+    std::vector<btCollisionObject*> nearby; // see below
+    btVector3 capsuleLo, capsuleHi;
+    capsule->getAabb(btTransform::getIdentity(), capsuleLo, capsuleHi);
 
     // As the phase that met it: the side pass reports sides (walkable ground met there counts as
     // below), the up pass above, the down pass below.
     auto sideFlag = [&](const MoverHit& hit) {
         return static_cast<int>(hit.normal.y >= walkable ? CollisionFlags::Below : CollisionFlags::Sides);
     };
-    // Moves the capsule centre along `delta` until it meets a solid; returns the distance gone.
+    // Moves the capsule centre along `delta` until it meets a solid; true when it met one.
     auto sweep = [&](Vector3& centre, const Vector3& delta, MoverHit* hitOut) -> bool {
         float len = glm::length(delta);
         if (len < 1e-6f) return false;
         btTransform from(btQuaternion::getIdentity(), ToBt(centre));
         btTransform to(btQuaternion::getIdentity(), ToBt(centre + delta));
         MoverSweep cb(*this, cc, s.object.get(), from.getOrigin(), to.getOrigin());
-        world->convexSweepTest(capsule, from, to, cb, 0);
+        // As Bullet's own sweep does it, over the solids near this move only.
+        for (btCollisionObject* o : nearby) {
+            btVector3 lo = o->getBroadphaseHandle()->m_aabbMin - capsuleHi;
+            btVector3 hi = o->getBroadphaseHandle()->m_aabbMax - capsuleLo;
+            btScalar lambda = 1;
+            btVector3 normal;
+            if (!btRayAabb(from.getOrigin(), to.getOrigin(), lo, hi, lambda, normal)) continue;
+            btCollisionWorld::objectQuerySingle(capsule, from, to, o, o->getCollisionShape(),
+                                                o->getWorldTransform(), cb, 0);
+            if (cb.m_closestHitFraction == 0) break;
+        }
         if (!cb.hasHit()) {
             centre += delta;
             return false;
         }
-        float travel = std::max(0.0f, cb.m_closestHitFraction * len - gap);
-        centre += delta / len * travel;
-        if (hitOut) *hitOut = {cb.collider, FromBt(cb.m_hitPointWorld), SafeNormalOf(cb.m_hitNormalWorld)};
+        float distance = cb.m_closestHitFraction * len;
+        centre += delta / len * std::max(0.0f, distance - gap);
+        if (hitOut)
+            *hitOut = {cb.collider, FromBt(cb.m_hitPointWorld), SafeNormalOf(cb.m_hitNormalWorld), distance};
         return true;
     };
     auto slide = [&](Vector3& centre, Vector3 remaining, bool record) {
@@ -185,12 +218,18 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
         // Down: back off the step, then any downward motion.
         MoverHit ground;
         landedSteep = false;
-        if (sweep(centre, Vector3(0, -(stepped + down), 0), &ground)) {
+        bool landed = sweep(centre, Vector3(0, -(stepped + down), 0), &ground);
+        if (!landed && motion.y <= 0) {
+            // A mover at rest keeps a gap of air under it, and the next frame's fall from rest
+            // is often shorter than that gap. Ground that near still carries it (or the flag
+            // would flicker while standing and walking), and it settles at the gap again.
+            Vector3 probe = centre;
+            if ((landed = sweep(probe, Vector3(0, -2 * gap, 0), &ground))) centre.y -= ground.distance - gap;
+        }
+        if (landed) {
             hits.push_back(ground);
             flags |= ground.normal.y > 0 ? CollisionFlags::Below : CollisionFlags::Sides;
             landedSteep = ground.normal.y < walkable;
-        } else if (stepped > 0 && down == 0) {
-            // Walked off an edge while stepping: drop only as far as the step raised us.
         }
     };
 
@@ -202,6 +241,17 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
         world->contactTest(s.object.get(), overlap);
         if (overlap.count == 0) break;
         centre += FromBt(overlap.push / static_cast<float>(overlap.count)) * 1.05f;
+    }
+    // No sweep of this move goes further than this from where it starts (the retry below starts
+    // again from the old centre), so the broadphase is asked once and each sweep tests only
+    // what it gave.
+    {
+        float reach = glm::length(motion) + std::max(cc.stepOffset, 0.0f) + 4 * gap + 0.05f;
+        btVector3 a = ToBt(glm::min(centre, start + offset)), b = ToBt(glm::max(centre, start + offset));
+        btVector3 grow(reach, reach, reach);
+        MoverNearby gather(*this, s.object.get());
+        broadphase->aabbTest(a + capsuleLo - grow, b + capsuleHi + grow, gather);
+        nearby = std::move(gather.found);
     }
     bool steep = false;
     bool canStep = cc.stepOffset > 0 && (motion.x != 0 || motion.z != 0);
@@ -221,15 +271,16 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion) 
     cc.lastVelocity = dt > 0 ? (end - start) / dt : Vector3(0);
     cc.collisionFlags = flags;
 
+    if (hits.empty()) return flags;
     Handle<CharacterController> self(&cc);
     Vector3 moveDir = glm::length(motion) > 1e-7f ? glm::normalize(motion) : Vector3(0);
+    std::vector<Handle<Behaviour>> receivers;
+    for (auto& comp : cc.gameObject().Components())
+        if (auto* b = dynamic_cast<Behaviour*>(comp.get())) receivers.emplace_back(b);
     for (const MoverHit& h : hits) {
         if (!self) break;
         ControllerColliderHit hit{self,    Handle<Collider>(h.collider), h.point, h.normal,
                                   moveDir, glm::length(motion)};
-        std::vector<Handle<Behaviour>> receivers;
-        for (auto& comp : cc.gameObject().Components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) receivers.emplace_back(b);
         for (auto& r : receivers)
             if (Behaviour* b = r.Get(); b && b->IsActiveAndEnabled())
                 Runtime::Current().Guard(*b, "OnControllerColliderHit",

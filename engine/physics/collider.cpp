@@ -36,7 +36,9 @@ void Collider::SetCenter(const Vector3& c) {
 }
 
 void Collider::ShapeChanged() {
-    if (state) state->shapeDirty = true;
+    if (!state) return;
+    state->shapeDirty = true;
+    state->Queue();
 }
 
 void Collider::Reattach() {

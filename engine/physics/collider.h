@@ -54,7 +54,10 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class CharacterController;
     std::unique_ptr<detail::ColliderState> state;
+    // The character mover, told apart without a cast on the world's hot paths.
+    bool characterMover = false;
     // Fields the world last built the shape from, to notice designer writes.
     bool builtTrigger = false;
     Vector3 builtCenter{0, 0, 0};

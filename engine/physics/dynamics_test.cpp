@@ -75,6 +75,39 @@ TEST(Rigidbody, FallsUnderGravityAndComesToRestOnTheFloor) {
     EXPECT_GT(hit.GetContact(0).normal.y, 0.9f) << "the normal points from the floor to the crate";
 }
 
+// Solids that Bullet does not move never meet each other; once one of them is simulated it
+// meets the rest at once, even when it already touches them.
+TEST(Rigidbody, AKinematicBodyReleasedOnTheFloorRestsOnIt) {
+    for (bool throughSetter : {true, false}) {
+        PhysicsFixture f;
+        f.Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+        auto* crate = f.Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+        auto* body = f.Body(*crate);
+        body->SetIsKinematic(true);
+        f.Frames(5);
+        if (throughSetter)
+            body->SetIsKinematic(false);
+        else
+            body->isKinematic = false; // as the game's carry code writes it
+        f.Frames(50);
+        EXPECT_NEAR(crate->transform().Position().y, 0.5f, 0.03f) << throughSetter;
+    }
+}
+
+TEST(Trigger, AZoneOpenedAroundABodyAtRestReportsIt) {
+    PhysicsFixture f;
+    f.Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    auto* crate = f.Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    auto* body = f.Body(*crate);
+    for (int i = 0; i < 300 && !body->IsSleeping(); ++i)
+        f.Frames(1);
+    ASSERT_TRUE(body->IsSleeping());
+    auto* zone = f.Box("Zone", {0, 0.5f, 0}, {3, 3, 3}, true);
+    auto* log = zone->gameObject().AddComponent<ContactLog>();
+    f.Frames(1);
+    EXPECT_EQ(log->Count("TriggerEnter:Crate"), 1);
+}
+
 TEST(Rigidbody, ForcesKinematicAndFrozenAxes) {
     PhysicsFixture f;
     auto* crate = f.Box("Crate", {0, 0, 0}, {1, 1, 1});
@@ -153,4 +186,41 @@ TEST(Rigidbody, IgnoredPairsAndLayersPassThroughUntilRestored) {
     Physics::IgnoreLayerCollision(9, 0);
     f.Frames(40);
     EXPECT_LT(crate->transform().Position().y, -1.0f) << "the layer matrix lets it through";
+}
+
+namespace {
+// Builds more level when something leaves it, as a spawner volume might.
+class SpawnOnExit : public Behaviour {
+public:
+    int exits = 0;
+    void OnTriggerExit(Collider&) override {
+        ++exits;
+        for (int i = 0; i < 64; ++i) {
+            auto* go = GameObject::Create("Spawned");
+            go->transform().SetPosition({100, 0, 0});
+            go->AddComponent<BoxCollider>();
+        }
+    }
+};
+} // namespace
+VREX_REFLECT(SpawnOnExit) {
+    t.Base<Behaviour>();
+}
+
+TEST(Trigger, AnExitCallbackMayAddCollidersWhileOneLeaves) {
+    PhysicsFixture f;
+    auto* zone = f.Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto* spawner = zone->gameObject().AddComponent<SpawnOnExit>();
+    auto* ball = f.Box("Ball", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+    f.Body(*ball)->SetIsKinematic(true);
+    f.Frames(2);
+    ball->SetEnabled(false);
+    EXPECT_EQ(spawner->exits, 1);
+    EXPECT_FALSE(
+        Physics::Raycast(Vector3(0, 5, 0), Vector3(0, -1, 0), 10, {}, QueryTriggerInteraction::Ignore))
+        << "the ball is gone from the world";
+    ball->SetEnabled(true);
+    f.Frames(2);
+    EXPECT_TRUE(
+        Physics::Raycast(Vector3(0, 5, 0), Vector3(0, -1, 0), 10, {}, QueryTriggerInteraction::Ignore));
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 using namespace engine::testing;
 
@@ -51,6 +53,98 @@ TEST(Raycast, FollowsAMovedTransformWithinTheFrame) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit, 100));
     EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+}
+
+// Each change a script can make, to the collider's object or an ancestor, shows in the very next
+// query. Box: 1 x 1 x 1 at local (0, 0, 5) under Parent at (10, 0, 0).
+TEST(Query, SeesEveryChangeToAColliderOrItsAncestorsAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(BoxCollider& box, Transform& parent, Transform& other)> change;
+        Vector3 nowCovered; // relative to the box's world position after the change
+        bool oldPlaceEmpties;
+    } cases[] = {
+        {"own position",
+         [](BoxCollider& b, Transform&, Transform&) {
+             b.transform().SetPosition({20, 0, 0});
+         },
+         {0, 0, 0},
+         true},
+        {"own rotation",
+         [](BoxCollider& b, Transform&, Transform&) {
+             b.SetSize({4, 1, 1});
+             Physics::SyncTransforms();
+             b.transform().SetEulerAngles({0, 90, 0});
+         },
+         {0, 0, 1.5f},
+         false},
+        {"own scale",
+         [](BoxCollider& b, Transform&, Transform&) {
+             b.transform().SetLocalScale({6, 1, 1});
+         },
+         {2.5f, 0, 0},
+         false},
+        {"parent position",
+         [](BoxCollider&, Transform& p, Transform&) {
+             p.SetPosition({0, 0, 0});
+         },
+         {0, 0, 0},
+         true},
+        {"parent rotation",
+         [](BoxCollider&, Transform& p, Transform&) {
+             p.SetEulerAngles({0, 90, 0});
+         },
+         {0, 0, 0},
+         true},
+        {"parent scale",
+         [](BoxCollider&, Transform& p, Transform&) {
+             p.SetLocalScale({2, 2, 2});
+         },
+         {0.8f, 0, 0},
+         true},
+        {"new parent",
+         [](BoxCollider& b, Transform&, Transform& o) { b.transform().SetParent(&o, false); },
+         {0, 0, 0},
+         true},
+        {"size",
+         [](BoxCollider& b, Transform&, Transform&) {
+             b.SetSize({4, 1, 1});
+         },
+         {1.5f, 0, 0},
+         false},
+        {"centre",
+         [](BoxCollider& b, Transform&, Transform&) {
+             b.SetCenter({0, 0, 3});
+         },
+         {0, 0, 3},
+         true},
+        {"parent position, moving the body the box belongs to",
+         [](BoxCollider&, Transform& p, Transform&) {
+             p.gameObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+             Physics::SyncTransforms();
+             p.SetPosition({0, 0, 0});
+         },
+         {0, 0, 0},
+         true},
+    };
+    for (const Case& c : cases) {
+        PhysicsFixture f;
+        auto* parent = GameObject::Create("Parent");
+        parent->transform().SetPosition({10, 0, 0});
+        auto* other = GameObject::Create("Other");
+        other->transform().SetPosition({-20, 0, 0});
+        auto* box = f.Box("Box", {0, 0, 0}, {1, 1, 1});
+        box->transform().SetParent(&parent->transform());
+        box->transform().SetLocalPosition({0, 0, 5});
+        const Vector3 old = box->transform().Position();
+        ASSERT_TRUE(Physics::CheckSphere(old, 0.05f)) << c.name;
+        c.change(*box, parent->transform(), other->transform());
+        Vector3 covered = box->transform().Position() + c.nowCovered;
+        EXPECT_TRUE(Physics::CheckSphere(covered, 0.05f)) << c.name;
+        if (c.oldPlaceEmpties) {
+            EXPECT_FALSE(Physics::CheckSphere(old, 0.05f)) << c.name;
+        }
+    }
 }
 
 TEST(Raycast, MasksTriggersAndTheNearestHit) {

@@ -25,11 +25,39 @@ const bool registered = SystemRegistry::Register(
 // Contacts nearer than this count as touching for collisions; triggers need an overlap.
 constexpr float kContactOffset = 0.01f;
 
+// Static colliders move only when the world places them, which refreshes their bounds, so a
+// step refreshes the bounds of the others alone. They stay awake for Bullet: a trigger or a
+// solid that appears around a sleeping body must still meet it.
+class StepWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (o->isStaticObject() && !o->isKinematicObject()) continue;
+            if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
+        }
+    }
+};
+
+bool IsTriggerObject(const btCollisionObject* o) {
+    return o->getUserIndex() == detail::ColliderObject &&
+           (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+}
+
 struct PairFilter : btOverlapFilterCallback {
     explicit PairFilter(const PhysicsWorld& w) : world(w) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        return world.ShouldPair(static_cast<const btCollisionObject*>(p0->m_clientObject),
-                                static_cast<const btCollisionObject*>(p1->m_clientObject));
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        // Solids that Bullet does not move (static, kinematic, the mover) have nothing to solve
+        // and no collision to report between them; only a trigger or a simulated body needs
+        // the pair. A body's kinematic switch and a trigger switch re-add it, so pairs are
+        // decided again then.
+        if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject() && !IsTriggerObject(a) &&
+            !IsTriggerObject(b))
+            return false;
+        return world.ShouldPair(a, b);
     }
     const PhysicsWorld& world;
 };
@@ -77,8 +105,7 @@ PhysicsWorld::PhysicsWorld(Runtime& rt) {
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      config.get());
+    world = std::make_unique<StepWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     pairFilter = std::make_unique<PairFilter>(*this);
     world->getPairCache()->setOverlapFilterCallback(pairFilter.get());
     world->setGravity(btVector3(0, -9.81f, 0));
@@ -250,9 +277,10 @@ void PhysicsWorld::ReaddAll() {
 // ------------------------------------------------------------------ colliders
 
 void PhysicsWorld::AddCollider(Collider& c) {
-    if (!c.state) c.state = std::make_unique<detail::ColliderState>();
-    if (std::find(colliders.begin(), colliders.end(), &c) != colliders.end()) return;
+    if (c.state) return; // the state lives exactly while the collider is registered
+    c.state = std::make_unique<detail::ColliderState>(c, movedColliders);
     colliders.push_back(&c);
+    c.transform().Watch(*c.state);
     Attach(c);
 }
 
@@ -260,8 +288,13 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool reportExits) {
     auto it = std::find(colliders.begin(), colliders.end(), &c);
     if (it == colliders.end()) return;
     if (reportExits) ReportExitsOf(c);
+    // An exit callback may have removed it already.
+    it = std::find(colliders.begin(), colliders.end(), &c);
+    if (it == colliders.end()) return;
     Detach(c);
     colliders.erase(it);
+    c.transform().Unwatch(*c.state);
+    c.state->Dequeue();
     c.state.reset();
 }
 
@@ -272,7 +305,7 @@ void PhysicsWorld::ReattachCollider(Collider& c) {
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider& c) const {
-    if (dynamic_cast<const CharacterController*>(&c)) return nullptr;
+    if (c.characterMover) return nullptr;
     for (const Transform* t = &c.transform(); t; t = t->Parent())
         for (auto& comp : t->gameObject().Components())
             if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->state && b->state->body) return b;
@@ -300,7 +333,7 @@ void PhysicsWorld::Attach(Collider& c) {
     s.object->setUserIndex(detail::ColliderObject);
     int flags = 0;
     if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    bool moving = s.body || dynamic_cast<CharacterController*>(&c);
+    bool moving = s.body || c.characterMover;
     flags |= moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     s.object->setCollisionFlags(flags);
     if (moving) s.object->setActivationState(DISABLE_DEACTIVATION);
@@ -340,9 +373,9 @@ void PhysicsWorld::BuildColliderShape(Collider& c) {
 btTransform PhysicsWorld::ShapeTransform(const Collider& c) const {
     const Transform& t = c.transform();
     Vector3 offset = c.center;
-    if (!dynamic_cast<const CharacterController*>(&c)) offset = t.Rotation() * (c.center * t.LossyScale());
+    if (!c.characterMover) offset = t.Rotation() * (c.center * t.LossyScale());
     // The character mover stays upright whatever its object's rotation.
-    Quaternion rot = dynamic_cast<const CharacterController*>(&c) ? Quaternion(1, 0, 0, 0) : t.Rotation();
+    Quaternion rot = c.characterMover ? Quaternion(1, 0, 0, 0) : t.Rotation();
     return ToBt(t.Position() + offset, rot);
 }
 
@@ -396,8 +429,9 @@ bool PhysicsWorld::ContainsPoint(const Collider& c, const btVector3& point) cons
 // ------------------------------------------------------------------ bodies
 
 void PhysicsWorld::AddBody(Rigidbody& b) {
-    if (!b.state) b.state = std::make_unique<detail::BodyState>();
-    if (b.state->body) return;
+    if (b.state) return; // the state lives exactly while the body is registered
+    b.state = std::make_unique<detail::BodyState>(b, movedBodies);
+    b.transform().Watch(*b.state);
     auto& s = *b.state;
     s.shape = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, s.shape.get());
@@ -432,6 +466,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     b.state->colliders.clear();
     for (Collider* c : attached)
         Attach(*c);
+    b.transform().Unwatch(*b.state);
+    b.state->Dequeue();
     b.state.reset();
 }
 
@@ -660,51 +696,73 @@ void PhysicsWorld::DriveJoints() {
 // ------------------------------------------------------------------ sync and step
 
 void PhysicsWorld::Sync(bool full) {
-    if (!full && !structureDirty && syncedChangeCount == Transform::ChangeCount()) return;
-    for (Rigidbody* b : bodies) {
-        auto& s = *b->state;
-        if (full && (s.mass != b->mass || s.drag != b->drag || s.angularDrag != b->angularDrag ||
-                     s.useGravity != b->useGravity || s.isKinematic != b->isKinematic ||
-                     s.freezeRotation != b->freezeRotation || s.constraints != b->constraints ||
-                     s.detection != static_cast<int>(b->collisionDetectionMode)))
-            ApplyBodyProperties(*b);
-        if (s.shapeDirty)
-            RebuildBodyShape(*b);
-        else if (s.transformVersion != b->transform().Version()) {
-            PlaceBody(*b);
-            s.body->activate(true);
+    if (full) NoticeDesignerWrites();
+    // Bodies first: their colliders are placed from them.
+    while (!movedBodies.empty() || !movedColliders.empty()) {
+        std::vector<Rigidbody*> bodyList;
+        bodyList.swap(movedBodies);
+        for (Rigidbody* b : bodyList) {
+            b->state->queued = false;
+            SyncBody(*b);
         }
-    }
-    for (Collider* c : std::vector<Collider*>(colliders)) {
-        auto& s = *c->state;
-        if (full && (c->builtTrigger != c->isTrigger)) {
-            ReattachCollider(*c);
-            continue;
+        std::vector<Collider*> colliderList;
+        colliderList.swap(movedColliders);
+        for (Collider* c : colliderList) {
+            c->state->queued = false;
+            SyncCollider(*c);
         }
-        std::uint64_t version = c->transform().Version();
-        bool moved = version != s.transformVersion;
-        if (moved) {
-            s.transformVersion = version;
-            Vector3 scale = c->transform().LossyScale();
-            if (scale != s.scale) {
-                s.scale = scale;
-                s.shapeDirty = true;
-            }
-        }
-        if (full && c->builtCenter != c->center) {
-            c->builtCenter = c->center;
-            moved = true;
-            if (s.partOfBody) s.shapeDirty = true;
-        }
-        if (s.shapeDirty) {
-            ReattachCollider(*c);
-            continue;
-        }
-        if (moved && s.object) PlaceColliderObject(*c);
     }
     retiredShapes.clear();
-    structureDirty = false;
-    syncedChangeCount = Transform::ChangeCount();
+}
+
+// Fields the game may write directly, without the setters that tell the world.
+void PhysicsWorld::NoticeDesignerWrites() {
+    for (Rigidbody* b : bodies) {
+        auto& s = *b->state;
+        if (s.mass != b->mass || s.drag != b->drag || s.angularDrag != b->angularDrag ||
+            s.useGravity != b->useGravity || s.isKinematic != b->isKinematic ||
+            s.freezeRotation != b->freezeRotation || s.constraints != b->constraints ||
+            s.detection != static_cast<int>(b->collisionDetectionMode))
+            ApplyBodyProperties(*b);
+    }
+    for (Collider* c : std::vector<Collider*>(colliders)) {
+        if (c->builtTrigger != c->isTrigger) {
+            ReattachCollider(*c);
+        } else if (c->builtCenter != c->center) {
+            c->builtCenter = c->center;
+            if (c->state->partOfBody) c->state->shapeDirty = true;
+            c->state->transformVersion = ~0ull; // placed again
+            c->state->Queue();
+        }
+    }
+}
+
+void PhysicsWorld::SyncBody(Rigidbody& b) {
+    auto& s = *b.state;
+    if (s.shapeDirty) {
+        RebuildBodyShape(b);
+    } else if (s.transformVersion != b.transform().Version()) {
+        PlaceBody(b);
+        s.body->activate(true);
+    }
+}
+
+void PhysicsWorld::SyncCollider(Collider& c) {
+    auto& s = *c.state;
+    std::uint64_t version = c.transform().Version();
+    bool moved = version != s.transformVersion;
+    if (moved) {
+        s.transformVersion = version;
+        Vector3 scale = c.transform().LossyScale();
+        if (scale != s.scale) {
+            s.scale = scale;
+            s.shapeDirty = true;
+        }
+    }
+    if (s.shapeDirty)
+        ReattachCollider(c);
+    else if (moved && s.object)
+        PlaceColliderObject(c);
 }
 
 void PhysicsWorld::WriteBackBodies() {
@@ -778,9 +836,6 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, const btVect
 }
 
 namespace {
-bool IsMover(const Collider& c) {
-    return dynamic_cast<const CharacterController*>(&c) != nullptr;
-}
 bool IsSimulated(const Collider& c) {
     Rigidbody* b = c.attachedRigidbody();
     return b && !b->isKinematic;
@@ -802,7 +857,7 @@ void PhysicsWorld::ReportPairs() {
                 if (pt.getDistance() > 0) continue;
             } else {
                 // Collisions are reported for simulated bodies; the mover has its own hit callback.
-                if (pt.getDistance() > kContactOffset || IsMover(*a) || IsMover(*b)) continue;
+                if (pt.getDistance() > kContactOffset || a->characterMover || b->characterMover) continue;
                 if (!IsSimulated(*a) && !IsSimulated(*b)) continue;
             }
             bool flip = a->InstanceId() > b->InstanceId();

@@ -4,6 +4,7 @@
 // and collision callbacks, and the queries. Components stay thin over it.
 
 #include "engine/core/system.h"
+#include "engine/core/transform.h"
 #include "engine/physics/bullet.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
@@ -30,7 +31,27 @@ namespace detail {
 // Tells a collision object's owner apart: a collider with an object of its own, or a body.
 enum ObjectKind : int { ColliderObject = 1, BodyObject = 2 };
 
-struct ColliderState {
+// Puts its owner on the world's list of things to revisit at the next sync, once.
+template <typename Owner> struct SyncWatch : TransformWatcher {
+    SyncWatch(Owner& owner, std::vector<Owner*>& list) : owner(owner), list(list) {}
+    void TransformChanged(Transform&) override { Queue(); }
+    void Queue() {
+        if (queued) return;
+        queued = true;
+        list.push_back(&owner);
+    }
+    void Dequeue() {
+        if (!queued) return;
+        queued = false;
+        std::erase(list, &owner);
+    }
+    Owner& owner;
+    std::vector<Owner*>& list;
+    bool queued = false;
+};
+
+struct ColliderState : SyncWatch<Collider> {
+    using SyncWatch::SyncWatch;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object; // null while the shape is part of a body
     Rigidbody* body = nullptr;
@@ -42,7 +63,8 @@ struct ColliderState {
     float builtHeight = -1, builtRadius = -1;
 };
 
-struct BodyState {
+struct BodyState : SyncWatch<Rigidbody> {
+    using SyncWatch::SyncWatch;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCollisionShape> shape;
     btTransform comOffset = btTransform::getIdentity(); // object frame -> body frame
@@ -88,7 +110,8 @@ public:
     void RemoveJoint(HingeJoint& j);
     void ApplyBodyProperties(Rigidbody& b);
 
-    // Pushes moved transforms and pending changes into Bullet.
+    // Pushes the transforms that moved since the last sync, and pending shape changes, into
+    // Bullet. `full` also looks for designer writes to the fields of every body and collider.
     void Sync(bool full = false);
 
     // ---- queries
@@ -171,6 +194,9 @@ private:
                             bool flip, bool atEnter) const;
     float UnboundedDistance(const Vector3& origin) const;
     void ForgetShape(std::unique_ptr<btCollisionShape> shape);
+    void NoticeDesignerWrites();
+    void SyncBody(Rigidbody& b);
+    void SyncCollider(Collider& c);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -181,13 +207,14 @@ private:
 
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
+    // Moved since the last sync (or changed in a way the sync applies), each at most once.
+    std::vector<Collider*> movedColliders;
+    std::vector<Rigidbody*> movedBodies;
     std::vector<HingeJoint*> joints;
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
     std::map<PairKey, PairRecord> pairs;
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs;
     std::array<std::uint32_t, 32> layerMatrix{}; // bit j of row i: layers i and j ignore each other
-    std::uint64_t syncedChangeCount = ~0ull;
-    bool structureDirty = true;
     bool reporting = false;
     float fixedStep = 0.02f;
 };

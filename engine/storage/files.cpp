@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
@@ -129,39 +131,62 @@ Status Files::WriteAllBytesSafe(const std::string& path, std::span<const std::ui
     return WriteSafe(path, bytes.data(), bytes.size());
 }
 
-Result<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& path) {
+Result<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& path, std::size_t maxBytes) {
     using Out = Result<std::vector<std::uint8_t>>;
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) return Out::Failure(fmt::format("cannot read '{}': {}", path, Reason()));
+    auto tooLong = [&] {
+        return Out::Failure(
+            fmt::format("cannot read '{}': it is longer than the {} bytes allowed", path, maxBytes));
+    };
     struct stat info {};
     std::vector<std::uint8_t> bytes;
-    if (::fstat(file.Get(), &info) == 0 && info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    std::uint8_t buffer[64 * 1024];
-    for (;;) {
-        ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return Out::Failure(fmt::format("cannot read '{}': {}", path, Reason()));
+    try {
+        if (::fstat(file.Get(), &info) == 0 && info.st_size > 0) {
+            if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return tooLong();
+            bytes.reserve(static_cast<std::size_t>(info.st_size));
         }
-        if (n == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
+        // The size told above is only a hint: the file may grow meanwhile, and
+        // a device or a pipe tells none.
+        std::uint8_t buffer[64 * 1024];
+        for (;;) {
+            ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return Out::Failure(fmt::format("cannot read '{}': {}", path, Reason()));
+            }
+            if (n == 0) break;
+            if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) return tooLong();
+            bytes.insert(bytes.end(), buffer, buffer + n);
+        }
+    } catch (const std::bad_alloc&) {
+        return Out::Failure(fmt::format("cannot read '{}': not enough memory to hold it", path));
     }
     return bytes;
 }
 
-Result<std::string> Files::ReadAllText(const std::string& path) {
-    auto bytes = ReadAllBytes(path);
+Result<std::string> Files::ReadAllText(const std::string& path, std::size_t maxBytes) {
+    auto bytes = ReadAllBytes(path, maxBytes);
     if (!bytes) return Result<std::string>::Failure(bytes.Error());
-    std::string text(bytes.Value().begin(), bytes.Value().end());
-    if (StartsWithBom(text)) text.erase(0, 3);
-    return text;
+    try {
+        std::string text(bytes.Value().begin(), bytes.Value().end());
+        if (StartsWithBom(text)) text.erase(0, 3);
+        return text;
+    } catch (const std::bad_alloc&) {
+        return Result<std::string>::Failure(
+            fmt::format("cannot read '{}': not enough memory to hold it", path));
+    }
 }
 
-Result<std::vector<std::string>> Files::ReadLines(const std::string& path) {
-    auto text = ReadAllText(path);
+Result<std::vector<std::string>> Files::ReadLines(const std::string& path, std::size_t maxBytes) {
+    auto text = ReadAllText(path, maxBytes);
     if (!text) return Result<std::vector<std::string>>::Failure(text.Error());
-    return SplitLines(text.Value());
+    try {
+        return SplitLines(text.Value());
+    } catch (const std::bad_alloc&) {
+        return Result<std::vector<std::string>>::Failure(
+            fmt::format("cannot read '{}': not enough memory to hold it", path));
+    }
 }
 
 std::vector<std::string> Files::SplitLines(std::string_view text) {
@@ -221,6 +246,49 @@ Status Files::CopyNoOverwrite(const std::string& from, const std::string& to) {
     if (result != 0) return Status::Failure(fmt::format("cannot copy to '{}': {}", to, reason));
     SyncFolder(FolderOf(to));
     return Status::Success();
+}
+
+Status Files::MoveNoOverwrite(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        SyncFolder(FolderOf(to));
+        return Status::Success();
+    }
+    if (errno != EINVAL && errno != ENOSYS)
+        return Status::Failure(fmt::format("cannot move '{}' to '{}': {}", from, to, Reason()));
+    // A file system that cannot rename without replacing: a hard link refuses an
+    // existing target just as well.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return Status::Failure(fmt::format("cannot move '{}' to '{}': {}", from, to, Reason()));
+    ::unlink(from.c_str());
+    SyncFolder(FolderOf(to));
+    return Status::Success();
+}
+
+bool Files::IsLeftoverTemporary(std::string_view name) {
+    // "." + target name + ".tmp-" + the six characters mkostemp() fills in.
+    constexpr std::string_view marker = ".tmp-";
+    constexpr std::size_t unique = 6;
+    if (name.size() < 1 + 1 + marker.size() + unique || name.front() != '.') return false;
+    std::size_t at = name.size() - unique - marker.size();
+    if (name.substr(at, marker.size()) != marker) return false;
+    return std::all_of(name.end() - unique, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+Result<int> Files::RemoveLeftoverTemporaries(const std::string& folder) {
+    auto names = ListFiles(folder);
+    if (!names) return Result<int>::Failure(names.Error());
+    int removed = 0;
+    std::string failures;
+    for (const std::string& name : names.Value()) {
+        if (!IsLeftoverTemporary(name)) continue;
+        if (Status deleted = Delete(Join(folder, name)); deleted)
+            ++removed;
+        else
+            failures += (failures.empty() ? "" : "; ") + deleted.Error();
+    }
+    if (!failures.empty()) return Result<int>::Failure(failures);
+    return removed;
 }
 
 Result<std::vector<std::string>> Files::ListFiles(const std::string& folder) {

@@ -22,12 +22,20 @@ public:
     static Status WriteAllTextSafe(const std::string& path, std::string_view text);
     static Status WriteAllBytesSafe(const std::string& path, std::span<const std::uint8_t> bytes);
 
+    // Every read has a size limit: a file longer than maxBytes (or one that
+    // keeps growing, or a device that never ends) gives an error naming the
+    // path and the limit instead of filling memory. Readers of a kind of file
+    // pass the limit suited to it; the default suits none in particular.
+    static constexpr std::size_t defaultReadLimit = std::size_t(256) << 20;
+
     // A leading UTF-8 BOM is dropped.
-    static Result<std::string> ReadAllText(const std::string& path);
-    static Result<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
+    static Result<std::string> ReadAllText(const std::string& path, std::size_t maxBytes = defaultReadLimit);
+    static Result<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path,
+                                                          std::size_t maxBytes = defaultReadLimit);
     // Lines end in "\r\n", "\n" or "\r"; a final line end does not start an
     // empty line. A leading UTF-8 BOM is dropped.
-    static Result<std::vector<std::string>> ReadLines(const std::string& path);
+    static Result<std::vector<std::string>> ReadLines(const std::string& path,
+                                                      std::size_t maxBytes = defaultReadLimit);
     static std::vector<std::string> SplitLines(std::string_view text);
 
     // A regular file (or a link to one).
@@ -39,6 +47,15 @@ public:
     static Status Delete(const std::string& path);
     // Fails, leaving the target untouched, when the target already exists.
     static Status CopyNoOverwrite(const std::string& from, const std::string& to);
+    // Renames within one file system; fails, leaving both untouched, when the
+    // target already exists.
+    static Status MoveNoOverwrite(const std::string& from, const std::string& to);
+    // The temporary files that a replacing write leaves behind when the
+    // process dies before its rename: whether a name is one, and removing
+    // every one in a folder. Only call this when no replacing write into the
+    // folder can be under way (at start). Gives the number removed.
+    static bool IsLeftoverTemporary(std::string_view name);
+    static Result<int> RemoveLeftoverTemporaries(const std::string& folder);
     // Names (not paths) of the regular files in the folder, sorted.
     static Result<std::vector<std::string>> ListFiles(const std::string& folder);
 

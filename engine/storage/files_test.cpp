@@ -9,12 +9,21 @@
 #include <filesystem>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace engine {
 namespace {
+
+struct FileDescriptorForTest {
+    explicit FileDescriptorForTest(int fd) : fd(fd) {}
+    ~FileDescriptorForTest() {
+        if (fd >= 0) ::close(fd);
+    }
+    int fd;
+};
 
 using testing_storage::TempFolder;
 
@@ -67,6 +76,10 @@ TEST(Files, KilledMidWriteKeepsTheOldFile) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer finished before it could be killed";
 
     EXPECT_EQ(Read(path), "old content");
+    auto removed = Files::RemoveLeftoverTemporaries(folder.Path());
+    ASSERT_TRUE(removed) << removed.Error();
+    EXPECT_EQ(removed.Value(), 1) << "the killed writer's temporary file is recognised";
+    EXPECT_EQ(Files::ListFiles(folder.Path()).Value(), std::vector<std::string>{"big.sav"});
     // A leftover temporary file does not get in the way of the next write.
     ASSERT_TRUE(Files::WriteAllTextSafe(path, "new content"));
     EXPECT_EQ(Read(path), "new content");
@@ -113,6 +126,67 @@ TEST(Files, ReadsTextAcceptingBomAndEveryLineEnd) {
     EXPECT_FALSE(missing);
     EXPECT_NE(missing.Error().find("none.txt"), std::string::npos);
     EXPECT_FALSE(Files::ReadAllText(folder.Path())) << "a folder is not a file";
+}
+
+TEST(Files, EveryReadStopsAtItsSizeLimit) {
+    TempFolder folder;
+    // Larger than memory, though it takes no room on the disk.
+    std::string huge = folder / "huge.sav";
+    {
+        FileDescriptorForTest file(::open(huge.c_str(), O_CREAT | O_WRONLY, 0644));
+        ASSERT_EQ(::ftruncate(file.fd, off_t(3) << 30), 0);
+    }
+    ASSERT_TRUE(Files::WriteAllTextSafe(folder / "small.txt", "0123456789"));
+    const struct {
+        std::string path;
+        std::size_t limit;
+    } tooLong[] = {
+        {huge, Files::defaultReadLimit},
+        {folder / "small.txt", 9},
+        // A device tells no size and never ends: only counting stops it.
+        {"/dev/zero", 1u << 20},
+    };
+    for (const auto& c : tooLong) {
+        auto text = Files::ReadAllText(c.path, c.limit);
+        ASSERT_FALSE(text) << c.path;
+        EXPECT_NE(text.Error().find(c.path), std::string::npos) << text.Error();
+        EXPECT_NE(text.Error().find("longer than"), std::string::npos) << text.Error();
+        EXPECT_FALSE(Files::ReadLines(c.path, c.limit)) << c.path;
+        EXPECT_FALSE(Files::ReadAllBytes(c.path, c.limit)) << c.path;
+    }
+    EXPECT_EQ(Files::ReadAllText(folder / "small.txt", 10).ValueOr(""), "0123456789")
+        << "the limit itself is allowed";
+}
+
+TEST(Files, MoveNoOverwriteLeavesAnExistingTargetAlone) {
+    TempFolder folder;
+    ASSERT_TRUE(Files::WriteAllTextSafe(folder / "settings.db", "damaged"));
+    ASSERT_TRUE(Files::WriteAllTextSafe(folder / "kept", "kept before"));
+    EXPECT_FALSE(Files::MoveNoOverwrite(folder / "settings.db", folder / "kept"));
+    EXPECT_EQ(Read(folder / "kept"), "kept before");
+    EXPECT_EQ(Read(folder / "settings.db"), "damaged");
+    ASSERT_TRUE(Files::MoveNoOverwrite(folder / "settings.db", folder / "kept-2"));
+    EXPECT_EQ(Read(folder / "kept-2"), "damaged");
+    EXPECT_FALSE(Files::Exists(folder / "settings.db"));
+}
+
+TEST(Files, LeftoverTemporariesAreRecognisedAndRemoved) {
+    TempFolder folder;
+    // Names a killed writer leaves, beside files that only look alike.
+    ASSERT_TRUE(Files::WriteAllTextSafe(folder / "Save1.sav", "kept"));
+    for (const char* name : {".Save1.sav.tmp-a1B2c3", ".GameConfig.cfg.tmp-XyZ123", "Save2.sav.tmp-abcdef",
+                             ".Save3.sav.tmp-abc", ".tmp-abcdef", ".Save4.sav.tmp-abc!ef", "notes.txt"})
+        ASSERT_TRUE(Files::WriteAllTextSafe(folder / name, "x"));
+
+    EXPECT_TRUE(Files::IsLeftoverTemporary(".Save1.sav.tmp-a1B2c3"));
+    EXPECT_FALSE(Files::IsLeftoverTemporary("Save1.sav"));
+    auto removed = Files::RemoveLeftoverTemporaries(folder.Path());
+    ASSERT_TRUE(removed) << removed.Error();
+    EXPECT_EQ(removed.Value(), 2);
+    EXPECT_EQ(Files::ListFiles(folder.Path()).Value(),
+              (std::vector<std::string>{".Save3.sav.tmp-abc", ".Save4.sav.tmp-abc!ef", ".tmp-abcdef",
+                                        "Save1.sav", "Save2.sav.tmp-abcdef", "notes.txt"}));
+    EXPECT_FALSE(Files::RemoveLeftoverTemporaries(folder / "absent"));
 }
 
 TEST(Files, FileAndFolderOperations) {

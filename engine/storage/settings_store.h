@@ -7,13 +7,26 @@
 // in which something changed (see Dirty()); Save() commits at once. The file
 // is in WAL mode with synchronous=FULL: a commit is one append to the log
 // and one flush, and a crash at any moment leaves either the whole
-// transaction or none of it. A database that SQLite finds damaged is logged,
-// kept aside as "settings.db.damaged", and the store starts empty.
+// transaction or none of it.
+//
+// Nothing stored is given up for a file that misbehaves:
+// - A file that cannot be opened for writing (a full disk, a read-only
+//   folder, a second game holding it) is read read-only as far as it can be.
+//   Changes then wait in memory, commits keep trying to open the file for
+//   writing (see Commit()) and report failure until one succeeds, and the
+//   waiting changes are then written over what the file holds.
+// - A file that SQLite finds damaged gives up the rows that can still be
+//   read, is set aside as "settings.db.damaged" (or "...damaged-2" and so on:
+//   an earlier kept copy is never overwritten), and a new file holds what was
+//   read back.
+// - A database of another schema is set aside the same way, as
+//   "settings.db.foreign", and the store starts empty.
 //
 // Not copyable. Calls may come from any thread; each is atomic.
 
 #include "engine/storage/result.h"
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -29,7 +42,13 @@ namespace engine {
 class SettingsStore {
 public:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
     static constexpr const char* fileName = "settings.db";
+    // After a failed commit or a failed try to open the file for writing,
+    // Commit() waits this long before it tries again, doubling up to the
+    // longest wait; Save() and Close() always try at once.
+    static constexpr std::chrono::milliseconds firstRetryDelay{1000};
+    static constexpr std::chrono::milliseconds longestRetryDelay{30000};
 
     SettingsStore() = default;
     // Commits what is pending, as Close() does.
@@ -39,14 +58,18 @@ public:
 
     // Opens (or creates) folder/settings.db, creating the folder, and reads
     // every value. A store already open is closed first. Values held before
-    // are dropped for what the file holds. When the file cannot be opened at
-    // all, the error is logged and returned, and the store keeps its values
-    // in memory only.
+    // are dropped for what the file holds. Success means the file is open for
+    // writing and holds every value read. Otherwise the error is logged and
+    // returned, the values that could be read are held, and changes wait (see
+    // above).
     Status Open(const std::string& folder);
-    // Commits what is pending and closes the file; the values stay readable.
+    // Commits what is pending (trying once more to open the file when it is
+    // not open for writing) and closes the file; the values stay readable.
+    // Changes that could still not be stored are logged.
     void Close();
+    // Open for writing.
     bool IsOpen() const;
-    // The database file's path; empty when not open.
+    // The database file's path; empty when not open for writing.
     std::string FilePath() const;
 
     // An absent key gives the default and stores nothing. A key stored with
@@ -69,33 +92,44 @@ public:
 
     // Changes wait to be committed.
     bool Dirty() const;
-    // Writes every pending change in one transaction. A failed commit is
-    // rolled back, logged (once until a commit succeeds again) and returned;
-    // the changes stay pending for the next try. On a store that is not open,
-    // the pending changes are dropped (they stay in memory) and an error is
-    // returned without logging.
+    // Writes every pending change in one transaction, first opening the file
+    // for writing when it is not open yet. A failure is rolled back, logged
+    // (once until a commit succeeds again) and returned; the changes stay
+    // pending, and the next tries wait as said above, so calling this every
+    // frame costs nothing while they wait. On a store that Open() was never
+    // given a folder, the pending changes are dropped (they stay in memory)
+    // and an error is returned without logging.
     Status Commit();
-    Status Save() { return Commit(); }
+    // Commit() without the wait between tries.
+    Status Save();
 
 private:
-    enum class OpenOutcome { Opened, Damaged, Failed };
+    enum class OpenOutcome { Opened, Damaged, Foreign, Failed };
 
-    OpenOutcome OpenFile(const std::string& path, std::string& error);
-    bool LoadValues(std::string& error);
+    Status Attach(Values& stored, bool& rewriteAll);
+    OpenOutcome OpenFile(const std::string& file, Values& stored, std::string& error);
+    OpenOutcome CheckSchema(std::string& error);
+    Status CommitLocked(bool force);
+    Status WritePending();
+    void ScheduleRetry();
     void CloseFile();
     void Set(std::string_view key, Value value);
-    Status CommitLocked();
     bool WriteChange(const std::string& key, const std::optional<Value>& value);
     bool Execute(const char* sql);
 
     mutable std::mutex mutex;
-    std::map<std::string, Value, std::less<>> values;
+    Values values;
     // A key mapped to nothing is a pending delete.
     std::map<std::string, std::optional<Value>, std::less<>> pending;
     bool pendingDeleteAll = false;
     bool lastCommitFailed = false;
 
+    // The folder given to Open(); empty for a store that only holds values.
+    std::string folder;
     std::string path;
+    std::string lastError;
+    std::chrono::steady_clock::time_point nextTry{};
+    std::chrono::milliseconds retryDelay{0};
     sqlite3* database = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/testing/scene_fixture.h"
 
+#include "engine/services/services.h"
 #include "engine/storage/application.h"
 #include "engine/storage/stored_settings.h"
 
@@ -32,6 +33,11 @@ std::filesystem::path FreshFolder() {
 SceneFixture::SceneFixture(std::string dataFolder, float fixedStep)
     : step(fixedStep), folder(FreshFolder()), data(SourcePath(dataFolder)) {
     Log::SetConsoleEnabled(false);
+    // Process-wide state starts fresh whatever ran before, as in a new process of the game: the
+    // folders and the platform clients here, the stored settings from a new file, and the game's
+    // configuration table and save store with the new runtime.
+    Application::Reset();
+    Services::Reset();
     Application::SetPersistentDataPath((folder / "persistent").string());
     Application::SetDocumentsPath((folder / "documents").string());
     if (!data.empty()) Application::SetDataPath(data);

@@ -25,6 +25,14 @@ Canvas* ParentCanvas(const Canvas& c) {
 }
 } // namespace
 
+Canvas::Canvas() {
+    UiRegistry::Enter(*this);
+}
+
+Canvas::~Canvas() {
+    UiRegistry::Exit(*this);
+}
+
 void Canvas::Awake() {
     RectOf(gameObject());
 }

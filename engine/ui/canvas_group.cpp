@@ -13,6 +13,14 @@ VREX_REFLECT(engine::CanvasGroup) {
     t.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
+CanvasGroup::CanvasGroup() {
+    UiRegistry::Enter(*this);
+}
+
+CanvasGroup::~CanvasGroup() {
+    UiRegistry::Exit(*this);
+}
+
 GroupState GroupStateOf(const GameObject& object) {
     GroupState s;
     for (const Transform* t = &object.transform(); t; t = t->Parent()) {

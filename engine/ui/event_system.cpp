@@ -1,15 +1,22 @@
 #include "engine/ui/event_system.h"
 
 #include "engine/core/runtime.h"
+#include "engine/input/cursor.h"
 #include "engine/input/input_system.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -21,11 +28,16 @@ GameObject* ParentOf(GameObject* g) {
     return p ? &p->gameObject() : nullptr;
 }
 
-std::vector<GameObject*> Chain(GameObject* g) {
-    std::vector<GameObject*> out;
+// Handles: the enter and exit handlers along a chain may destroy any object in it.
+std::vector<Handle<GameObject>> Chain(GameObject* g) {
+    std::vector<Handle<GameObject>> out;
     for (; g; g = ParentOf(g))
-        out.push_back(g);
+        out.emplace_back(g);
     return out;
+}
+
+bool InChain(const std::vector<Handle<GameObject>>& chain, const GameObject* g) {
+    return std::any_of(chain.begin(), chain.end(), [g](const Handle<GameObject>& h) { return h.Get() == g; });
 }
 
 GroupState Combine(GroupState s, const GameObject& go) {
@@ -45,11 +57,12 @@ GroupState Combine(GroupState s, const GameObject& go) {
 struct Candidate {
     Graphic* graphic;
     int order;
-    int index;
 };
 
+// Every graphic under a canvas that may catch a ray, inactive ones included: whether an object
+// is active, and a graphic enabled and a target, is read at the moment of the hit test, so
+// that switching them needs no rebuild.
 void Walk(GameObject& go, GroupState state, int order, std::vector<Candidate>& out) {
-    if (!go.ActiveInHierarchy()) return;
     if (auto* c = go.GetComponent<Canvas>()) {
         if (!c->Enabled()) return;
         order = c->EffectiveSortingOrder();
@@ -57,10 +70,30 @@ void Walk(GameObject& go, GroupState state, int order, std::vector<Candidate>& o
     state = Combine(state, go);
     if (state.blocksRaycasts)
         for (auto* g : go.GetComponents<Graphic>())
-            if (g->raycastTarget && g->Enabled() && !g->IsDestroyPending())
-                out.push_back({g, order, static_cast<int>(out.size())});
+            out.push_back({g, order});
     for (Transform* child : go.transform().Children())
         Walk(child->gameObject(), state, order, out);
+}
+
+// Where an object stands in the hierarchy order of the loaded scenes, scene by scene.
+std::vector<int> HierarchyKey(GameObject& go) {
+    std::vector<int> key;
+    for (Transform* t = &go.transform(); t; t = t->Parent())
+        key.push_back(t->GetSiblingIndex());
+    int scene = 0;
+    const auto& scenes = Runtime::Current().LoadedScenes();
+    while (scene < static_cast<int>(scenes.size()) &&
+           scenes[static_cast<std::size_t>(scene)].get() != go.GetScene())
+        ++scene;
+    key.push_back(scene); // the persistent scene comes after every loaded one
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+bool CanCatchRay(const Graphic& g) {
+    const GameObject& go = g.gameObject();
+    return g.raycastTarget && g.Enabled() && !g.IsDestroyPending() && go.ActiveInHierarchy() &&
+           !go.IsDestroyPending();
 }
 } // namespace
 
@@ -71,28 +104,90 @@ EventSystem* EventSystem::Current() {
 
 // ------------------------------------------------------------------ hit testing
 
-void EventSystem::CollectTargets(std::vector<Target>& out) {
+std::vector<Canvas*> EventSystem::RootCanvasesInOrder() const {
+    struct Root {
+        Canvas* canvas;
+        std::vector<int> key;
+    };
+    std::vector<Root> roots;
+    for (Canvas* c : registry.Canvases()) {
+        GameObject& go = c->gameObject();
+        if (go.IsTemplate() || go.IsDestroyPending() || !go.GetScene() || !c->Enabled() || !c->IsRootCanvas())
+            continue;
+        roots.push_back({c, HierarchyKey(go)});
+    }
+    std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.key < b.key;
+    });
+    std::vector<Canvas*> out;
+    for (auto& r : roots)
+        out.push_back(r.canvas);
+    return out;
+}
+
+bool EventSystem::TargetsStale() {
+    bool stale =
+        targetsGeneration != registry.Generation() || targetsHierarchy != Transform::HierarchyChangeCount();
+    // Designer fields a script may set at any time; there are few canvases and groups.
+    for (Canvas* c : registry.Canvases()) {
+        Canvas::Drawn now{c->Enabled(), c->sortingOrder, c->overrideSorting};
+        if (now == c->drawn) continue;
+        c->drawn = now;
+        stale = true;
+    }
+    for (CanvasGroup* g : registry.Groups()) {
+        CanvasGroup::Drawn now{g->Enabled(), g->blocksRaycasts, g->ignoreParentGroups};
+        if (now == g->drawn) continue;
+        g->drawn = now;
+        stale = true;
+    }
+    return stale;
+}
+
+void EventSystem::RebuildTargets() {
     std::vector<Candidate> all;
-    for (Canvas* c : FindObjectsOfType<Canvas>()) {
-        if (!c->IsRootCanvas() || !c->Enabled()) continue;
+    for (Canvas* c : RootCanvasesInOrder()) {
         GameObject* parent = ParentOf(&c->gameObject());
         Walk(c->gameObject(), parent ? GroupStateOf(*parent) : GroupState{}, c->sortingOrder, all);
     }
     std::stable_sort(all.begin(), all.end(),
                      [](const Candidate& a, const Candidate& b) { return a.order < b.order; });
-    out.clear();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        out.push_back({all[i].graphic, static_cast<int>(i)});
+    targets.clear();
+    for (const Candidate& c : all)
+        targets.push_back({c.graphic, &c.graphic->rectTransform(), {}, false});
+    CopyBounds();
+    targetsGeneration = registry.Generation();
+    targetsHierarchy = Transform::HierarchyChangeCount();
+}
+
+void EventSystem::CopyBounds() {
+    for (Target& t : targets) {
+        t.bounds = t.rect->bounds;
+        t.flat = t.rect->flat && t.rect->laidOutOnce;
+    }
+    boundsLayouts = RectTransform::layouts;
+}
+
+std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPoint) {
+    if (TargetsStale())
+        RebuildTargets();
+    else if (boundsLayouts != RectTransform::layouts)
+        CopyBounds();
+    std::vector<RaycastResult> hits;
+    for (std::size_t i = targets.size(); i-- > 0;) {
+        const Target& t = targets[i];
+        if (!(t.flat ? t.bounds.Contains(screenPoint) : t.rect->HitTest(screenPoint))) continue;
+        if (!CanCatchRay(*t.graphic)) continue;
+        hits.push_back({Handle<GameObject>(&t.graphic->gameObject()), screenPoint, static_cast<int>(i)});
+    }
+    return hits;
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
-    std::vector<Target> targets;
-    CollectTargets(targets);
-    std::vector<RaycastResult> hits;
-    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-        if (it->graphic->rectTransform().HitTest(screenPoint))
-            hits.push_back({Handle<GameObject>(&it->graphic->gameObject()), screenPoint, it->depth});
-    return hits;
+    LayOut();
+    return Raycast(screenPoint);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -101,18 +196,28 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
-    GameObject* old = selected.Get();
-    if (old == object) return;
-    selected.Reset(object);
-    if (old) ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
-    if (object) ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+    Handle<GameObject> old = selected;
+    if (old.Get() == object) return;
+    Handle<GameObject> next(object);
+    selected = next;
+    if (old) ExecuteEvents::Execute<IDeselectHandler>(old.Get(), [](IDeselectHandler& h) { h.OnDeselect(); });
+    // A deselect handler may have destroyed the new selection, or selected another.
+    if (next && selected == next)
+        ExecuteEvents::Execute<ISelectHandler>(next.Get(), [](ISelectHandler& h) { h.OnSelect(); });
 }
 
 // ------------------------------------------------------------------ the frame
 
 void EventSystem::LayOut() {
-    for (RectTransform* r : FindObjectsOfType<RectTransform>())
-        r->Apply();
+    const Resolution size = Screen::CurrentResolution();
+    const Vector2 screen(static_cast<float>(size.width), static_cast<float>(size.height));
+    // No transform moved anywhere since the last pass: a rect's own transform needs no look.
+    const bool moved = Transform::ChangeCount() != movesSeen;
+    const RectTransform::Pass pass{registry.NextPass(), registry.Generation(), screen, moved, false};
+    for (RectTransform* r : registry.Rects())
+        r->Check(pass);
+    movesSeen = Transform::ChangeCount();
+    generationSeen = registry.Generation();
 }
 
 void EventSystem::EarlyUpdate() {
@@ -126,10 +231,15 @@ void EventSystem::EarlyUpdate() {
         ProcessTouches();
     else if (in->MousePresent())
         ProcessMouse();
+    ProcessNavigation();
 }
 
 void EventSystem::AfterLateUpdate() {
-    // Whatever the frame moved is laid out before cameras and traces read it.
+    // What the frame moved or made is laid out before cameras and traces read it. A frame that
+    // did neither skips the pass: a designer field written straight in an update (not through
+    // the methods, which lay out at once) is laid out by the next frame's pass, before its hit
+    // test.
+    if (Transform::ChangeCount() == movesSeen && registry.Generation() == generationSeen) return;
     LayOut();
 }
 
@@ -142,7 +252,7 @@ void EventSystem::ProcessMouse() {
     Vector2 pos = in.PointerPosition();
     d.delta = pos - d.position;
     d.position = pos;
-    auto hits = RaycastAll(pos);
+    auto hits = Raycast(pos);
     d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     UpdateHover(p, d.pointerCurrentRaycast.gameObject.Get());
     if (in.GetKeyDown(KeyCode::Mouse0)) Press(p);
@@ -154,7 +264,9 @@ void EventSystem::ProcessMouse() {
 void EventSystem::ProcessTouches() {
     InputSystem& in = *InputSystem::Current();
     std::vector<int> seen;
-    for (const Touch& t : in.Touches()) {
+    // A copy: the handlers of one finger may change the input before the next is read.
+    const std::vector<Touch> touches = in.Touches();
+    for (const Touch& t : touches) {
         seen.push_back(t.fingerId);
         Pointer& p = pointers[t.fingerId];
         p.isTouch = true;
@@ -163,7 +275,9 @@ void EventSystem::ProcessTouches() {
         d.button = PointerEventData::InputButton::Left;
         d.delta = t.phase == TouchPhase::Began ? Vector2(0) : t.position - d.position;
         d.position = t.position;
-        auto hits = RaycastAll(t.position);
+        // The fingers before this one may have moved widgets.
+        if (seen.size() > 1) LayOut();
+        auto hits = Raycast(t.position);
         d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
         GameObject* over = d.pointerCurrentRaycast.gameObject.Get();
         switch (t.phase) {
@@ -202,24 +316,25 @@ void EventSystem::ProcessTouches() {
     }
 }
 
-void EventSystem::UpdateHover(Pointer& p, GameObject* over) {
+void EventSystem::UpdateHover(Pointer& p, GameObject* overObject) {
     PointerEventData& d = p.data;
-    GameObject* old = d.pointerEnter.Get();
-    if (old == over) return;
-    auto oldChain = Chain(old);
-    auto newChain = Chain(over);
-    auto inChain = [](const std::vector<GameObject*>& c, GameObject* g) {
-        return std::find(c.begin(), c.end(), g) != c.end();
-    };
-    for (GameObject* g : oldChain) {
-        if (inChain(newChain, g)) break;
-        ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+    if (d.pointerEnter.Get() == overObject) return;
+    Handle<GameObject> over(overObject);
+    auto oldChain = Chain(d.pointerEnter.Get());
+    auto newChain = Chain(overObject);
+    for (auto& h : oldChain) {
+        GameObject* g = h.Get();
+        if (!g) continue; // destroyed by a handler before it
+        if (InChain(newChain, g)) break;
+        ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& e) { e.OnPointerExit(d); });
     }
-    d.pointerEnter.Reset(over);
-    for (GameObject* g : newChain) {
-        if (inChain(oldChain, g)) break;
+    d.pointerEnter = over;
+    for (auto& h : newChain) {
+        GameObject* g = h.Get();
+        if (!g) continue;
+        if (InChain(oldChain, g)) break;
         ExecuteEvents::Execute<IPointerEnterHandler>(g,
-                                                     [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+                                                     [&](IPointerEnterHandler& e) { e.OnPointerEnter(d); });
     }
 }
 
@@ -232,37 +347,38 @@ void EventSystem::Press(Pointer& p) {
     d.delta = {0, 0};
     d.pressPosition = d.position;
     d.pointerPressRaycast = d.pointerCurrentRaycast;
-    GameObject* hit = d.pointerCurrentRaycast.gameObject.Get();
-    if (!hit) {
-        if (worldClick) worldClick(d.position);
-    }
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected.Get()) SetSelectedGameObject(nullptr);
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    // Every call out below may destroy what was hit: it is read through the handle each time.
+    const Handle<GameObject> hit = d.pointerCurrentRaycast.gameObject;
+    if (!hit && worldClick) worldClick(d.position);
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit.Get()) != selected.Get())
+        SetSelectedGameObject(nullptr);
+    Handle<GameObject> pressed(ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(d); }));
+    if (!pressed) pressed.Reset(ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.Get()));
     double now = Runtime::Current().unscaledTime;
-    if (pressed && pressed == d.lastPress.Get() && now - d.clickTime < 0.3)
+    if (pressed && pressed == d.lastPress && now - d.clickTime < 0.3)
         ++d.clickCount;
     else
         d.clickCount = 1;
     d.clickTime = now;
-    d.pointerPress.Reset(pressed);
-    d.rawPointerPress.Reset(hit);
-    d.pointerDrag.Reset(ExecuteEvents::GetEventHandler<IDragHandler>(hit));
+    d.pointerPress = pressed;
+    d.rawPointerPress = hit;
+    d.pointerDrag.Reset(ExecuteEvents::GetEventHandler<IDragHandler>(hit.Get()));
 }
 
 void EventSystem::ProcessDrag(Pointer& p) {
     PointerEventData& d = p.data;
-    GameObject* drag = d.pointerDrag.Get();
-    if (!p.pressed || !drag) return;
+    if (!p.pressed || !d.pointerDrag) return;
     if (!d.dragging && glm::length(d.position - d.pressPosition) >= dragThreshold) {
-        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        ExecuteEvents::Execute<IBeginDragHandler>(d.pointerDrag.Get(),
+                                                  [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         d.dragging = true;
     }
     if (!d.dragging) return;
     // A drag takes the pointer from a press handler that is not the dragged object.
-    if (GameObject* press = d.pointerPress.Get(); press && press != drag) {
-        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    if (d.pointerPress && d.pointerPress != d.pointerDrag) {
+        ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.Get(),
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
         d.eligibleForClick = false;
         d.pointerPress.Reset();
         d.rawPointerPress.Reset();
@@ -274,20 +390,21 @@ void EventSystem::ProcessDrag(Pointer& p) {
 void EventSystem::Release(Pointer& p) {
     PointerEventData& d = p.data;
     if (!p.pressed) return;
-    GameObject* hit = d.pointerCurrentRaycast.gameObject.Get();
-    GameObject* press = d.pointerPress.Get();
+    const Handle<GameObject> hit = d.pointerCurrentRaycast.gameObject;
+    const Handle<GameObject> press = d.pointerPress;
     if (press)
-        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
-    if (press && press == clickHandler && d.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(press,
+        ExecuteEvents::Execute<IPointerUpHandler>(press.Get(),
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.Get());
+    if (press && press.Get() == clickHandler && d.eligibleForClick)
+        ExecuteEvents::Execute<IPointerClickHandler>(press.Get(),
                                                      [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
-    if (d.dragging && d.pointerDrag.Get()) {
-        ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(d); });
+    if (d.dragging && d.pointerDrag) {
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit.Get(), [&](IDropHandler& h) { h.OnDrop(d); });
         ExecuteEvents::Execute<IEndDragHandler>(d.pointerDrag.Get(),
                                                 [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     }
-    d.lastPress.Reset(press);
+    d.lastPress = press;
     d.pointerPress.Reset();
     d.rawPointerPress.Reset();
     d.pointerDrag.Reset();
@@ -301,6 +418,156 @@ void EventSystem::Scroll(Pointer& p, Vector2 delta) {
     d.scrollDelta = delta;
     ExecuteEvents::ExecuteHierarchy<IScrollHandler>(d.pointerCurrentRaycast.gameObject.Get(),
                                                     [&](IScrollHandler& h) { h.OnScroll(d); });
+}
+
+// ------------------------------------------------------------------ the keyboard
+
+namespace {
+Vector2 CentreOf(Selectable& s) {
+    return RectOf(s.gameObject()).ScreenRect().Center();
+}
+
+// Top to bottom, then left to right, as a menu reads.
+bool ReadsBefore(Vector2 a, Vector2 b) {
+    if (std::round(a.y) != std::round(b.y)) return a.y > b.y;
+    return a.x < b.x;
+}
+
+bool IsShown(const Selectable& s) {
+    const GameObject& go = s.gameObject();
+    if (go.IsTemplate() || go.IsDestroyPending() || s.IsDestroyPending()) return false;
+    if (!s.IsActiveAndEnabled() || !s.IsInteractable()) return false;
+    Canvas* canvas = go.GetComponentInParent<Canvas>();
+    return canvas && canvas->IsVisible() && GroupStateOf(go).alpha > 0;
+}
+} // namespace
+
+// The controls the keyboard moves among: the shown, interactable ones that the pointer could
+// reach, that is, whose centre no other widget drawn above them covers. A popup whose panel
+// covers the screen so takes the keys for itself, as it takes the pointer, while a small
+// overlay (the sample's ad button above the first scene's gate) neither blocks the menu below
+// it nor holds the keys.
+std::vector<Selectable*> EventSystem::Navigable() {
+    std::vector<std::pair<Selectable*, Vector2>> found;
+    for (Selectable* s : registry.Selectables()) {
+        if (!IsShown(*s)) continue;
+        Vector2 centre = CentreOf(*s);
+        auto hits = Raycast(centre);
+        GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+        const Transform& self = s->transform();
+        bool covered = top && !top->transform().IsChildOf(self) && !self.IsChildOf(top->transform());
+        if (!covered) found.emplace_back(s, centre);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](auto& a, auto& b) { return ReadsBefore(a.second, b.second); });
+    std::vector<Selectable*> out;
+    for (auto& f : found)
+        out.push_back(f.first);
+    return out;
+}
+
+void EventSystem::Navigate(std::vector<Selectable*>& candidates, Selectable* current, Vector2 direction) {
+    Vector2 from = CentreOf(*current);
+    Selectable* best = nullptr;
+    float bestScore = 0;
+    for (Selectable* c : candidates) {
+        if (c == current) continue;
+        Vector2 to = CentreOf(*c) - from;
+        float along = glm::dot(to, direction);
+        if (along <= 0) continue;
+        // Near and straight ahead wins over far or to the side.
+        float score = along / glm::dot(to, to);
+        if (score > bestScore) {
+            bestScore = score;
+            best = c;
+        }
+    }
+    if (best) best->Select();
+}
+
+namespace {
+// A slider takes the arrows along its own axis; true when it used the key.
+bool StepSlider(Slider& slider, int horizontal, int vertical) {
+    bool isHorizontal =
+        slider.direction == SliderDirection::LeftToRight || slider.direction == SliderDirection::RightToLeft;
+    int along = isHorizontal ? horizontal : vertical;
+    if (along == 0) return false;
+    if (slider.direction == SliderDirection::RightToLeft || slider.direction == SliderDirection::TopToBottom)
+        along = -along;
+    float step = slider.wholeNumbers ? 1.0f : (slider.maxValue - slider.minValue) / 10;
+    slider.SetValue(slider.value + step * static_cast<float>(along));
+    return true;
+}
+
+void Submit(GameObject& target) {
+    // A press on the keyboard is a click on the control, so that every click handler on it
+    // (the control's own and a script's beside it) sees it as it would see the pointer's.
+    PointerEventData click;
+    click.pointerId = -2;
+    click.button = PointerEventData::InputButton::Left;
+    click.position = click.pressPosition = RectOf(target).ScreenRect().Center();
+    click.eligibleForClick = true;
+    click.clickCount = 1;
+    click.clickTime = Runtime::Current().unscaledTime;
+    click.pointerPress.Reset(&target);
+    ExecuteEvents::ExecuteHierarchy<IPointerClickHandler>(
+        &target, [&](IPointerClickHandler& h) { h.OnPointerClick(click); });
+}
+} // namespace
+
+// The keyboard works the UI only while the pointer is free. With the pointer locked the player
+// is walking and looking around (WASD and the arrows move them, Space is theirs too), so no key
+// is taken: nothing is selected, moved or pressed, even when a control kept the selection from
+// an earlier tap. With the pointer free (menus, popups, the pause screen), the arrows and Tab
+// (Shift+Tab back) move the selection among the controls above, and a screen with nothing
+// selected gets its first control on the first of these keys; Enter or Space press the
+// selected control as a click does; left and right move a selected slider by a step (up and
+// down for an upright one), and up and down pick in an open drop-down.
+void EventSystem::ProcessNavigation() {
+    InputSystem& in = *InputSystem::Current();
+    if (in.lockState == CursorLockMode::Locked || !in.AnyKeyDown()) return;
+    const int horizontal =
+        (in.GetKeyDown(KeyCode::RightArrow) ? 1 : 0) - (in.GetKeyDown(KeyCode::LeftArrow) ? 1 : 0);
+    const int vertical =
+        (in.GetKeyDown(KeyCode::UpArrow) ? 1 : 0) - (in.GetKeyDown(KeyCode::DownArrow) ? 1 : 0);
+    const bool arrow = in.GetKeyDown(KeyCode::RightArrow) || in.GetKeyDown(KeyCode::LeftArrow) ||
+                       in.GetKeyDown(KeyCode::UpArrow) || in.GetKeyDown(KeyCode::DownArrow);
+    const bool tab = in.GetKeyDown(KeyCode::Tab);
+    const bool submit = in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::KeypadEnter) ||
+                        in.GetKeyDown(KeyCode::Space);
+    if (!arrow && !tab && !submit) return;
+
+    std::vector<Selectable*> candidates = Navigable();
+    if (candidates.empty()) return;
+    GameObject* selectedObject = selected.Get();
+    auto at = std::find_if(candidates.begin(), candidates.end(),
+                           [&](Selectable* c) { return &c->gameObject() == selectedObject; });
+    if (at == candidates.end()) {
+        if (arrow || tab) candidates.front()->Select();
+        return;
+    }
+    Selectable* current = *at;
+    if (submit) {
+        Submit(current->gameObject());
+        return;
+    }
+    if (tab) {
+        const bool back = in.GetKey(KeyCode::LeftShift) || in.GetKey(KeyCode::RightShift);
+        std::ptrdiff_t n = static_cast<std::ptrdiff_t>(candidates.size());
+        std::ptrdiff_t i = (at - candidates.begin() + (back ? n - 1 : 1)) % n;
+        candidates[static_cast<std::size_t>(i)]->Select();
+        return;
+    }
+    if (auto* slider = dynamic_cast<Slider*>(current); slider && StepSlider(*slider, horizontal, vertical))
+        return;
+    if (auto* dropdown = dynamic_cast<Dropdown*>(current);
+        dropdown && dropdown->IsExpanded() && vertical != 0) {
+        // The list reads downwards: down is the next option.
+        dropdown->SetValue(dropdown->value - vertical);
+        return;
+    }
+    if (horizontal != 0 || vertical != 0)
+        Navigate(candidates, current, Vector2(static_cast<float>(horizontal), static_cast<float>(vertical)));
 }
 
 } // namespace engine

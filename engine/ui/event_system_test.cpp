@@ -165,3 +165,90 @@ TEST(EventSystem, HandlersOnDisabledComponentsOrInactiveObjectsGetNothing) {
     f.Click({400, 300});
     EXPECT_TRUE(Events().empty());
 }
+
+// ------------------------------------------------------------------ receivers that destroy
+
+namespace {
+// Destroys its target when it receives the chosen event: itself, its sibling or its parent,
+// at once or at the end of the frame.
+class Destroyer : public Probe, public IBeginDragHandler, public IDragHandler {
+public:
+    std::string on;
+    Handle<GameObject> target;
+    bool immediate = false;
+    void Hit(const char* what) {
+        Note(what);
+        if (on != what || !target) return;
+        GameObject* victim = target.Get();
+        target.Reset();
+        Events().push_back("destroy " + victim->Name());
+        // Nothing of this object is touched after this: it may be the one destroyed.
+        if (immediate)
+            Runtime::Current().DestroyImmediate(victim);
+        else
+            Destroy(victim);
+    }
+    void OnDrag(PointerEventData&) override { Note("Drag"); }
+    void OnPointerEnter(PointerEventData&) override { Hit("Enter"); }
+    void OnPointerExit(PointerEventData&) override { Hit("Exit"); }
+    void OnPointerDown(PointerEventData&) override { Hit("Down"); }
+    void OnPointerUp(PointerEventData&) override { Hit("Up"); }
+    void OnPointerClick(PointerEventData&) override { Hit("Click"); }
+    void OnBeginDrag(PointerEventData&) override { Hit("BeginDrag"); }
+};
+} // namespace
+
+VREX_REFLECT(Destroyer) {
+    t.Base<Probe>();
+}
+
+TEST(EventSystem, AReceiverMayDestroyItselfItsSiblingOrItsParentMidEvent) {
+    for (const char* event : {"Enter", "Down", "BeginDrag", "Up", "Click", "Exit"})
+        for (const char* victim : {"Self", "Sibling", "Parent"})
+            for (bool immediate : {false, true}) {
+                SCOPED_TRACE(std::string(event) + " destroys " + victim + (immediate ? " at once" : ""));
+                EventsFixture f;
+                Probe* parent = f.Widget("Parent", {400, 300}, {400, 200});
+                auto* selfImage = f.Make<Image>("Self", &parent->gameObject(), {350, 300}, {80, 80});
+                auto* self = selfImage->gameObject().AddComponent<Destroyer>();
+                auto* siblingImage = f.Make<Image>("Sibling", &parent->gameObject(), {450, 300}, {80, 80});
+                siblingImage->gameObject().AddComponent<Probe>();
+                self->on = event;
+                self->immediate = immediate;
+                GameObject* victims[] = {&self->gameObject(), &siblingImage->gameObject(),
+                                         &parent->gameObject()};
+                std::string which = victim;
+                self->target = victims[which == "Self" ? 0 : which == "Sibling" ? 1 : 2];
+
+                // Onto Self, press, drag across to Sibling, release there, then off everything.
+                f.Move({350, 300});
+                f.input.PressKey(KeyCode::Mouse0);
+                f.Frame();
+                f.Move({352, 300}); // a release here, within the threshold, is a click on Self
+                f.input.ReleaseKey(KeyCode::Mouse0);
+                f.Frame();
+                f.input.PressKey(KeyCode::Mouse0);
+                f.Move({350, 300});
+                f.Move({450, 300});
+                f.input.ReleaseKey(KeyCode::Mouse0);
+                f.Frame();
+                f.Move({700, 550});
+                f.Frame();
+
+                EXPECT_EQ(f.log.Count(LogLevel::Error), 0);
+                // Nothing reaches an object once it is gone, nor while its destroy is pending.
+                auto destroyed = std::find(Events().begin(), Events().end(), "destroy " + which);
+                ASSERT_NE(destroyed, Events().end()) << ::testing::PrintToString(Events());
+                std::vector<std::string> gone{which};
+                if (which == "Parent") gone = {"Parent", "Self", "Sibling"};
+                for (auto it = destroyed + 1; it != Events().end(); ++it)
+                    for (auto& g : gone)
+                        EXPECT_NE(it->rfind(g + ".", 0), 0u) << *it << " after the destroy";
+
+                // The event system goes on: a new widget takes a click.
+                Events().clear();
+                f.Widget("After", {100, 100}, {50, 50});
+                f.Click({100, 100});
+                EXPECT_NE(std::find(Events().begin(), Events().end(), "After.Click"), Events().end());
+            }
+}

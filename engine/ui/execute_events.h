@@ -11,14 +11,21 @@
 
 namespace engine::ExecuteEvents {
 
+// Whether `c` may receive an event now: its object active and not being destroyed, and the
+// component enabled and not being destroyed. Checked again before every call, since an earlier
+// handler may have changed any of it.
+inline bool Receives(const Component& c) {
+    const GameObject& go = c.gameObject();
+    if (!go.ActiveInHierarchy() || go.IsDestroyPending() || c.IsDestroyPending()) return false;
+    auto* b = dynamic_cast<const Behaviour*>(&c);
+    return !b || b->Enabled();
+}
+
 template <typename H> std::vector<Component*> Handlers(GameObject& go) {
     std::vector<Component*> out;
-    if (!go.ActiveInHierarchy()) return out;
-    for (auto& c : go.Components()) {
-        if (!dynamic_cast<H*>(c.get()) || c->IsDestroyPending()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->Enabled()) continue;
-        out.push_back(c.get());
-    }
+    if (!go.ActiveInHierarchy() || go.IsDestroyPending()) return out;
+    for (auto& c : go.Components())
+        if (dynamic_cast<H*>(c.get()) && Receives(*c)) out.push_back(c.get());
     return out;
 }
 
@@ -33,24 +40,27 @@ template <typename H> GameObject* GetEventHandler(GameObject* go) {
     return nullptr;
 }
 
-// True when at least one handler ran.
+// True when at least one handler ran. Handlers are held by handle: one may destroy another,
+// its own object or a parent.
 template <typename H, typename F> bool Execute(GameObject* go, F&& fn) {
     if (!go) return false;
     auto handlers = Handlers<H>(*go);
     std::vector<Handle<Component>> alive(handlers.begin(), handlers.end());
+    bool ran = false;
     for (auto& h : alive) {
         Component* c = h.Get();
-        if (!c) continue;
+        if (!c || !Receives(*c)) continue;
+        ran = true;
         Runtime::Current().Guard(*c, "a pointer event", [&] { fn(*dynamic_cast<H*>(c)); });
     }
-    return !alive.empty();
+    return ran;
 }
 
-// The object that handled it, or null.
+// The object that handled it (null when it is gone by the end of its handlers, or none did).
 template <typename H, typename F> GameObject* ExecuteHierarchy(GameObject* go, F&& fn) {
-    GameObject* target = GetEventHandler<H>(go);
-    if (target) Execute<H>(target, fn);
-    return target;
+    Handle<GameObject> target(GetEventHandler<H>(go));
+    if (target) Execute<H>(target.Get(), fn);
+    return target.Get();
 }
 
 } // namespace engine::ExecuteEvents

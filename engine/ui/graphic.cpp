@@ -13,6 +13,14 @@ VREX_REFLECT(engine::Graphic) {
     t.Field("raycastTarget", &Graphic::raycastTarget);
 }
 
+Graphic::Graphic() {
+    UiRegistry::Enter(*this);
+}
+
+Graphic::~Graphic() {
+    UiRegistry::Exit(*this);
+}
+
 void Graphic::Awake() {
     RectOf(gameObject());
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
+#include "engine/ui/ui_registry.h"
 
 namespace engine {
 
@@ -11,6 +12,9 @@ class RectTransform;
 
 class Graphic : public Behaviour {
 public:
+    Graphic();
+    ~Graphic() override;
+
     Color color = Color::White();
     bool raycastTarget = true;
 
@@ -27,6 +31,10 @@ public:
     Canvas* canvas() const;
     // Drawn this frame: enabled, active, under a visible canvas and not faded out by a group.
     bool IsDrawn() const;
+
+private:
+    friend class UiRegistry;
+    UiSlot uiSlot;
 };
 
 } // namespace engine

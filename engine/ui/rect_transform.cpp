@@ -5,6 +5,9 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 
+#include <cmath>
+#include <typeinfo>
+
 namespace engine {
 
 VREX_REFLECT(engine::Rect) {
@@ -30,52 +33,77 @@ Vector2 ScreenSize() {
 Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
     return a + (b - a) * t;
 }
+// RectTransform is final, so its exact type stands for it: no cast chain per component.
+RectTransform* FindRect(const GameObject& object) {
+    for (auto& c : object.Components())
+        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    return nullptr;
+}
+// The passes of rects outside any UI system (a runtime made without systems).
+std::uint64_t loosePass = std::uint64_t{1} << 62;
 } // namespace
 
+RectTransform::RectTransform() {
+    UiRegistry::Enter(*this);
+}
+
+RectTransform::~RectTransform() {
+    UiRegistry::Exit(*this);
+}
+
 RectTransform& RectOf(GameObject& object) {
-    if (auto* r = object.GetComponent<RectTransform>()) return *r;
+    if (RectTransform* r = FindRect(object)) return *r;
     return *object.AddComponent<RectTransform>();
 }
 
-RectTransform* RectTransform::ParentRect() const {
-    Transform* p = transform().Parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+void RectTransform::Resolve() {
+    GameObject& go = gameObject();
+    isTemplate = go.IsTemplate();
+    Transform* parent = tf->Parent();
+    parentRect = parent ? FindRect(parent->gameObject()) : nullptr;
+    ownCanvas = go.GetComponent<Canvas>();
+    hasCanvas = ownCanvas != nullptr;
+    ownCanvasIsRoot = ownCanvas && ownCanvas->IsRootCanvas();
+    resolvedGen = uiSlot.registry ? uiSlot.registry->Generation() : 0;
 }
 
 bool RectTransform::DrivenByCanvas() const {
-    auto* c = gameObject().GetComponent<Canvas>();
-    return c && c->renderMode != RenderMode::WorldSpace && c->IsRootCanvas();
+    return hasCanvas && ownCanvasIsRoot && ownCanvas->renderMode != RenderMode::WorldSpace;
 }
 
-Vector2 RectTransform::ParentSize() {
-    RectTransform* p = ParentRect();
-    return p ? p->GetRect().Size() : ScreenSize();
+Vector2 RectTransform::ParentSize(Vector2 screen) const {
+    return parentRect ? parentRect->laidOut.Size() : screen;
 }
 
-Rect RectTransform::GetRect() {
+void RectTransform::Ensure(const Pass& pass) {
+    if (checkedPass == pass.number) return;
+    checkedPass = pass.number;
+    if (!tf) tf = &transform();
+    const bool versionChanged = pass.moved && tf->Version() != seenVersion;
+    // A new parent touches the transform, so a move covers it.
+    if (versionChanged || pass.generation == 0 || resolvedGen != pass.generation) Resolve();
+    if (isTemplate && !pass.templates) return;
+    if (parentRect) parentRect->Ensure(pass);
+    if (versionChanged || Stale(pass.screen)) LayOut(pass.screen);
+}
+
+bool RectTransform::Stale(Vector2 screen) const {
+    if (!laidOutOnce || Snapshot() != seen) return true;
+    const bool driven = DrivenByCanvas();
+    if (driven != seenDriven) return true;
+    if (driven) return screen != seenScreen || ownCanvas->scaleFactor != seenScale;
+    if (parentRect) return parentRect->gen != seenParentGen;
+    return screen != seenScreen;
+}
+
+void RectTransform::LayOut(Vector2 screen) {
+    Transform& t = *tf;
+    const bool driven = DrivenByCanvas();
     Vector2 size;
-    if (DrivenByCanvas()) {
-        float s = gameObject().GetComponent<Canvas>()->scaleFactor;
-        size = ScreenSize() / (s > 0 ? s : 1.0f);
-    } else {
-        size = ParentSize() * (anchorMax - anchorMin) + sizeDelta;
-    }
-    Vector2 min = -pivot * size;
-    return {min.x, min.y, size.x, size.y};
-}
-
-Vector2 RectTransform::AnchorReference(Vector2 parentSize) {
-    RectTransform* p = ParentRect();
-    Vector2 parentMin = p ? -p->pivot * parentSize : Vector2(0);
-    return parentMin + Lerp(anchorMin, anchorMax, pivot) * parentSize;
-}
-
-void RectTransform::Apply() {
-    Transform& t = transform();
-    if (DrivenByCanvas()) {
-        float s = gameObject().GetComponent<Canvas>()->scaleFactor;
+    if (driven) {
+        float s = ownCanvas->scaleFactor;
+        seenScale = s;
         if (s <= 0) s = 1;
-        Vector2 screen = ScreenSize();
         anchorMin = anchorMax = Vector2(0);
         sizeDelta = screen / s;
         anchoredPosition = pivot * screen;
@@ -83,25 +111,70 @@ void RectTransform::Apply() {
         if (t.Position() != want) t.SetPosition(want);
         if (t.LocalScale() != Vector3(s)) t.SetLocalScale(Vector3(s));
         lastLocal = t.LocalPosition();
-        synced = true;
-        laidOut = GetRect();
-        return;
+        size = sizeDelta;
+    } else {
+        Vector2 parentSize = ParentSize(screen);
+        Vector2 parentMin = parentRect ? parentRect->laidOut.Min() : Vector2(0);
+        Vector2 ref = parentMin + Lerp(anchorMin, anchorMax, pivot) * parentSize;
+        Vector3 local = t.LocalPosition();
+        // Moved through the Transform since the last layout: that move is the new position.
+        if (laidOutOnce && local != lastLocal) anchoredPosition = Vector2(local) - ref;
+        Vector3 want(ref + anchoredPosition, local.z);
+        if (want != local) t.SetLocalPosition(want);
+        lastLocal = want;
+        size = parentSize * (anchorMax - anchorMin) + sizeDelta;
     }
-    if (RectTransform* p = ParentRect()) p->Apply();
-    Vector2 ref = AnchorReference(ParentSize());
-    Vector3 local = t.LocalPosition();
-    // Moved through the Transform since the last layout: that move is the new position.
-    if (synced && local != lastLocal) anchoredPosition = Vector2(local) - ref;
-    Vector3 want(ref + anchoredPosition, local.z);
-    if (want != local) t.SetLocalPosition(want);
-    lastLocal = want;
-    synced = true;
-    laidOut = GetRect();
+    Vector2 min = -pivot * size;
+    laidOut = {min.x, min.y, size.x, size.y};
+    seen = Snapshot();
+    seenDriven = driven;
+    seenScreen = screen;
+    seenParentGen = parentRect ? parentRect->gen : 0;
+    seenVersion = t.Version();
+    laidOutOnce = true;
+    // Children read this rect and sit on its transform: each of them checks again.
+    ++gen;
+    ++layouts;
+    UpdateBounds();
+}
+
+void RectTransform::UpdateBounds() {
+    const Rect& r = laidOut;
+    const Transform& t = *tf;
+    std::array<Vector3, 4> c = {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.height, 0}),
+                                t.TransformPoint({r.x + r.width, r.y + r.height, 0}),
+                                t.TransformPoint({r.x + r.width, r.y, 0})};
+    Vector2 lo(c[0]), hi(c[0]);
+    for (auto& p : c) {
+        lo = glm::min(lo, Vector2(p));
+        hi = glm::max(hi, Vector2(p));
+    }
+    bounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    // Square to the screen and in one plane facing it: the bounds are the rect, and a hit
+    // test needs no transform.
+    auto same = [](float a, float b) { return std::abs(a - b) <= 1e-4f * (1 + std::abs(a)); };
+    flat = same(c[0].x, c[1].x) && same(c[2].x, c[3].x) && same(c[0].y, c[3].y) && same(c[1].y, c[2].y) &&
+           same(c[0].z, c[2].z) && same(c[1].z, c[3].z) && same(c[0].z, c[1].z) && bounds.width > 0 &&
+           bounds.height > 0;
+}
+
+void RectTransform::Apply() {
+    UiRegistry* registry = uiSlot.registry;
+    if (registry)
+        Ensure({registry->NextPass(), registry->Generation(), ScreenSize(), true, true});
+    else
+        Ensure({++loosePass, 0, ScreenSize(), true, true});
 }
 
 bool RectTransform::HitTest(Vector2 screenPoint) const {
+    if (flat && laidOutOnce && tf && tf->Version() == seenVersion) return bounds.Contains(screenPoint);
     Vector3 local = transform().InverseTransformPoint({screenPoint, transform().Position().z});
     return laidOut.Contains(Vector2(local));
+}
+
+Rect RectTransform::GetRect() {
+    Apply();
+    return laidOut;
 }
 
 Vector2 RectTransform::AnchoredPosition() {
@@ -161,14 +234,14 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Apply();
     int i = axis == Axis::Horizontal ? 0 : 1;
-    Vector2 parent = ParentSize();
+    Vector2 parent = ParentSize(seenScreen);
     sizeDelta[i] = size - parent[i] * (anchorMax[i] - anchorMin[i]);
     Apply();
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() {
     Apply();
-    Rect r = GetRect();
+    const Rect& r = laidOut;
     const Transform& t = transform();
     return {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.height, 0}),
             t.TransformPoint({r.x + r.width, r.y + r.height, 0}), t.TransformPoint({r.x + r.width, r.y, 0})};
@@ -187,7 +260,7 @@ Rect RectTransform::ScreenRect() {
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) {
     Apply();
     Vector3 local = transform().InverseTransformPoint({screenPoint, transform().Position().z});
-    return GetRect().Contains(Vector2(local));
+    return laidOut.Contains(Vector2(local));
 }
 
 } // namespace engine

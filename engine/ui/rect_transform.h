@@ -2,7 +2,7 @@
 // The 2-D layout of a UI object. The core's Transform stays the object's one transform (it is
 // final, and hierarchy, world position and scale already live there), so RectTransform is a
 // second component beside it that holds anchors, pivot, anchored position and size, and writes
-// the resulting local position into the Transform. A move made through the Transform (a Part
+// the resulting local position into the Transform. A move made through the Transform (a script
 // setting a widget's position to the pointer's) is read back into the anchored position on
 // the next layout, so either side may be used.
 //
@@ -13,8 +13,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/ui/ui_registry.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -27,9 +29,17 @@ struct Rect {
     bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
 };
 
+class Canvas;
+class Transform;
+
 class RectTransform final : public Component {
 public:
-    Vector2 anchorMin{0.5f, 0.5f};
+    RectTransform();
+    ~RectTransform() override;
+
+    // The designer fields come first, in a block of two cache lines with what a frame's check
+    // of the rect reads: a pass over a thousand unchanged rects reads just these lines of each.
+    alignas(128) Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
@@ -60,20 +70,79 @@ public:
     Rect ScreenRect();
     bool ContainsScreenPoint(Vector2 screenPoint);
 
-    // Brings this rect and its parents up to date; the UI does it every frame.
+    // Brings this rect and its parents up to date. Only what changed since the last layout is
+    // laid out again: the rect's fields, its transform (moved by a script, or an ancestor
+    // moved), its parent's rect, its canvas or the screen.
     void Apply();
-    // The hit test of the event system: the size as of the last layout, the position as the
-    // Transform has it now.
+    // The hit test of the event system, against the rect as last laid out (the position as
+    // the Transform has it now when it moved since).
     bool HitTest(Vector2 screenPoint) const;
 
 private:
-    RectTransform* ParentRect() const;
-    Vector2 ParentSize();
-    Vector2 AnchorReference(Vector2 parentSize);
+    friend class UiRegistry;
+    friend class EventSystem;
+    struct Fields {
+        Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+        bool operator==(const Fields&) const = default;
+    };
+    Fields Snapshot() const { return {anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot}; }
+    struct Pass {
+        std::uint64_t number;
+        std::uint64_t generation; // the registry's; 0 without one, when links are always looked up
+        Vector2 screen;
+        bool moved;     // false promises that no transform moved since the last pass
+        bool templates; // templates are laid out only when asked for through the methods
+    };
+    // One check per pass.
+    void Ensure(const Pass& pass);
+    // The same, with the common case of a frame inlined into the pass's loop: nothing moved,
+    // the links are current and the parent was checked first.
+    void Check(const Pass& pass) {
+        if (checkedPass == pass.number) return;
+        if (pass.moved || resolvedGen != pass.generation || !laidOutOnce || hasCanvas ||
+            (parentRect && parentRect->checkedPass != pass.number)) {
+            Ensure(pass);
+            return;
+        }
+        checkedPass = pass.number;
+        if (isTemplate) return;
+        bool same =
+            Snapshot() == seen && (parentRect ? parentRect->gen == seenParentGen : pass.screen == seenScreen);
+        if (!same) LayOut(pass.screen);
+    }
+    void Resolve();
+    bool Stale(Vector2 screen) const;
     bool DrivenByCanvas() const;
-    bool synced = false;
+    void LayOut(Vector2 screen);
+    void UpdateBounds();
+    Vector2 ParentSize(Vector2 screen) const;
+    // The first cache line, after the designer fields.
+    std::uint64_t checkedPass = 0;
+    RectTransform* parentRect = nullptr;
+    // Bumped when anything a child's layout reads (this rect, its place on screen) changed.
+    std::uint32_t gen = 1;
+    std::uint32_t seenParentGen = 0;
+    // The second: what the last layout saw; a difference means the rect is laid out again.
+    Fields seen{};
+    std::uint64_t resolvedGen = 0; // the registry's generation when the links below were looked up
+    Transform* tf = nullptr;
+    bool laidOutOnce = false;
+    bool isTemplate = false;
+    bool hasCanvas = false;
+    bool ownCanvasIsRoot = false;
+    bool seenDriven = false;
+    // Read when something changed.
+    Canvas* ownCanvas = nullptr;
+    std::uint64_t seenVersion = 0;
+    Vector2 seenScreen{0, 0};
+    float seenScale = 0;
     Vector3 lastLocal{0, 0, 0};
     Rect laidOut;
+    Rect bounds;
+    bool flat = false;
+    UiSlot uiSlot;
+    // Bumped by every layout of any rect: the event system refreshes its copies of the bounds.
+    static inline std::uint64_t layouts = 0;
 };
 
 // The rect of an object, added when it has none.

@@ -21,6 +21,14 @@ VREX_REFLECT(engine::Selectable) {
     t.Method("Select", &Selectable::Select);
 }
 
+Selectable::Selectable() {
+    UiRegistry::Enter(*this);
+}
+
+Selectable::~Selectable() {
+    UiRegistry::Exit(*this);
+}
+
 bool Selectable::IsInteractable() const {
     return interactable && GroupStateOf(gameObject()).interactable;
 }

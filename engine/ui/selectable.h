@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/ui/event_handlers.h"
+#include "engine/ui/ui_registry.h"
 
 namespace engine {
 
@@ -19,6 +20,9 @@ class Selectable : public Behaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
+    Selectable();
+    ~Selectable() override;
+
     bool interactable = true;
     Handle<Graphic> targetGraphic;
 
@@ -41,6 +45,10 @@ protected:
     bool pointerInside = false;
     bool pointerDown = false;
     bool selected = false;
+
+private:
+    friend class UiRegistry;
+    UiSlot uiSlot;
 };
 
 } // namespace engine

@@ -2,12 +2,15 @@
 
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -15,6 +18,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 namespace engine {
 namespace {
@@ -95,8 +99,56 @@ std::string Describe(GameObject& go) {
     return out;
 }
 
-void Walk(GameObject& go, int depth, std::string& out) {
-    if (!go.ActiveInHierarchy()) return;
+bool AwaitsStart(const Behaviour& b) {
+    return b.Enabled() && b.HasAwoken() && !b.HasStarted() && b.gameObject().ActiveInHierarchy();
+}
+
+bool IsWidget(const Behaviour& b) {
+    return dynamic_cast<const Graphic*>(&b) || dynamic_cast<const Selectable*>(&b) ||
+           dynamic_cast<const Canvas*>(&b) || dynamic_cast<const CanvasGroup*>(&b) ||
+           dynamic_cast<const ScrollRect*>(&b);
+}
+
+template <typename F> bool AnyBehaviour(const GameObject& go, F&& test) {
+    for (auto& c : go.Components())
+        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && test(*b)) return true;
+    return false;
+}
+
+// A script that owns a template (on it, above it, or a manager elsewhere in the scene) may
+// hide it in its start step, which runs at the start of the next frame. Until then, what has
+// not been through its own start step either is left out of the view, so that a hidden
+// template never appears, not even in the frame its scene was loaded in. Widgets alone, shown
+// by a script that started long ago (a popup opened by a click), show at once.
+class Unsettled {
+public:
+    bool Hides(const GameObject& go) {
+        if (!AnyBehaviour(go, [](const Behaviour& b) { return AwaitsStart(b); })) return false;
+        const Scene* scene = go.GetScene();
+        auto it = scenes.find(scene);
+        if (it == scenes.end())
+            it = scenes.emplace(scene, scene && ScriptAwaitsStart(scene->RootObjects())).first;
+        return it->second;
+    }
+
+private:
+    static bool ScriptAwaitsStart(const std::vector<GameObject*>& objects) {
+        for (const GameObject* go : objects) {
+            if (!go->ActiveInHierarchy()) continue;
+            if (AnyBehaviour(*go, [](const Behaviour& b) { return AwaitsStart(b) && !IsWidget(b); }))
+                return true;
+            std::vector<GameObject*> children;
+            for (Transform* t : go->transform().Children())
+                children.push_back(&t->gameObject());
+            if (ScriptAwaitsStart(children)) return true;
+        }
+        return false;
+    }
+    std::map<const Scene*, bool> scenes;
+};
+
+void Walk(GameObject& go, int depth, std::string& out, Unsettled& unsettled) {
+    if (!go.ActiveInHierarchy() || unsettled.Hides(go)) return;
     if (auto* c = go.GetComponent<Canvas>(); c && !c->Enabled()) return;
     bool hidden = false;
     for (auto* g : go.GetComponents<CanvasGroup>())
@@ -105,22 +157,28 @@ void Walk(GameObject& go, int depth, std::string& out) {
     std::string line = Describe(go);
     if (!line.empty()) out += fmt::format("{:{}}{}: {}\n", "", depth * 2, go.Name(), line);
     for (Transform* child : go.transform().Children())
-        Walk(child->gameObject(), line.empty() ? depth : depth + 1, out);
+        Walk(child->gameObject(), line.empty() ? depth : depth + 1, out, unsettled);
 }
 } // namespace
 
 std::string UiTextView::Render() {
     if (!Runtime::CurrentOrNull()) return {};
     std::vector<Canvas*> roots;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
-        if (c->IsRootCanvas() && c->Enabled()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    if (EventSystem* es = EventSystem::Current()) {
+        roots = es->RootCanvasesInOrder();
+    } else {
+        for (Canvas* c : FindObjectsOfType<Canvas>())
+            if (c->IsRootCanvas() && c->Enabled()) roots.push_back(c);
+        std::stable_sort(roots.begin(), roots.end(),
+                         [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    }
     std::string out;
+    Unsettled unsettled;
     for (Canvas* c : roots) {
+        if (!c->gameObject().ActiveInHierarchy() || unsettled.Hides(c->gameObject())) continue;
         out += fmt::format("Canvas {}\n", c->Name());
         for (Transform* child : c->transform().Children())
-            Walk(child->gameObject(), 1, out);
+            Walk(child->gameObject(), 1, out, unsettled);
     }
     return out;
 }

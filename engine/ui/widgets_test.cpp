@@ -133,3 +133,37 @@ TEST(Widgets, HudBuildsFromSceneData) {
     EXPECT_FLOAT_EQ(slider->value, 5);
     EXPECT_EQ(slider->onValueChanged.PersistentCount(), 1u);
 }
+
+namespace {
+// Hides its template in its start step, as a manager does with the rows it clones.
+class RowList : public Behaviour {
+public:
+    Handle<GameObject> rowTemplate;
+    void Start() override {
+        if (GameObject* t = rowTemplate.Get()) t->SetActive(false);
+    }
+};
+} // namespace
+
+VREX_REFLECT(RowList) {
+    t.Base<Behaviour>();
+}
+
+TEST(Widgets, ATemplateHiddenInItsOwnersStartNeverShows) {
+    UiFixture f;
+    f.Frame();
+    // Made in the middle of a running game, as a scene loaded at the end of a frame is: its
+    // creation steps have run, its start steps wait for the next frame.
+    GameObject* canvas = f.MakeCanvas("Hud");
+    auto* row = f.Make<Text>("Row", canvas, {400, 300}, {200, 20});
+    row->text = "template row";
+    f.Make<Text>("Title", canvas, {400, 500}, {200, 20})->text = "Objectives";
+    GameObject* owner = GameObject::Create("Manager");
+    owner->AddComponent<RowList>()->rowTemplate = &row->gameObject();
+
+    EXPECT_EQ(UiTextView::Render().find("template row"), std::string::npos) << UiTextView::Render();
+    f.Frame();
+    std::string view = UiTextView::Render();
+    EXPECT_EQ(view.find("template row"), std::string::npos) << view;
+    EXPECT_NE(view.find("Title: Text \"Objectives\""), std::string::npos) << view;
+}
