@@ -1,0 +1,45 @@
+#pragma once
+// The move type of a click puzzle: which part was picked this frame, hover feedback, and the
+// state buttons "btnPuzzleReset", "ExitPuzzle" and "Clue".
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+class Camera;
+class Component;
+class Transform;
+} // namespace engine
+
+class detectPuzzleClick_Jx;
+class Qv_PuzzleDetector_Jx;
+class Qv_Reticule_Jx;
+
+class Qv_PuzzleMoveType_Jx : public engine::Behaviour {
+public:
+    int puzzleMoveMode = 0;
+    bool type1Once = false;
+    engine::Handle<Qv_Reticule_Jx> s_Reticule;
+    bool b_OnlyOneTimeNoSelection = false;
+    bool b_OnlyOneTimeSelected = false;
+    bool SeeInspector = false;
+
+    engine::Transform* returnObjectSelectedObject(const detectPuzzleClick_Jx& _detectClick,
+                                                  Qv_PuzzleDetector_Jx* qV_PuzzleDetector, int myLayer,
+                                                  int validationButtonJoystick,
+                                                  engine::Camera* cameraUseForFocus);
+    void feedbackPuzzleState(const detectPuzzleClick_Jx& _detectClick,
+                             Qv_PuzzleDetector_Jx* qV_PuzzleDetector, int myLayer,
+                             engine::Camera* cameraUseForFocus, bool b_PuzzleSolved);
+    void puzzleStateButtons(const detectPuzzleClick_Jx& _detectClick, Qv_PuzzleDetector_Jx* qV_PuzzleDetector,
+                            int myLayer, engine::Camera* cameraUseForFocus, engine::Component* c_puzzle,
+                            engine::GameObject* puzzle, bool b_PuzzleSolved);
+    void returnPuzzleType(engine::Component* newComponent, engine::GameObject* puzzle);
+    void Qv_InitAfterAPuzzleSolved();
+    void Qv_FakeHandState(int fakeHandState);
+    void reticuleState(int reticuleState);
+
+private:
+    bool IsOwnStateButton(const engine::Transform* t) const;
+    int NoFocusType() const;
+};
