@@ -1,5 +1,7 @@
 #include "puzzles/lines/game_manager.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
@@ -8,6 +10,7 @@
 #include "puzzles/lines/grid_cell.h"
 #include "puzzles/lines/level.h"
 #include "puzzles/lines/levels_manager.h"
+#include "puzzles/lines/levels_table.h"
 #include "puzzles/lines/line.h"
 #include "puzzles/lines/mission.h"
 #include "puzzles/lines/stars_rating.h"
@@ -49,7 +52,10 @@ VREX_REFLECT(GameManager) {
     t.Field("canvasControll", &G::canvasControll);
     t.Field("isRunning", &G::isRunning);
     t.Field("clickMoving", &G::clickMoving);
+    t.Field("levelLockedSFX", &G::levelLockedSFX);
     t.Method("CreateNewLevel", &G::CreateNewLevel);
+    t.Method("NextLevel", &G::NextLevel);
+    t.Method("PreviousLevel", &G::PreviousLevel);
     t.Method("RefreshGrid", &G::RefreshGrid);
 }
 
@@ -70,6 +76,8 @@ Line* GameManager::LineOf(const GridCell& cell) {
     return gridLines[std::size_t(cell.gridLineIndex)].Get();
 }
 
+// The house names its mission and level here; the mini-game's own board scene leaves them unset,
+// so the level chosen in its menus is the one played instead of being overwritten.
 void GameManager::OnEnable() {
     if (GameObject* m = Missions.Get()) {
         m->SetActive(true);
@@ -78,6 +86,7 @@ void GameManager::OnEnable() {
     if (GameObject* l = level.Get()) {
         l->SetActive(true);
         TableLevel::wantedLevel = l->GetComponent<TableLevel>();
+        if (TableLevel* wanted = TableLevel::wantedLevel.Get()) LevelsTable::currentLevelID = wanted->ID;
     }
     LookUpSceneParts();
     Mission* mission = Mission::wantedMission.Get();
@@ -324,6 +333,36 @@ void GameManager::RefreshGrid() {
     previousGridCell = {};
     // A finished board would otherwise take no input until it is enabled again.
     if (currentLevel) isRunning = true;
+}
+
+void GameManager::NextLevel() {
+    int current = LevelsTable::currentLevelID;
+    int entries = static_cast<int>(LevelsTable::tableLevels.size());
+    Mission* mission = Mission::wantedMission.Get();
+    // Without a progress record for the mission there is no way to know the next level is open.
+    DataManager::MissionData* record =
+        mission ? DataManager::FindMissionDataById(mission->ID, DataManager::filterdMissionsData) : nullptr;
+    bool open = false;
+    if (record && current > 0 && current < entries) {
+        DataManager::LevelData* next = record->FindLevelDataById(current + 1);
+        open = current + 1 > static_cast<int>(record->levelsData.size()) || (next && !next->isLocked);
+    }
+    if (!open) return LevelRefused();
+    LevelsTable::currentLevelID = current + 1;
+    TableLevel::wantedLevel = LevelsTable::tableLevels[std::size_t(current)];
+    CreateNewLevel();
+}
+
+void GameManager::PreviousLevel() {
+    int current = LevelsTable::currentLevelID;
+    if (current <= 1 || static_cast<int>(LevelsTable::tableLevels.size()) < current) return LevelRefused();
+    LevelsTable::currentLevelID = current - 1;
+    TableLevel::wantedLevel = LevelsTable::tableLevels[std::size_t(current - 2)];
+    CreateNewLevel();
+}
+
+void GameManager::LevelRefused() {
+    if (engine::AudioClip* clip = levelLockedSFX.Get()) engine::AudioSource::PlayClipAtPoint(clip, {0, 0, 0});
 }
 
 void GameManager::CheckLevelComplete() {

@@ -9,6 +9,10 @@
 
 #include <vector>
 
+namespace engine {
+class AudioClip;
+}
+
 namespace Weftpath {
 
 class GridCell;
@@ -34,6 +38,7 @@ public:
     engine::Handle<engine::Transform> gridBottomPivotTransform;
     engine::Handle<engine::Transform> gridLinesTransfrom;
     std::vector<MultiDimensionalInt> BlockIndex;
+    engine::Handle<engine::AudioClip> levelLockedSFX;
     ObjectRef Missions;
     ObjectRef level;
     ObjectRef CameraObj;
@@ -59,6 +64,8 @@ public:
 
     void CreateNewLevel();
     void RefreshGrid();
+    void NextLevel();
+    void PreviousLevel();
     void CheckLevelComplete();
     engine::Routine LevelComplete();
     void Release(Line* line);
@@ -78,6 +85,7 @@ public:
 
 private:
     void LookUpSceneParts();
+    void LevelRefused();
 };
 
 } // namespace Weftpath

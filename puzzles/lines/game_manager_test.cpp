@@ -6,7 +6,9 @@
 #include "engine/ui/text.h"
 #include "puzzles/lines/data_manager.h"
 #include "puzzles/lines/grid_cell.h"
+#include "puzzles/lines/levels_table.h"
 #include "puzzles/lines/line.h"
+#include "puzzles/lines/table_level.h"
 #include "puzzles/lines/timer.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +151,30 @@ TEST_F(Board, AllPairsJoinedCompletesTheLevelWithEmptyCellsLeft) {
     gm->RefreshGrid();
     EXPECT_TRUE(gm->isRunning);
     EXPECT_EQ(Path(0), "");
+}
+
+TEST_F(Board, NextLevelWaitsForTheLevelToBeOpenAndGoingBackIgnoresLocks) {
+    // In the house there is no level table: the next button is refused quietly.
+    gm->NextLevel();
+    EXPECT_EQ(LevelsTable::currentLevelID, 1);
+    auto* second = engine::Runtime::Current().CreateObject("Level-2")->AddComponent<TableLevel>();
+    second->ID = 2;
+    LevelsTable::tableLevels = {TableLevel::wantedLevel, second};
+    gm->NextLevel();
+    EXPECT_EQ(LevelsTable::currentLevelID, 1) << "level 2 is still locked";
+    Play("p0 m1 m2 p6 m7 m8");
+    gm->NextLevel();
+    EXPECT_EQ(LevelsTable::currentLevelID, 2);
+    EXPECT_EQ(GameManager::gridLines.size(), 1u);
+    EXPECT_EQ(GameManager::Cell(11)->tragetIndex, 0);
+    gm->NextLevel(); // the last entry
+    EXPECT_EQ(LevelsTable::currentLevelID, 2);
+    gm->PreviousLevel();
+    EXPECT_EQ(LevelsTable::currentLevelID, 1);
+    EXPECT_EQ(GameManager::gridLines.size(), 2u);
+    gm->PreviousLevel();
+    EXPECT_EQ(LevelsTable::currentLevelID, 1);
+    LevelsTable::tableLevels.clear();
 }
 
 TEST_F(Board, TheTimerCountsFromOneAndRestartsWithEachLevel) {
