@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "framework/vrex_game_manager.h"
 #include "puzzles/lines/data_manager.h"
 #include "puzzles/lines/grid_cell.h"
@@ -228,6 +230,31 @@ Line* GameManager::CreateGridLine(float width, const engine::Color& color, const
     line->index = pairIndex;
     gridLines.emplace_back(line);
     return line;
+}
+
+void GameManager::Update() {
+    if (!isRunning || gridLines.empty() || gridCells.empty()) return;
+    if (engine::Input::GetMouseButtonDown(0))
+        RayCast(engine::Input::MousePosition(), ClickType::Began);
+    else if (engine::Input::GetMouseButtonUp(0))
+        Release(currentLine.Get());
+    if (clickMoving) RayCast(engine::Input::MousePosition(), ClickType::Moved);
+}
+
+// A point query in the board's plane over the cells' own rectangles (a cell spans its scale
+// around its centre), so a cell is hit whatever its depth and whether or not it has a collider.
+void GameManager::RayCast(const engine::Vector3& pointer, ClickType type) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    engine::Vector3 world = camera->ScreenToWorldPoint(pointer);
+    for (auto& handle : gridCells) {
+        GridCell* cell = handle.Get();
+        if (!cell || !cell->gameObject().CompareTag("GridCell")) continue;
+        engine::Vector3 centre = cell->transform().Position();
+        engine::Vector3 size = cell->transform().LocalScale();
+        if (std::abs(world.x - centre.x) <= size.x / 2 && std::abs(world.y - centre.y) <= size.y / 2)
+            return CellHit(*cell, type);
+    }
 }
 
 void GameManager::CellHit(GridCell& cell, ClickType type) {

@@ -61,6 +61,8 @@ public:
     static const Level* currentLevel;
 
     void OnEnable() override;
+    void Update() override;
+    void RayCast(const engine::Vector3& pointer, ClickType type);
 
     void CreateNewLevel();
     void RefreshGrid();

@@ -1,6 +1,9 @@
 #include "puzzles/lines/game_manager.h"
 
 #include "engine/core/runtime.h"
+#include "engine/input/input_system.h"
+#include "engine/input/key_code.h"
+#include "engine/render/camera.h"
 #include "engine/storage/json.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/text.h"
@@ -38,6 +41,8 @@ engine::Json BoardScene() {
       { "name": "GridBottomPivot", "position": [3, 0, 0] },
       { "name": "Grid", "children": [ { "name": "Contents" } ] },
       { "name": "GridLines" },
+      { "name": "BoardCamera", "tag": "MainCamera", "position": [1.5, 2, -10], "components": [
+        { "type": "Camera", "fields": { "orthographic": true, "orthographicSize": 2 } } ] },
       { "name": "GameScene", "components": [ { "type": "GameManager", "fields": {
         "Missions": "@m", "level": "@l",
         "BlockIndex": [ { "intArray": [0, 0, 0] }, { "intArray": [0, 0, 0] }, { "intArray": [0, 0, 0] },
@@ -175,6 +180,28 @@ TEST_F(Board, NextLevelWaitsForTheLevelToBeOpenAndGoingBackIgnoresLocks) {
     gm->PreviousLevel();
     EXPECT_EQ(LevelsTable::currentLevelID, 1);
     LevelsTable::tableLevels.clear();
+}
+
+TEST_F(Board, APointerDragAcrossTheCellsJoinsThePairs) {
+    auto* in = engine::InputSystem::Current();
+    auto at = [&](int cell) {
+        auto p = engine::Camera::Main()->WorldToScreenPoint(GameManager::Cell(cell)->transform().Position());
+        in->MovePointer({p.x, p.y});
+    };
+    for (auto cells : {std::vector<int>{0, 1, 2}, std::vector<int>{6, 7, 8}}) {
+        at(cells[0]);
+        in->PressKey(engine::KeyCode::Mouse0);
+        f.Frames(1);
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            at(cells[i]);
+            f.Frames(1);
+        }
+        in->ReleaseKey(engine::KeyCode::Mouse0);
+        f.Frames(1);
+    }
+    EXPECT_EQ(Path(0), "0 1 2 done");
+    EXPECT_EQ(Path(1), "6 7 8 done");
+    EXPECT_FALSE(gm->isRunning);
 }
 
 TEST_F(Board, TheTimerCountsFromOneAndRestartsWithEachLevel) {
