@@ -1,6 +1,6 @@
 # The game: every game folder in one library, since its components call each other directly.
 set(game_dirs)
-foreach(dir framework player antagonists world flow puzzles/framework puzzles/types)
+foreach(dir framework player antagonists world flow puzzles/framework puzzles/types puzzles/lines)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
     list(APPEND game_dirs ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   endif()

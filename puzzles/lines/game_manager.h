@@ -1,0 +1,93 @@
+#pragma once
+// The line-drawing board: builds the selected level's grid and pairs and applies the drawing
+// rules. Its own type, apart from the house's game manager.
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+
+#include <vector>
+
+namespace engine {
+class AudioClip;
+}
+
+namespace Weftpath {
+
+class GridCell;
+class Line;
+struct Level;
+
+class GameManager : public engine::Behaviour {
+public:
+    enum class ClickType { Began = 0, Moved = 1, Ended = 2 };
+    struct MultiDimensionalInt {
+        std::vector<int> intArray;
+    };
+    using ObjectRef = engine::Handle<engine::GameObject>;
+
+    ObjectRef gridCellTemplate;
+    float gridCellZPosition = 0;
+    float gridCellTopBackgroundAlpha = 0.5f;
+    float gridLineZPosition = -2;
+    float gridLineWidthFactor = 0.5f;
+    ObjectRef grid;
+    engine::Handle<engine::Transform> gridContentsTransform;
+    engine::Handle<engine::Transform> gridTopPivotTransform;
+    engine::Handle<engine::Transform> gridBottomPivotTransform;
+    engine::Handle<engine::Transform> gridLinesTransfrom;
+    std::vector<MultiDimensionalInt> BlockIndex;
+    engine::Handle<engine::AudioClip> levelLockedSFX;
+    ObjectRef Missions;
+    ObjectRef level;
+    ObjectRef CameraObj;
+    ObjectRef gatePath_2;
+    ObjectRef canvasControll;
+
+    bool isRunning = false;
+    bool clickMoving = false;
+    bool drawDraggingElement = false;
+    engine::Handle<Line> currentLine;
+    engine::Handle<GridCell> currentGridCell;
+    engine::Handle<GridCell> previousGridCell;
+    engine::Vector2 gridSize{0, 0};
+
+    static std::vector<engine::Handle<GridCell>> gridCells;
+    static std::vector<engine::Handle<Line>> gridLines;
+    static int numberOfRows;
+    static int numberOfColumns;
+    static int movements;
+    static const Level* currentLevel;
+
+    void OnEnable() override;
+    void Update() override;
+    void RayCast(const engine::Vector3& pointer, ClickType type);
+
+    void CreateNewLevel();
+    void RefreshGrid();
+    void NextLevel();
+    void PreviousLevel();
+    void CheckLevelComplete();
+    engine::Routine LevelComplete();
+    void Release(Line* line);
+    void GridCellClickBegan();
+    void GridCellClickMoved();
+    // What a hit test does once it found a cell under the pointer.
+    void CellHit(GridCell& cell, ClickType type);
+    void ResetGameContents();
+    void BuildTheGrid();
+    void SettingUpPairs();
+    Line* CreateGridLine(float width, const engine::Color& color, const std::string& name, int pairIndex);
+    void IncreaseMovements() { ++movements; }
+
+    // The cell of an index, or nothing outside the grid.
+    static GridCell* Cell(int index);
+    static Line* LineOf(const GridCell& cell);
+
+private:
+    void LookUpSceneParts();
+    void LevelRefused();
+};
+
+} // namespace Weftpath

@@ -1,0 +1,31 @@
+#include "puzzles/lines/table_level.h"
+
+#include "engine/core/reflect.h"
+#include "engine/render/text_mesh.h"
+#include "puzzles/lines/mission.h"
+
+namespace Weftpath {
+
+VREX_REFLECT(TableLevel) {
+    t.Base<engine::Behaviour>();
+    t.Field("ID", &TableLevel::ID);
+    t.Field("starsNumber", &TableLevel::starsNumber);
+}
+
+[[maybe_unused]] static const bool registeredStarsNumber =
+    engine::RegisterEnum<TableLevel::StarsNumber>({{"ZERO", TableLevel::StarsNumber::ZERO},
+                                                   {"ONE", TableLevel::StarsNumber::ONE},
+                                                   {"TWO", TableLevel::StarsNumber::TWO},
+                                                   {"THREE", TableLevel::StarsNumber::THREE}});
+
+engine::Handle<TableLevel> TableLevel::wantedLevel;
+
+void TableLevel::Start() {
+    if (ID == -1)
+        if (auto id = NumberAfterFirstDash(gameObject().Name())) ID = *id;
+    if (engine::Transform* title = transform().Find("LevelTitle"))
+        if (auto* text = title->gameObject().GetComponent<engine::TextMesh>(); text && text->text.empty())
+            text->text = std::to_string(ID);
+}
+
+} // namespace Weftpath
