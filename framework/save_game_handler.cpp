@@ -313,7 +313,8 @@ engine::Routine SaveGameHandler::SaveRoutine(bool allData) {
     // condition resume one at a time, each after checking it.
     {
         Counted queued(waiting);
-        co_await engine::WaitWhile([this] { return writing; });
+        engine::WaitWhile turn([this] { return writing; });
+        co_await turn;
     }
     Raised busy(writing);
     UseSettings();
@@ -431,8 +432,10 @@ engine::Routine SaveGameHandler::SerializeSaveData(bool betweenScenes) {
     // The bytes are made here, on the main thread; the worker only writes them, to a temporary
     // file renamed over the old one, so a failed or cut-off write leaves the old file whole.
     auto write = JsonManager::SerializeJsonDataAsync(path, betweenScenes).share();
-    co_await engine::WaitUntil(
+    // Named, not a temporary of the co_await: the compiler mishandles capturing temporaries there.
+    engine::WaitUntil written(
         [write] { return write.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    co_await written;
     engine::Status status = write.get();
     if (!status) {
         engine::Log::Error(std::string(logTag) + "the save could not be written to " + path + ": " + status.Error());

@@ -102,7 +102,7 @@ struct House {
         crate->saveType = SaveObject::SaveType::Position;
         door = f.rt->CreateObject("Door")->AddComponent<SaveObject>();
         door->saveType = SaveObject::SaveType::ObjectActive;
-        settings->cipherKey = testKey;
+        if (settings->cipherKey.empty()) settings->cipherKey = testKey;
         handler = gm->AddComponent<SaveGameHandler>();
         handler->SaveLoadSettings = settings.get();
         handler->dataBetweenScenes = betweenScenes;
@@ -120,6 +120,12 @@ struct House {
     void Rebuild(const std::string& scene = "House", bool betweenScenes = true) {
         f.Restart();
         Build(scene, betweenScenes);
+    }
+    // As the game manager's change to the next scene does.
+    void ChangeScene(const std::string& next) {
+        handler->SaveNextSceneData(next);
+        Finish();
+        Prefs::Game_SaveName(handler->lastSave);
     }
     void Save(bool allData) {
         handler->SaveGame(allData);
@@ -296,7 +302,9 @@ TEST(SaveGameHandler, EachLoadStateDoesWhatItSays) {
         h.Rebuild("House", c.betweenScenes);
         EXPECT_EQ(h.ObjectiveIds(), c.restored ? std::vector<int>{2} : std::vector<int>{});
         EXPECT_EQ(Prefs::Game_LoadState(), c.stateAfter);
-        if (c.logged) EXPECT_TRUE(h.f.log.Contains(c.logged)) << c.logged;
+        if (c.logged) {
+            EXPECT_TRUE(h.f.log.Contains(c.logged)) << c.logged;
+        }
     }
 }
 
@@ -305,8 +313,7 @@ TEST(SaveGameHandler, TheBetweenSceneFileIsLoadedOnceAskedAndANewGameDeletesIt) 
     h.Build();
     h.player->transform().SetPosition({5, 0, 5});
     h.Objective(0);
-    h.handler->SaveNextSceneData("Attic");
-    h.Finish();
+    h.ChangeScene("Attic");
 
     h.Rebuild("Attic", false);
     EXPECT_TRUE(h.ObjectiveIds().empty()) << "a scene that carries nothing in restores nothing";
@@ -326,8 +333,7 @@ TEST(SaveGameHandler, ARetryBeforeAnySlotSaveOfTheNewSceneReloadsTheBetweenScene
     House h;
     h.Build();
     h.Objective(1);
-    h.handler->SaveNextSceneData("Attic");
-    h.Finish();
+    h.ChangeScene("Attic");
     h.Rebuild("Attic");
     ASSERT_EQ(h.ObjectiveIds(), std::vector<int>{1});
 
@@ -395,9 +401,9 @@ TEST(SaveGameHandler, SavesAskedTogetherRunOneAfterAnotherIntoTheirOwnSlots) {
     h.handler->SaveGame(false);
     EXPECT_TRUE(h.handler->IsSaving());
     h.Finish();
-    EXPECT_EQ(h.ReadPlain(h.SlotPath("Save0.sav"))["objectivesData"].size(), 2u)
+    EXPECT_EQ(h.ReadPlain(h.SlotPath("Save0.sav"))["objectivesData"].size(), 1u);
+    EXPECT_EQ(h.ReadPlain(h.SlotPath("Save1.sav"))["objectivesData"].size(), 2u)
         << "a waiting save builds its table when its turn comes";
-    EXPECT_TRUE(Files::Exists(h.SlotPath("Save1.sav")));
     EXPECT_FALSE(Files::Exists(h.SlotPath("Save2.sav")));
     EXPECT_EQ(Prefs::Game_SaveName(), "Save1.sav");
 }
@@ -406,23 +412,17 @@ TEST(SaveGameHandler, EncipheredSavesRoundTripAndAWrongKeyRestoresNothing) {
     House h;
     h.settings->enableEncryption = true;
     h.Build();
-    h.settings->enableEncryption = true;
     h.Objective(2);
     h.Save(true);
     auto text = Files::ReadAllText(h.SlotPath("Save0.sav")).Value();
     EXPECT_EQ(text.find("objectivesData"), std::string::npos);
     Prefs::Game_LoadState(1);
 
-    // Rebuild makes new settings: enciphered with the test's key again.
-    h.f.Restart();
-    h.settings->enableEncryption = true;
-    h.Build();
+    h.Rebuild();
     EXPECT_EQ(h.ObjectiveIds(), std::vector<int>{2});
 
-    h.f.Restart();
-    h.settings->enableEncryption = true;
     h.settings->cipherKey = "fedcba9876543210";
-    h.Build();
+    h.Rebuild();
     EXPECT_TRUE(h.ObjectiveIds().empty());
     EXPECT_TRUE(h.f.log.Contains("[SaveGameHandler] the save Save0.sav could not be read"));
     EXPECT_TRUE(JsonManager::JsonOut().empty()) << "nothing left of the failed read";
@@ -476,7 +476,9 @@ TEST(SaveGameHandler, AWriterKilledAtAnyMomentLeavesThePreviousFilesWhole) {
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
-        for (const auto& name : Files::ListFiles(h.SlotPath("")).Value()) {
+        auto names = Files::ListFiles(h.SlotPath(""));
+        ASSERT_TRUE(names);
+        for (const auto& name : names.Value()) {
             if (Files::IsLeftoverTemporary(name)) continue;
             Json slot = h.ReadPlain(h.SlotPath(name));
             ASSERT_TRUE(slot.is_object()) << name << " after round " << round;
