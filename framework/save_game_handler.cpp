@@ -1,8 +1,8 @@
 #include "framework/save_game_handler.h"
 
+#include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
-#include "engine/core/date_time.h"
 #include "engine/core/saveable_fields.h"
 #include "engine/core/scene.h"
 #include "engine/storage/files.h"
@@ -72,8 +72,9 @@ void SaveGameHandler::Start() {
             switcher = scripts->GetScript<ItemSwitcher>();
     UseSettings();
     if (InstancesMissing()) {
-        engine::Log::Error("[SaveGameHandler] Some of Saveable Instances are missing or it's destroyed. Please "
-                           "select Setup SaveGame again from the Tools menu!");
+        engine::Log::Error(
+            "[SaveGameHandler] Some of Saveable Instances are missing or it's destroyed. Please "
+            "select Setup SaveGame again from the Tools menu!");
         return;
     }
     if (!Prefs::Exist(Prefs::LOAD_STATE)) return;
@@ -97,7 +98,8 @@ void SaveGameHandler::UseSettings() {
         JsonManager::Settings(*settings, true);
         return;
     }
-    engine::Log::Error(std::string(logTag) + "no save settings are set; saves go unenciphered to the saves folder");
+    engine::Log::Error(std::string(logTag) +
+                       "no save settings are set; saves go unenciphered to the saves folder");
     JsonManager::Settings(SaveLoadScriptable{}, true);
 }
 
@@ -141,7 +143,8 @@ void SaveGameHandler::LoadSlotState() {
         return;
     }
     const Json* scene = Member(tree.Value(), "scene");
-    if (scene && scene->is_string() && scene->get<std::string>() == engine::SceneManager::GetActiveScene().Name())
+    if (scene && scene->is_string() &&
+        scene->get<std::string>() == engine::SceneManager::GetActiveScene().Name())
         LoadSavedSceneData(true);
 }
 
@@ -175,7 +178,8 @@ void SaveGameHandler::RestorePlayer(const Json& root, bool allData) {
     if (auto position = SaveValues::Vector3From(Member(*data, "playerPosition")))
         body->transform().SetPosition(*position);
     else
-        engine::Log::Error(std::string(logTag) + "\"playerPosition\" is missing or not a vector; the player stays");
+        engine::Log::Error(std::string(logTag) +
+                           "\"playerPosition\" is missing or not a vector; the player stays");
     if (auto angles = SaveValues::Vector2From(Member(*data, "cameraRotation"))) {
         engine::Vector3 e = body->transform().EulerAngles();
         body->transform().SetEulerAngles({e.x, angles->x, e.z});
@@ -197,7 +201,8 @@ void SaveGameHandler::RestoreObjectives(const Json& root) {
         auto toComplete = SaveValues::IntFrom(Member(entry, "toComplete"));
         auto isCompleted = SaveValues::BoolFrom(Member(entry, "isCompleted"));
         if (ec != std::errc{} || end != key.data() + key.size() || !toComplete || !isCompleted) {
-            engine::Log::Error(std::string(logTag) + "the objective \"" + key + "\" of the save is not one; it is skipped");
+            engine::Log::Error(std::string(logTag) + "the objective \"" + key +
+                               "\" of the save is not one; it is skipped");
             continue;
         }
         manager->AddObjectiveModel(ObjectiveModel(identifier, *toComplete, *isCompleted, false));
@@ -213,15 +218,16 @@ void SaveGameHandler::RestorePairs(const Json& root) {
             continue;
         }
         if (!block->is_object()) {
-            engine::Log::Error(std::string(logTag) + "the block \"" + pair.BlockKey + "\" is not an object; skipped");
+            engine::Log::Error(std::string(logTag) + "the block \"" + pair.BlockKey +
+                               "\" is not an object; skipped");
             continue;
         }
         // One component's failure to take its block costs only that block.
         try {
             RestorePair(pair, *block);
         } catch (const std::exception& e) {
-            engine::Log::Error(std::string(logTag) + "the block \"" + pair.BlockKey + "\" could not be restored: " +
-                               e.what());
+            engine::Log::Error(std::string(logTag) + "the block \"" + pair.BlockKey +
+                               "\" could not be restored: " + e.what());
         }
     }
 }
@@ -234,8 +240,8 @@ void SaveGameHandler::RestorePair(const SaveableDataPair& pair, const Json& bloc
         for (const auto& name : pair.FieldData) {
             const engine::FieldInfo* field = type->FindField(name);
             if (!field) {
-                engine::Log::Error(std::string(logTag) + pair.BlockKey + ": " + type->name + " has no field \"" +
-                                   name + "\"");
+                engine::Log::Error(std::string(logTag) + pair.BlockKey + ": " + type->name +
+                                   " has no field \"" + name + "\"");
                 continue;
             }
             SetValue(*instance, *field, Member(block, GetAttributeKey(*type, *field)));
@@ -263,13 +269,15 @@ std::string SaveGameHandler::GetAttributeKey(const engine::TypeInfo& type, const
     return name;
 }
 
-void SaveGameHandler::SetValue(engine::Component& instance, const engine::FieldInfo& field, const Json* value) {
+void SaveGameHandler::SetValue(engine::Component& instance, const engine::FieldInfo& field,
+                               const Json* value) {
     if (!value) return;
     const engine::TypeInfo* type = engine::TypeRegistry::Get().Of(instance);
     if (!type) return;
     std::string error;
     if (!SaveValues::FieldFromJson(field, type->cast(&instance), *value, error))
-        engine::Log::Error(std::string(logTag) + type->name + "." + field.name + " is not restored: " + error);
+        engine::Log::Error(std::string(logTag) + type->name + "." + field.name +
+                           " is not restored: " + error);
 }
 
 // ---- save -----------------------------------------------------------------------------------
@@ -311,12 +319,14 @@ engine::Routine SaveGameHandler::SaveRoutine(bool allData) {
     // Saves never overlap: each waits its turn and builds its table only then, so a slot
     // number is chosen after the save before it has named its file. Routines waiting on a
     // condition resume one at a time, each after checking it.
+    std::shared_ptr<Turns> shared = turns;
     {
-        Counted queued(waiting);
-        engine::WaitWhile turn([this] { return writing; });
+        Counted queued(shared->waiting);
+        // Named, not a temporary of the co_await: the compiler mishandles capturing temporaries there.
+        engine::WaitWhile turn([shared] { return shared->writing; });
         co_await turn;
     }
-    Raised busy(writing);
+    Raised busy(shared->writing);
     UseSettings();
     JsonManager::ClearArray();
     if (allData) {
@@ -374,7 +384,8 @@ void SaveGameHandler::AddPairBlocks() {
     for (const auto& pair : saveableDataPairs) {
         engine::Component* instance = pair.Instance.Get();
         if (!instance) {
-            engine::Log::Error(std::string(logTag) + "the saveable of \"" + pair.BlockKey + "\" is gone; not saved");
+            engine::Log::Error(std::string(logTag) + "the saveable of \"" + pair.BlockKey +
+                               "\" is gone; not saved");
             continue;
         }
         std::optional<Json> block;
@@ -410,8 +421,9 @@ std::string SaveGameHandler::NextScenePath() {
 std::string SaveGameHandler::NextSlotName(const std::string& folder) {
     // The highest number plus one, so a slot the menu deleted never makes a new save overwrite an older one.
     long long next = 0;
-    auto files = engine::Files::DirectoryExists(folder) ? engine::Files::ListFiles(folder)
-                                                        : engine::Result<std::vector<std::string>>(std::vector<std::string>{});
+    auto files = engine::Files::DirectoryExists(folder)
+                     ? engine::Files::ListFiles(folder)
+                     : engine::Result<std::vector<std::string>>(std::vector<std::string>{});
     if (!files) return "Save0.sav";
     for (const auto& name : files.Value()) {
         if (name.size() < 9 || !name.starts_with("Save") || !name.ends_with(".sav")) continue;
@@ -438,7 +450,8 @@ engine::Routine SaveGameHandler::SerializeSaveData(bool betweenScenes) {
     co_await written;
     engine::Status status = write.get();
     if (!status) {
-        engine::Log::Error(std::string(logTag) + "the save could not be written to " + path + ": " + status.Error());
+        engine::Log::Error(std::string(logTag) + "the save could not be written to " + path + ": " +
+                           status.Error());
         co_return;
     }
     if (!betweenScenes) {
@@ -454,5 +467,6 @@ void SaveGameHandler::DeleteNextLvlData() {
     std::string path = NextScenePath();
     if (!engine::Files::Exists(path)) return;
     if (auto removed = engine::Files::Delete(path); !removed)
-        engine::Log::Error(std::string(logTag) + "the between-scene file could not be deleted: " + removed.Error());
+        engine::Log::Error(std::string(logTag) +
+                           "the between-scene file could not be deleted: " + removed.Error());
 }

@@ -8,6 +8,7 @@
 #include "framework/saveable_data_pair.h"
 #include "framework/singleton.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
     void DeleteNextLvlData();
 
     // A write is running or waiting for its turn; a scene change waits until it is done.
-    bool IsSaving() const { return writing || waiting > 0; }
+    bool IsSaving() const { return turns->writing || turns->waiting > 0; }
     // The "LoadState" a retry of this scene stores: the last slot file when there is one, else
     // the between-scene file this scene started from, so a retry keeps what was carried in.
     int RetryLoadState() const;
@@ -48,7 +49,8 @@ public:
     // The member name of a field of an Attribute block.
     static std::string GetAttributeKey(const engine::TypeInfo& type, const engine::FieldInfo& field);
     // A missing value leaves the field as it is; a value that does not fit is logged.
-    static void SetValue(engine::Component& instance, const engine::FieldInfo& field, const engine::Json* value);
+    static void SetValue(engine::Component& instance, const engine::FieldInfo& field,
+                         const engine::Json* value);
 
     // The path of the between-scene file, and the slot file name a new slot save takes.
     static std::string NextScenePath();
@@ -73,6 +75,10 @@ private:
     engine::Routine SaveRoutine(bool allData);
     engine::Routine SerializeSaveData(bool betweenScenes);
 
-    bool writing = false;
-    int waiting = 0;
+    // Shared with the save routines, which may outlive the handler when its scene goes.
+    struct Turns {
+        bool writing = false;
+        int waiting = 0;
+    };
+    std::shared_ptr<Turns> turns = std::make_shared<Turns>();
 };

@@ -178,9 +178,10 @@ TEST(SaveGameHandler, ASlotFileHasTheLayoutMemberByMemberAndTheNextSlotTakesTheN
     ASSERT_FALSE(Files::DirectoryExists(h.SlotPath(""))) << "the very first save makes the folder";
     h.Save(true);
     Json file = h.ReadPlain(h.SlotPath("Save0.sav"));
-    EXPECT_EQ(House::Members(file), (std::vector<std::string>{"scene", "dateTime", "playerData", "itemSwitcherData",
-                                                              "inventoryData", "objectivesData", "lampFields",
-                                                              "lampCharge", "crate", "door"}));
+    EXPECT_EQ(
+        House::Members(file),
+        (std::vector<std::string>{"scene", "dateTime", "playerData", "itemSwitcherData", "inventoryData",
+                                  "objectivesData", "lampFields", "lampCharge", "crate", "door"}));
     EXPECT_EQ(file["scene"], "House");
     EXPECT_TRUE(engine::DateTime::Parse(file["dateTime"].get<std::string>())) << file["dateTime"];
     EXPECT_EQ(file["playerData"], Json::parse(R"({"playerPosition": {"x": 1.5, "y": 0.0, "z": -2.0},
@@ -190,8 +191,9 @@ TEST(SaveGameHandler, ASlotFileHasTheLayoutMemberByMemberAndTheNextSlotTakesTheN
     EXPECT_EQ(file["inventoryData"], Json::parse(R"({"inv_slots_count": 0, "slotsData": {}})"))
         << "no shortcuts and no fixed container: neither member";
     EXPECT_EQ(file["objectivesData"], Json::parse(R"({"1": {"toComplete": 1, "isCompleted": false}})"));
-    EXPECT_EQ(file["lampFields"].dump(), R"({"glow":0.5,"lamp_colour":"#FF0000FF","switchKey":"F","label":"Hall",)"
-                                         R"("aim":{"x":0.0,"y":1.0,"z":0.0}})");
+    EXPECT_EQ(file["lampFields"].dump(),
+              R"({"glow":0.5,"lamp_colour":"#FF0000FF","switchKey":"F","label":"Hall",)"
+              R"("aim":{"x":0.0,"y":1.0,"z":0.0}})");
     EXPECT_EQ(file["lampCharge"], Json::parse(R"({"charge": 7})"));
     EXPECT_EQ(file["crate"], Json::parse(R"({"position": {"x": 3.0, "y": 0.0, "z": 4.0}})"));
     EXPECT_EQ(file["door"], Json::parse(R"({"obj_enabled": true})"));
@@ -213,8 +215,8 @@ TEST(SaveGameHandler, TheBetweenSceneFileCarriesOnlyWhatBothFilesShare) {
     EXPECT_EQ(Prefs::Game_LoadState(), 2);
     EXPECT_EQ(Prefs::Game_LevelName(), "Attic");
     Json file = h.ReadPlain(SaveGameHandler::NextScenePath());
-    EXPECT_EQ(House::Members(file),
-              (std::vector<std::string>{"playerData", "itemSwitcherData", "inventoryData", "objectivesData"}));
+    EXPECT_EQ(House::Members(file), (std::vector<std::string>{"playerData", "itemSwitcherData",
+                                                              "inventoryData", "objectivesData"}));
     EXPECT_EQ(file["playerData"], Json::parse(R"({"playerHealth": 100.0})"));
     EXPECT_EQ(file["objectivesData"], Json::object()) << "written also when empty";
     EXPECT_TRUE(h.notice->ActiveSelf()) << "the notice follows the finished write";
@@ -282,9 +284,11 @@ TEST(SaveGameHandler, EachLoadStateDoesWhatItSays) {
     } cases[] = {
         {"a slot of this scene", 1, "Save0.sav", "House", true, true, 1, nullptr},
         {"a slot of another scene", 1, "Save0.sav", "Cellar", true, false, 1, nullptr},
-        {"a missing slot file", 1, "Save7.sav", "House", true, false, 0, "Could not find load file: Save7.sav"},
+        {"a missing slot file", 1, "Save7.sav", "House", true, false, 0,
+         "Could not find load file: Save7.sav"},
         {"an empty slot name", 1, "", "House", true, false, 0, "Could not find load file: "},
-        {"a name outside the folder", 1, "../Save0.sav", "House", true, false, 0, "Could not find load file: ../"},
+        {"a name outside the folder", 1, "../Save0.sav", "House", true, false, 0,
+         "Could not find load file: ../"},
         {"no slot name stored", 1, nullptr, "House", true, false, 1, nullptr},
         {"a state out of range", 7, "Save0.sav", "House", true, false, 7, nullptr},
     };
@@ -488,4 +492,45 @@ TEST(SaveGameHandler, AWriterKilledAtAnyMomentLeavesThePreviousFilesWhole) {
         ASSERT_TRUE(between.is_object()) << "round " << round;
         EXPECT_EQ(between["objectivesData"].size(), 3u);
     }
+}
+
+TEST(SaveGameHandler, ADamagedSlotFileRestoresNothingAndSaysSo) {
+    House h;
+    h.Build();
+    h.Objective(2);
+    h.Save(true);
+    std::string whole = Files::ReadAllText(h.SlotPath("Save0.sav")).Value();
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* logged;
+    } cases[] = {
+        {"cut off", whole.substr(0, whole.size() / 2), "Save0.sav is not a save"},
+        {"not an object", "[1, 2, 3]", "Save0.sav is not a save"},
+        {"not text", std::string("\x00\xff\xfe{", 4), "Save0.sav is not a save"},
+        {"empty", "", "Save0.sav is not a save"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Files::WriteAllTextSafe(h.SlotPath("Save0.sav"), c.text));
+        Prefs::Game_LoadState(1);
+        Prefs::Game_SaveName("Save0.sav");
+        h.Rebuild();
+        EXPECT_TRUE(h.ObjectiveIds().empty());
+        EXPECT_TRUE(h.f.log.Contains(c.logged));
+    }
+}
+
+TEST(SaveGameHandler, AHandlerDestroyedWithSavesUnderWayLeavesWholeFilesBehind) {
+    House h;
+    h.Build();
+    h.Objective(0);
+    h.handler->SaveGame(true);
+    h.handler->SaveGame(true);
+    engine::Destroy(&h.handler->gameObject());
+    h.f.Frames(3);
+    for (int i = 0; i < 200 && !Files::Exists(h.SlotPath("Save0.sav")); ++i)
+        usleep(1000);
+    EXPECT_TRUE(h.ReadPlain(h.SlotPath("Save0.sav")).is_object());
+    EXPECT_FALSE(Files::Exists(h.SlotPath("Save1.sav"))) << "the waiting save went with its scene";
 }

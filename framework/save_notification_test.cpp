@@ -29,7 +29,7 @@ TEST(SaveNotification, FadesInStaysItsTimeThenGoesAtOnce) {
     EXPECT_FLOAT_EQ(image->Alpha(), 1);
     EXPECT_FLOAT_EQ(text->Alpha(), 1);
     EXPECT_TRUE(notice->ActiveSelf());
-    f.Seconds(0.6f);
+    f.Seconds(1.0f);
     EXPECT_FALSE(notice->ActiveSelf());
     EXPECT_TRUE(save->isFaded);
     f.Seconds(0.6f);

@@ -115,7 +115,8 @@ void SaveObject::LoadRigidbody(const Json& data) {
     // A body of no mass, or of negative drag, would break the physics step.
     if (auto v = SaveValues::FloatFrom(Member(data, "rigidbody_mass")); v && *v > 0) body->SetMass(*v);
     if (auto v = SaveValues::FloatFrom(Member(data, "rigidbody_drag")); v && *v >= 0) body->SetDrag(*v);
-    if (auto v = SaveValues::FloatFrom(Member(data, "rigidbody_angdrag")); v && *v >= 0) body->SetAngularDrag(*v);
+    if (auto v = SaveValues::FloatFrom(Member(data, "rigidbody_angdrag")); v && *v >= 0)
+        body->SetAngularDrag(*v);
     if (auto v = SaveValues::BoolFrom(Member(data, "rigidbody_freeze"))) body->SetFreezeRotation(*v);
     if (auto v = SaveValues::Vector3From(Member(data, "rigidbody_velocity"))) body->SetVelocity(*v);
 }

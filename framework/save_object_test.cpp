@@ -3,9 +3,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "framework/prefs.h"
-#include "engine/storage/stored_settings.h"
 #include "framework/save_values.h"
 
 #include <gtest/gtest.h>
@@ -85,11 +85,14 @@ TEST(SaveObject, ARigidBodyCrateRoundTripsAndBadMembersAreSkipped) {
     EXPECT_TRUE(to.Shown());
 
     Crate hurt(SaveObject::SaveType::TransformRigidbody);
+    hurt.obj->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    engine::Vector3 before = hurt.obj->transform().Position();
     hurt.save->OnLoad(Json::parse(R"({"position": {"x": "1", "z": 2}, "angles": [1, 2, 3],
         "rigidbody_mass": -1, "rigidbody_drag": "heavy", "rigidbody_kinematic": 3, "obj_enabled": null})"));
-    EXPECT_EQ(hurt.obj->transform().Position(), engine::Vector3(0, 0, 0));
-    EXPECT_EQ(hurt.obj->GetComponent<engine::Rigidbody>()->mass, 1) << "a body never gets a mass of 0 or less";
-    EXPECT_FALSE(hurt.obj->GetComponent<engine::Rigidbody>()->isKinematic);
+    EXPECT_EQ(hurt.obj->transform().Position(), before);
+    EXPECT_EQ(hurt.obj->GetComponent<engine::Rigidbody>()->mass, 1)
+        << "a body never gets a mass of 0 or less";
+    EXPECT_TRUE(hurt.obj->GetComponent<engine::Rigidbody>()->isKinematic) << "3 is not a truth value";
     EXPECT_TRUE(hurt.Shown());
 }
 

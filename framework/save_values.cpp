@@ -91,7 +91,8 @@ std::optional<bool> BoolFrom(const Json* j) {
 
 std::optional<int> IntFrom(const Json* j) {
     auto d = NumberFrom(j);
-    if (!d || std::floor(*d) != *d || *d < std::numeric_limits<int>::min() || *d > std::numeric_limits<int>::max())
+    if (!d || std::floor(*d) != *d || *d < std::numeric_limits<int>::min() ||
+        *d > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(*d);
 }
@@ -140,8 +141,9 @@ bool FieldFromJson(const engine::FieldInfo& field, void* self, const Json& value
             error = "number out of range: " + value.dump();
             return false;
         }
-        Json n = field.kind == FieldKind::Int && std::floor(*number) == *number ? Json(static_cast<long long>(*number))
-                                                                                : Json(*number);
+        Json n = field.kind == FieldKind::Int && std::floor(*number) == *number
+                     ? Json(static_cast<long long>(*number))
+                     : Json(*number);
         return field.fromJson(self, n, nullptr, error);
     }
     case FieldKind::Bool: {

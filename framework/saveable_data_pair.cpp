@@ -10,6 +10,7 @@ VREX_REFLECT(SaveableDataPair) {
     t.Field("FieldData", &P::FieldData);
 }
 
-[[maybe_unused]] static const bool registeredBlockTypes = engine::RegisterEnum<SaveableDataPair::DataBlockType>(
-    {{"ISaveable", SaveableDataPair::DataBlockType::ISaveable},
-     {"Attribute", SaveableDataPair::DataBlockType::Attribute}});
+[[maybe_unused]] static const bool registeredBlockTypes =
+    engine::RegisterEnum<SaveableDataPair::DataBlockType>(
+        {{"ISaveable", SaveableDataPair::DataBlockType::ISaveable},
+         {"Attribute", SaveableDataPair::DataBlockType::Attribute}});

@@ -13,7 +13,8 @@ public:
     SaveableDataPair() = default;
     SaveableDataPair(DataBlockType blockType, std::string blockKey, engine::Component* instance,
                      std::vector<std::string> fieldData)
-        : BlockType(blockType), BlockKey(std::move(blockKey)), Instance(instance), FieldData(std::move(fieldData)) {}
+        : BlockType(blockType), BlockKey(std::move(blockKey)), Instance(instance),
+          FieldData(std::move(fieldData)) {}
 
     DataBlockType BlockType = DataBlockType::ISaveable;
     // The block's top-level member, unique in the file.

@@ -44,7 +44,8 @@ struct Scene {
                                                     std::vector<std::string>{});
         }
         // The crates' designer fields through an Attribute pair.
-        handler->saveableDataPairs.emplace_back(B::Attribute, "fields", handler->saveableDataPairs[0].Instance.Get(),
+        handler->saveableDataPairs.emplace_back(B::Attribute, "fields",
+                                                handler->saveableDataPairs[0].Instance.Get(),
                                                 std::vector<std::string>{"saveType", "enabled", "nothing"});
     }
 };

@@ -37,8 +37,9 @@ TEST(DateTime, FormatsLocalTimeAsTheSaveStampAndReadsItBack) {
 }
 
 TEST(DateTime, RefusesTextAndDatesThatAreNotOfTheStamp) {
-    for (const char* bad : {"", "2026-07-04", "2026-07-04T09:05:07", "2026-13-01 00:00:00", "2026-02-30 10:00:00",
-                            "2026-07-04 24:00:00", "2026-07-04 09:05:7 ", "+026-07-04 09:05:07"})
+    for (const char* bad :
+         {"", "2026-07-04", "2026-07-04T09:05:07", "2026-13-01 00:00:00", "2026-02-30 10:00:00",
+          "2026-07-04 24:00:00", "2026-07-04 09:05:7 ", "+026-07-04 09:05:07"})
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
 }
 
