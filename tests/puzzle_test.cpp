@@ -46,20 +46,19 @@ struct House {
         ASSERT_NE(input, nullptr);
         input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, "script")));
         ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
-        // The house's player view, which the puzzle ray follows, turned round to the puzzle
-        // behind the player's start.
-        if (!Camera::Main()) {
-            GameObject* view = f.rt->CreateObject("PlayerView");
-            view->SetTag("MainCamera");
-            view->transform().SetPosition({0, 1.6f, 0});
-            view->transform().SetEulerAngles({0, 180, 0});
-            view->AddComponent<Camera>();
-            if (GameObject* ray = f.rt->Find("puzzleRaycast", true)) {
-                ray->transform().SetParent(&view->transform());
-                ray->transform().SetLocalPosition({0, 0, 0});
-                ray->transform().SetLocalRotation(Quaternion(1, 0, 0, 0));
-            }
+        // A player view turned round to the puzzle behind the player's start, named as the
+        // kit's main camera so that the puzzle ray follows it and entering the puzzle turns it
+        // off (the house's own camera looks the other way).
+        GameObject* view = f.rt->CreateObject("PlayerView");
+        view->transform().SetPosition({0, 1.6f, 0});
+        view->transform().SetEulerAngles({0, 180, 0});
+        auto* camera = view->AddComponent<Camera>();
+        if (GameObject* ray = f.rt->Find("puzzleRaycast", true)) {
+            ray->transform().SetParent(&view->transform());
+            ray->transform().SetLocalPosition({0, 0, 0});
+            ray->transform().SetLocalRotation(Quaternion(1, 0, 0, 0));
         }
+        if (auto* manager = Manager()) manager->qv_MainCamera = camera;
         if (mode == Mode::Touch) Manager()->b_DesktopInputs = false;
     }
     Qv_GlobalPuzzleManager_Jx* Manager() { return Qv_GlobalPuzzleManager_Jx::instance.Get(); }
