@@ -165,10 +165,6 @@ void Transform::Unwatch(TransformWatcher& watcher) {
     if (it != watchers.end()) watchers.erase(it);
 }
 
-std::uint64_t Transform::Version() const {
-    return version;
-}
-
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition = p;
     Touch();

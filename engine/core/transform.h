@@ -85,7 +85,7 @@ public:
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3(0, 1, 0));
 
     // Bumped whenever this transform or an ancestor moves, for readers that poll.
-    std::uint64_t Version() const;
+    std::uint64_t Version() const { return version; }
     // Bumped whenever any transform moves.
     static std::uint64_t ChangeCount();
     // Bumped whenever a transform changes parent or place among its siblings; lets the UI keep

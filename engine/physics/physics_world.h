@@ -50,7 +50,7 @@ template <typename Owner> struct SyncWatch : TransformWatcher {
     bool queued = false;
 };
 
-struct ColliderState : SyncWatch<Collider> {
+struct ColliderState final : SyncWatch<Collider> {
     using SyncWatch::SyncWatch;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object; // null while the shape is part of a body
@@ -63,7 +63,7 @@ struct ColliderState : SyncWatch<Collider> {
     float builtHeight = -1, builtRadius = -1;
 };
 
-struct BodyState : SyncWatch<Rigidbody> {
+struct BodyState final : SyncWatch<Rigidbody> {
     using SyncWatch::SyncWatch;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCollisionShape> shape;
