@@ -3,9 +3,12 @@
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "flow/act_manager.h"
 #include "flow/acts.h"
 #include "flow/game_progress_displayer.h"
 #include "framework/constants.h"
+#include "framework/vrex_game_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +24,8 @@ TEST(Acts, TheMenuLocksOpensAndStartsActs) {
         int total;
         std::vector<bool> open;
         int enlarged;
-    } cases[] = {{0, {true, false, false, false, false, false}, 0}, {1, {true, false, false, false, false, false}, -1}};
+    } cases[] = {{0, {true, false, false, false, false, false}, 0},
+                 {1, {true, false, false, false, false, false}, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
         SceneFixture f("data/demo");
@@ -37,7 +41,8 @@ TEST(Acts, TheMenuLocksOpensAndStartsActs) {
             EXPECT_EQ(button->interactable, c.open[k]) << k;
             EXPECT_EQ(slot.heading.Get()->ActiveSelf(), c.open[k]) << k;
             const engine::Object* face = button->GetComponent<engine::Image>()->Sprite();
-            const char* expected = k > c.total && k != 5 ? "ActLocked" : (k == 0 ? "ActOpen" : "ActComingSoon");
+            const char* expected =
+                k > c.total && k != 5 ? "ActLocked" : (k == 0 ? "ActOpen" : "ActComingSoon");
             EXPECT_EQ(face ? face->Name() : "", expected) << k;
             EXPECT_EQ(button->transform().LocalScale().x, k == c.enlarged ? 1.2f : 1.0f) << k;
         }
@@ -85,7 +90,8 @@ TEST(GameProgressDisplayer, GoalsMoveForwardOnly) {
     progress->SetProgressId(2);
     EXPECT_EQ(StoredSettings::GetInt("currentProgressId_1_3_", 0), 3) << "a lower goal is refused";
     progress->GetAnyProgressId();
-    EXPECT_EQ(StoredSettings::GetInt("currentProgressId_1_3_", 0), 3) << "goal 2 was passed over; 3 is the one";
+    EXPECT_EQ(StoredSettings::GetInt("currentProgressId_1_3_", 0), 3)
+        << "goal 2 was passed over; 3 is the one";
 
     StoredSettings::SetInt("currentProgressId_1_3_", 5);
     progress->ResetProgress();
@@ -94,4 +100,34 @@ TEST(GameProgressDisplayer, GoalsMoveForwardOnly) {
     GameObject* other = GameObject::Create("Other");
     other->AddComponent<GameProgressDisplayer>()->ResetProgress();
     EXPECT_TRUE(f.log.Contains("No Current Act info Found"));
+}
+
+// The outer-world set-up switches the act's objects on and starts the player at the first of
+// them; an act the data has no entry for (act 0 is never played there) is said and left alone.
+TEST(ActManager, SetsUpTheActsObjectsAndStartPoint) {
+    for (int act : {0, 1, 3}) {
+        SCOPED_TRACE(act);
+        SceneFixture f;
+        Constants::SetCurrentActPlaying(act);
+        GameObject* player = GameObject::Create("Player");
+        GameObject* gmObject = GameObject::Create("GameManager");
+        gmObject->AddComponent<Vrex_GameManager>()->Player.Reset(player);
+        GameObject* start = GameObject::Create("Start");
+        start->transform().SetPosition({4, 0, 2});
+        start->SetActive(false);
+        GameObject* go = GameObject::Create("Acts");
+        go->SetActive(false);
+        auto* manager = go->AddComponent<ActManager>();
+        manager->actData = {{{start}}};
+        auto* text = GameObject::Create("Text")->AddComponent<engine::Text>();
+        text->SetText("unchanged");
+        manager->completeText.Reset(text);
+        go->SetActive(true);
+        EXPECT_EQ(start->ActiveSelf(), act == 1);
+        EXPECT_EQ(player->transform().Position().x, act == 1 ? 4.0f : 0.0f);
+        EXPECT_EQ(text->GetText(), act == 1 ? "Act 2 is completed. Act 3 is unlocked" : "unchanged");
+        if (act != 1) {
+            EXPECT_TRUE(f.log.Contains("there is no act data for act " + std::to_string(act)));
+        }
+    }
 }

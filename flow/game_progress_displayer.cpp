@@ -41,8 +41,8 @@ void SetActive(const engine::Handle<engine::GameObject>& go, bool on) {
 } // namespace
 
 bool GameProgressDisplayer::ProgressDetails::isProgressDone() const {
-    return engine::StoredSettings::GetInt("isProgressDone_" + std::to_string(Constants::CurrentActPlaying()) + "_" +
-                                              std::to_string(progressId) + "_" + OuterWorld() + "_",
+    return engine::StoredSettings::GetInt("isProgressDone_" + std::to_string(Constants::CurrentActPlaying()) +
+                                              "_" + std::to_string(progressId) + "_" + OuterWorld() + "_",
                                           0) == 1;
 }
 
@@ -53,12 +53,13 @@ void GameProgressDisplayer::ProgressDetails::SetProgressDone(bool done) const {
 }
 
 int GameProgressDisplayer::ActInfo::currentProgressId() const {
-    return engine::StoredSettings::GetInt("currentProgressId_" + std::to_string(actNumber) + "_" + OuterWorld() + "_",
-                                          0);
+    return engine::StoredSettings::GetInt(
+        "currentProgressId_" + std::to_string(actNumber) + "_" + OuterWorld() + "_", 0);
 }
 
 void GameProgressDisplayer::ActInfo::SetCurrentProgressId(int id) const {
-    engine::StoredSettings::SetInt("currentProgressId_" + std::to_string(actNumber) + "_" + OuterWorld() + "_", id);
+    engine::StoredSettings::SetInt(
+        "currentProgressId_" + std::to_string(actNumber) + "_" + OuterWorld() + "_", id);
 }
 
 void GameProgressDisplayer::Awake() {

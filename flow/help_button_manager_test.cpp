@@ -131,7 +131,9 @@ TEST(HelpButtonManager, AHintThatFindsNothingGivesTheHudBack) {
         EXPECT_FALSE(h.effect->ActiveSelf()) << listed;
         EXPECT_EQ(h.button->ActiveSelf(), listed) << "the button stays for an objective with a hint";
         EXPECT_FALSE(h.help->freeHelpGiven);
-        if (listed) EXPECT_TRUE(h.f.log.Contains("Hint Object # 3 is NULL"));
+        if (listed) {
+            EXPECT_TRUE(h.f.log.Contains("Hint Object # 3 is NULL"));
+        }
     }
 }
 

@@ -64,7 +64,8 @@ void InHouseItemCounter::Count(engine::GameObject& item) {
     if (entry == entries.end() || entry->iscompleted) return;
     TriggerObjective* trigger = triggerObjective.Get();
     if (!trigger) {
-        engine::Log::Error("InHouseItemCounter on " + gameObject().Name() + ": there is no TriggerObjective beside it");
+        engine::Log::Error("InHouseItemCounter on " + gameObject().Name() +
+                           ": there is no TriggerObjective beside it");
         return;
     }
     ObjectiveManager* om = trigger->objectiveManager.Get();

@@ -25,6 +25,8 @@ VREX_REFLECT(ObjectiveItemSetting) {
 }
 
 void ObjectiveItemSetting::Start() {
+    // Placed in a prefab, the setting cannot name the game manager's objective manager.
+    if (!objectiveManager.Get()) objectiveManager.Reset(ObjectiveManager::Instance());
     Invoke("SettingObjective", 2);
 }
 
@@ -33,8 +35,9 @@ void ObjectiveItemSetting::SettingObjective() {
     // The act after the last (9) replays what the data lists; acts without an entry are said.
     for (int a = 0; a <= current; ++a) {
         if (a >= static_cast<int>(actsObjectiveData.size())) {
-            engine::Log::Error("ObjectiveItemSetting on " + gameObject().Name() + ": no objective data for act " +
-                               std::to_string(a) + "; its objects are not switched");
+            engine::Log::Error("ObjectiveItemSetting on " + gameObject().Name() +
+                               ": no objective data for act " + std::to_string(a) +
+                               "; its objects are not switched");
             break;
         }
         const auto& list = actsObjectiveData[a].objectiveData;

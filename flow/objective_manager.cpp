@@ -122,9 +122,8 @@ void ObjectiveManager::BuildActList(int index) {
         return;
     }
     for (const auto& entry : asset->Objectives)
-        objectives.push_back(std::make_shared<ObjectiveModel>(entry.objectiveID, entry.completeCount,
-                                                              entry.objectiveText, entry.shortName,
-                                                              entry.showHint));
+        objectives.push_back(std::make_shared<ObjectiveModel>(
+            entry.objectiveID, entry.completeCount, entry.objectiveText, entry.shortName, entry.showHint));
 }
 
 void ObjectiveManager::Start() {
@@ -201,7 +200,8 @@ void ObjectiveManager::AddObjective(int objectiveID, float time, bool sound) {
         }
     if (!model) {
         engine::Log::Error("Objectives: objective " + std::to_string(objectiveID) +
-                           " is not in the objectives of act " + std::to_string(Constants::CurrentActPlaying()));
+                           " is not in the objectives of act " +
+                           std::to_string(Constants::CurrentActPlaying()));
         return;
     }
     if (model->isCompleted) return;
@@ -236,7 +236,9 @@ void ObjectiveManager::AddObjectives(const std::vector<int>& objectivesID, float
     }
     if (texts.empty()) return;
     const std::string notice =
-        texts.size() >= 2 ? Brackwell::Utility::Tools::GetStringWithInput(multipleObjectivesText, '[', ']', '[', ']') : texts[0];
+        texts.size() >= 2
+            ? Brackwell::Utility::Tools::GetStringWithInput(multipleObjectivesText, '[', ']', '[', ']')
+            : texts[0];
     PushObjectiveText(notice, time, isUppercased);
     CustomPushObjectiveText(-1);
     if (sound) PlaySound(newObjective.Get());
@@ -299,7 +301,8 @@ void ObjectiveManager::CompleteObjective(int ID, bool sound, bool pushObjectiveT
         if (++m->completion < m->toComplete) continue;
         const int act = Constants::CurrentActPlaying();
         if (AdsManager::Instance())
-            AdsManager::LogEvent("Act_" + ActName(act) + "_ObjectiveComplete_" + std::to_string(m->identifier));
+            AdsManager::LogEvent("Act_" + ActName(act) + "_ObjectiveComplete_" +
+                                 std::to_string(m->identifier));
         Constants::SetObjectiveStatus(act, m->identifier, 1);
         m->isCompleted = true;
         if (engine::GameObject* row = m->objective.Get()) {
@@ -369,13 +372,15 @@ std::vector<int> ObjectiveManager::ReturnNonExistObjectives(const std::vector<in
 }
 
 engine::Routine ObjectiveManager::ActEndCheck() {
-    if (std::any_of(objectiveCache.begin(), objectiveCache.end(), [](const Model& m) { return !m->isCompleted; }))
+    if (std::any_of(objectiveCache.begin(), objectiveCache.end(),
+                    [](const Model& m) { return !m->isCompleted; }))
         co_return;
     const int act = Constants::CurrentActPlaying();
     if (endedAct == act) co_return;
     endedAct = act;
     if (AdsManager::Instance())
-        AdsManager::LogEvent(act == -1 ? std::string("Act_Completed_Tutorial") : "Act_Completed_" + ActName(act));
+        AdsManager::LogEvent(act == -1 ? std::string("Act_Completed_Tutorial")
+                                       : "Act_Completed_" + ActName(act));
     if (act == Constants::TotalActsCompleted()) Constants::SetTotalActsCompleted(act + 1);
     if (act == -1) Constants::SetCurrentActPlaying(0);
     auto* gm = Vrex_GameManager::Instance();

@@ -124,7 +124,9 @@ struct Story {
             if (!t.GetChild(i)->gameObject().IsDestroyPending()) return TextOf(&t.GetChild(i)->gameObject());
         return "";
     }
-    std::string Task() const { return task->ActiveSelf() ? TextOf(&task->transform().GetChild(0)->gameObject()) : ""; }
+    std::string Task() const {
+        return task->ActiveSelf() ? TextOf(&task->transform().GetChild(0)->gameObject()) : "";
+    }
     ObjectiveModel& Shown(int id) {
         for (auto& m : om->objectiveCache)
             if (m->identifier == id) return *m;
@@ -132,7 +134,9 @@ struct Story {
         ADD_FAILURE() << "objective " << id << " is not shown";
         return none;
     }
-    std::string RowText(int id) { return TextOf(&Shown(id).objective.Get()->transform().GetChild(0)->gameObject()); }
+    std::string RowText(int id) {
+        return TextOf(&Shown(id).objective.Get()->transform().GetChild(0)->gameObject());
+    }
     bool Ticked(int id) { return Shown(id).objective.Get()->GetComponent<engine::Image>()->Enabled(); }
 };
 
@@ -150,8 +154,8 @@ TEST(ObjectiveManager, WakeTakesTheActsAssetStartPointAndStartTrigger) {
         SCOPED_TRACE(c.act);
         EXPECT_EQ(s.player->transform().Position().x, static_cast<float>(c.index));
         ASSERT_EQ(s.om->objectives.size(), 4u);
-        EXPECT_EQ(s.om->objectives[0]->objectiveText, c.index ? "Act index " + std::to_string(c.index)
-                                                              : std::string("Find the cellar key"));
+        EXPECT_EQ(s.om->objectives[0]->objectiveText,
+                  c.index ? "Act index " + std::to_string(c.index) : std::string("Find the cellar key"));
         const int startIndex = c.act == -1 ? 4 : c.act;
         if (c.startTrigger)
             EXPECT_TRUE(s.starts[startIndex]->gameObject().ActiveSelf());
@@ -269,7 +273,9 @@ TEST(ObjectiveManager, ResetAfterTheLastActKeepsTheGatesAnswers) {
         StoredSettings::SetInt("Act_no_total", 9);
         s.om->ResetObjectivesForNextAvt();
         EXPECT_EQ(StoredSettings::HasKey("isConsentYes"), c.consentStored);
-        if (c.consentStored) EXPECT_EQ(StoredSettings::GetInt("isConsentYes", -1), c.consent);
+        if (c.consentStored) {
+            EXPECT_EQ(StoredSettings::GetInt("isConsentYes", -1), c.consent);
+        }
         EXPECT_EQ(StoredSettings::GetInt("PlayerAge", 16), 10);
         EXPECT_EQ(StoredSettings::GetInt("firstTime", 0), 1);
         EXPECT_FALSE(StoredSettings::HasKey("Act_no_total"));

@@ -23,10 +23,11 @@ VREX_REFLECT(TriggerObjective) {
     t.Method("DoEvent", &T::DoEvent);
 }
 
-[[maybe_unused]] static const bool registeredTriggerType = engine::RegisterEnum<TriggerObjective::TriggerType>(
-    {{"NewObjective", TriggerObjective::TriggerType::NewObjective},
-     {"Complete", TriggerObjective::TriggerType::Complete},
-     {"CompleteAndNew", TriggerObjective::TriggerType::CompleteAndNew}});
+[[maybe_unused]] static const bool registeredTriggerType =
+    engine::RegisterEnum<TriggerObjective::TriggerType>(
+        {{"NewObjective", TriggerObjective::TriggerType::NewObjective},
+         {"Complete", TriggerObjective::TriggerType::Complete},
+         {"CompleteAndNew", TriggerObjective::TriggerType::CompleteAndNew}});
 
 void TriggerObjective::Awake() {
     objectiveManager.Reset(ObjectiveManager::Instance());
@@ -37,7 +38,8 @@ void TriggerObjective::Start() {
 }
 
 void TriggerObjective::OnTriggerEnter(engine::Collider& other) {
-    if (workOnTrigger && other.gameObject().CompareTag("Player") && !isTriggered && !isInteractive) OnTrigger();
+    if (workOnTrigger && other.gameObject().CompareTag("Player") && !isTriggered && !isInteractive)
+        OnTrigger();
 }
 
 void TriggerObjective::UseObject() {

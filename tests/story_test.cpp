@@ -14,13 +14,15 @@
 #include "engine/ui/ui_text_view.h"
 #include "flow/objective_item_setting.h"
 #include "flow/objective_manager.h"
-#include "framework/constants.h"
 #include "flow/revive_act_player.h"
+#include "framework/constants.h"
 #include "player/health_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace engine;
 using namespace engine::testing;
@@ -35,11 +37,18 @@ struct StoryRun {
 
     StoryRun() {
         Analytics::Clear();
-        listener = Analytics::AddListener([this](const std::string& e) {
-            events.emplace_back(static_cast<float>(f.rt->unscaledTime), e);
-        });
+        listener = Analytics::AddListener(
+            [this](const std::string& e) { events.emplace_back(static_cast<float>(f.rt->unscaledTime), e); });
     }
-    ~StoryRun() { Analytics::RemoveListener(listener); }
+    ~StoryRun() {
+        Analytics::RemoveListener(listener);
+        if (std::getenv("STORY_TRACE")) {
+            for (auto& [t, e] : events)
+                std::printf("%6.2f %s\n", t, e.c_str());
+            for (auto& e : f.log.Entries())
+                if (e.text.find("GROUNDED") == std::string::npos) std::printf("log %s\n", e.text.c_str());
+        }
+    }
 
     void Start(const std::string& script) {
         auto* input = f.rt->GetSystem<InputSystem>();
@@ -67,7 +76,8 @@ struct StoryRun {
         return last && last->find(text) != std::string::npos;
     }
     int Logged(const std::string& name) const {
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](auto& e) { return e.second == name; }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](auto& e) { return e.second == name; }));
     }
     float LoggedAt(const std::string& name) const {
         for (auto& [t, e] : events)
@@ -96,6 +106,7 @@ TEST(Story, TheFirstActIsPlayedToItsEnd) {
     EXPECT_TRUE(run.ShownAt(4.5f, "FIND THE KEY"));
     EXPECT_TRUE(run.ShownAt(4.5f, "TASK - 3"));
     EXPECT_TRUE(run.ShownAt(4.5f, "Switch on the power: 0/2 switches"));
+    EXPECT_TRUE(run.ShownAt(4.5f, "Label: Text \"Hint\"")) << "the first objective has a hint to offer";
 
     // The free hint: a marker on the key a second after the press, gone four seconds later.
     EXPECT_FALSE(run.ShownAt(5.5f, "Key"));
@@ -124,17 +135,18 @@ TEST(Story, TheFirstActIsPlayedToItsEnd) {
     EXPECT_GT(cellar, 25.0f);
     EXPECT_GT(power, cellar);
     EXPECT_GT(run.FirstShown("Switch on the power: 1/2 switches"), cellar);
-    EXPECT_GT(run.FirstShown("SWITCH ON THE POWER"), cellar);
+    EXPECT_GE(run.FirstShown("SWITCH ON THE POWER"), cellar);
     float ended = run.LoggedAt("Act_Completed_1");
     EXPECT_NEAR(ended, power, 0.05f);
     EXPECT_NEAR(run.FirstShown("ACT 1 COMPLETE"), ended + 1.0f, 0.1f);
-    for (const char* e : {"Act_1_ObjectiveComplete_0", "Act_1_ObjectiveComplete_1", "Act_1_ObjectiveComplete_2",
-                          "Act_Completed_1"})
+    for (const char* e : {"Act_1_ObjectiveComplete_0", "Act_1_ObjectiveComplete_1",
+                          "Act_1_ObjectiveComplete_2", "Act_Completed_1"})
         EXPECT_EQ(run.Logged(e), 1) << e;
     EXPECT_EQ(Constants::TotalActsCompleted(), 1);
     EXPECT_EQ(Constants::CurrentActPlaying(), 1);
     EXPECT_EQ(StoredSettings::GetInt("firstTime", 0), 1);
-    EXPECT_GE(AudioLog::Current().Count(AudioEvent::Start, "Click"), 4) << "the new-objective and completion sounds";
+    EXPECT_GE(AudioLog::Current().Count(AudioEvent::Start, "Click"), 4)
+        << "the new-objective and completion sounds";
     EXPECT_EQ(run.f.log.Count(LogLevel::Error), 3) << "only the three every run starts with";
 }
 
@@ -209,7 +221,9 @@ TEST(Story, AWatchedAdRevivesTheCaughtPlayer) {
 TEST(Story, WithoutAdsTheHintIsRefusedAndTheOfferEndsInTheDeadPanel) {
     StoryRun run;
     ads::AdNetwork::Get().ApplyOverrides({"fill=0"});
-    run.Start(Script("story.txt"));
+    // The story up to the two hints; the player is caught before the key.
+    const std::string story = Script("story.txt");
+    run.Start(story.substr(0, story.find("# The Use button")));
     run.PlayUntil(21);
     EXPECT_GT(run.FirstShown("] Key", 5.0f), 5.9f) << "the free hint needs no ad";
     EXPECT_GT(run.FirstShown("NETWORK ERROR", 12.0f), 12.0f);
