@@ -168,10 +168,9 @@ TEST_F(LoadingTest, SceneObjectsReachIntoPrefabInstancesByPath) {
     auto* wire = rt.Find("User")->GetComponent<Wire>();
     ASSERT_NE(wire->other.Get(), nullptr);
     EXPECT_EQ(wire->other.Get()->Name(), "Bolt");
-    ASSERT_EQ(wire->ends.size(), 2u);
+    ASSERT_EQ(wire->ends.size(), 1u) << "the prefab's own id does not reach out";
     ASSERT_NE(wire->ends[0].Get(), nullptr);
     EXPECT_EQ(wire->ends[0].Get()->Name(), "Part");
-    EXPECT_EQ(wire->ends[1].Get(), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no object with id or path 'part' in this file"));
 }
 
