@@ -9,6 +9,7 @@
 #include "flow/objective_item_setting.h"
 #include "flow/objective_manager.h"
 #include "flow/objective_notification.h"
+#include "flow/objective_ui_optimizer.h"
 #include "flow/trigger_objective.h"
 #include "framework/constants.h"
 #include "framework/notification.h"
@@ -413,4 +414,25 @@ TEST(LoadScene, SetPrefsStoresTheFlagWithoutAnAdManager) {
     setter->SetPrefs("ChangeWayPoint");
     EXPECT_EQ(engine::StoredSettings::GetInt("ChangeWayPoint", 0), 1);
     EXPECT_FALSE(f.log.Contains("----------------------------Log:"));
+}
+
+// A row passing through the list's volume hides or shows its inner parts; other objects pass.
+TEST(ObjectiveUIOptimizer, HidesTheInnerPartsOfRowsPassingThrough) {
+    Story s;
+    s.om->AddObjective(0, 3, false);
+    GameObject* row = s.Shown(0).objective.Get();
+    auto* rowCollider = row->AddComponent<engine::BoxCollider>();
+    auto* hide = GameObject::Create("Top")->AddComponent<ObjectiveUIOptimizer>();
+    hide->OnTriggerEnter(*rowCollider);
+    EXPECT_FALSE(row->transform().GetChild(0)->gameObject().ActiveSelf());
+    EXPECT_FALSE(row->transform().GetChild(1)->gameObject().ActiveSelf());
+    auto* show = GameObject::Create("Middle")->AddComponent<ObjectiveUIOptimizer>();
+    show->onTriggerEnterStatus = true;
+    show->OnTriggerEnter(*rowCollider);
+    EXPECT_TRUE(row->transform().GetChild(0)->gameObject().ActiveSelf());
+
+    GameObject* other = GameObject::Create("Panel");
+    TextObject("Child", other);
+    hide->OnTriggerEnter(*other->AddComponent<engine::BoxCollider>());
+    EXPECT_TRUE(other->transform().GetChild(0)->gameObject().ActiveSelf());
 }
