@@ -12,11 +12,13 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
+#include "flow/in_house_item_counter.h"
 #include "flow/objective_item_setting.h"
 #include "flow/objective_manager.h"
 #include "flow/revive_act_player.h"
 #include "framework/constants.h"
 #include "player/health_manager.h"
+#include "world/interactive_item.h"
 
 #include <gtest/gtest.h>
 
@@ -244,4 +246,25 @@ TEST(Story, WithoutAdsTheHintIsRefusedAndTheOfferEndsInTheDeadPanel) {
     EXPECT_NEAR(run.LoggedAt("Player_Dead_Act_1"), caught + 10, 0.1f);
     EXPECT_TRUE(run.ShownAt(caught + 10.5f, "GAME OVER"));
     EXPECT_FALSE(run.ShownAt(caught + 10.5f, "CAUGHT!"));
+}
+
+// The fuse box counts the fuse as one step of the power, once, when the fuse drops into it.
+TEST(Story, TheFuseBoxCountsTheFuseOnce) {
+    StoryRun run;
+    Constants::SetIsTutorialComplete(true);
+    ASSERT_NE(run.f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
+    run.PlayUntil(1);
+    ASSERT_TRUE(run.ShownAt(1, "Switch on the power: 0/2 switches"));
+    auto* om = run.f.rt->FindObjectOfType<ObjectiveManager>();
+    InHouseItemCounter* box = run.f.rt->FindObjectOfType<InHouseItemCounter>();
+    ASSERT_TRUE(om && box);
+    GameObject* fuse = nullptr;
+    for (auto* item : run.f.rt->FindObjectsOfType<InteractiveItem>())
+        if (item->ItemName == "Fuse") fuse = &item->gameObject();
+    ASSERT_NE(fuse, nullptr);
+    for (int drop = 0; drop < 2; ++drop) {
+        fuse->transform().SetPosition(box->transform().Position() + Vector3{0, 1.2f, 0});
+        run.PlayUntil(static_cast<float>(run.f.rt->unscaledTime) + 1.5f);
+    }
+    EXPECT_TRUE(run.ShownAt(static_cast<float>(run.f.rt->unscaledTime), "Switch on the power: 1/2 switches"));
 }
