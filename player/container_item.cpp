@@ -38,10 +38,12 @@ void ContainerItem::Refresh() {
         icon->SetEnabled(item.itemSprite.Get() != nullptr);
     }
     std::string title = item.Title;
-    if (item.showContainerDesc && !customData.storedValue.empty()) title += " (" + customData.storedValue + ")";
+    if (item.showContainerDesc && !customData.storedValue.empty())
+        title += " (" + customData.storedValue + ")";
     if (engine::Text* t = ItemTitle.Get()) t->SetText(title);
     std::string count;
-    if (amount >= 2) count = item.itemType == ItemType::Weapon ? std::to_string(amount) : "x" + std::to_string(amount);
+    if (amount >= 2)
+        count = item.itemType == ItemType::Weapon ? std::to_string(amount) : "x" + std::to_string(amount);
     if (engine::Text* t = ItemCount.Get()) t->SetText(count);
 }
 

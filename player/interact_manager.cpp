@@ -97,8 +97,8 @@ void InteractManager::AimStep() {
     Vrex_GameManager* gm = gameManager.Get();
     engine::Camera* cam = mainCamera.Get();
     engine::RaycastHit hit;
-    const bool any = cam && engine::Physics::Raycast(cam->ViewportPointToRay({0.5f, 0.5f, 0}), hit, RaycastRange,
-                                                      cullLayers);
+    const bool any = cam && engine::Physics::Raycast(cam->ViewportPointToRay({0.5f, 0.5f, 0}), hit,
+                                                     RaycastRange, cullLayers);
     GameObject* target = any ? hit.gameObject() : nullptr;
     const int layer = engine::LayerMask::NameToLayer(InteractLayer);
     if (target && layer >= 0 && target->Layer() == layer) {
@@ -153,8 +153,8 @@ void InteractManager::ShowPrompts(GameObject& aimed) {
         } else if (onlyExamine) {
             gm->ShowInteractSprite(2, ExamineText, PickupKey);
         } else {
-            gm->ShowInteractSprite(1, item->ItemType == InteractiveItem::Type::InteractObject ? UseText : TakeText,
-                                   UseKey);
+            gm->ShowInteractSprite(
+                1, item->ItemType == InteractiveItem::Type::InteractObject ? UseText : TakeText, UseKey);
             if (examinable) gm->ShowInteractSprite(2, ExamineText, PickupKey);
         }
         return;
@@ -215,13 +215,15 @@ bool InteractManager::Interact(GameObject* InteractObject) {
     engine::Log::Info("   on interact     call   ---- " + gameObject().Name());
     if (!InteractObject) return false;
     InteractiveItem* item = interactItem.Get();
-    if (!item || &item->gameObject() != InteractObject) item = InteractObject->GetComponent<InteractiveItem>();
+    if (!item || &item->gameObject() != InteractObject)
+        item = InteractObject->GetComponent<InteractiveItem>();
     if (item && item->ItemType == InteractiveItem::Type::OnlyExamine) return false;
     Vrex_GameManager* gm = gameManager.Get();
     if (Message* message = InteractObject->GetComponent<Message>(); message && gm) {
         switch (message->messageType) {
         case Message::MessageType::Hint:
-            if (message->message.find('{') != std::string::npos && message->message.find('}') != std::string::npos)
+            if (message->message.find('{') != std::string::npos &&
+                message->message.find('}') != std::string::npos)
                 message->message = WithKeyName(message->message);
             gm->ShowHint(message->message, message->messageTime, {});
             break;
@@ -241,8 +243,8 @@ bool InteractManager::Interact(GameObject* InteractObject) {
         return true;
     }
     Inventory* inv = inventory.Get();
-    const bool carried =
-        item->ItemType == InteractiveItem::Type::InventoryItem || item->ItemType == InteractiveItem::Type::ArmsItem;
+    const bool carried = item->ItemType == InteractiveItem::Type::InventoryItem ||
+                         item->ItemType == InteractiveItem::Type::ArmsItem;
     std::optional<Item> record = carried && inv ? inv->GetItem(item->InventoryID) : std::nullopt;
     if (carried && !record) {
         engine::Log::Error("[Interact] " + InteractObject->Name() + " names the item " +
@@ -283,7 +285,8 @@ bool InteractManager::Interact(GameObject* InteractObject) {
         inv->AddItem(item->InventoryID, amount, arms ? nullptr : &item->customData);
         if (arms) {
             if (item->pickupSwitch)
-                if (ItemSwitcher* sw = itemSelector.Get()) engine::CallMethod(*sw, "SelectItem", engine::Value(item->WeaponID));
+                if (ItemSwitcher* sw = itemSelector.Get())
+                    engine::CallMethod(*sw, "SelectItem", engine::Value(item->WeaponID));
             if (rec.itemType == ItemType::Weapon)
                 if (ItemSwitcher* sw = itemSelector.Get())
                     engine::SetFieldJson(*sw, "weaponItem", engine::Json(item->WeaponID));

@@ -13,8 +13,8 @@
 #include "player/player_functions.h"
 #include "player/ui_raycast_event.h"
 
-#include "engine/core/log.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -23,10 +23,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -157,7 +157,8 @@ std::vector<GameObject*> ObjectsOfField(engine::Object& target, std::string_view
                 std::vector<GameObject*> out;
                 if (!list.is_array()) return out;
                 for (const Json& entry : list)
-                    out.push_back(entry.is_number_integer() ? collect.objects[entry.get<std::size_t>()] : nullptr);
+                    out.push_back(entry.is_number_integer() ? collect.objects[entry.get<std::size_t>()]
+                                                            : nullptr);
                 return out;
             }
     return {};
@@ -203,8 +204,8 @@ void Inventory::MakeSlot(int slotID) {
         const engine::Vector2 box = area->SizeDelta();
         const float gap = 10;
         const int col = slotID % columns, row = slotID / columns;
-        rect->SetAnchoredPosition({-box.x / 2 + size.x / 2 + col * (size.x + gap),
-                                   box.y / 2 - size.y / 2 - row * (size.y + gap)});
+        rect->SetAnchoredPosition(
+            {-box.x / 2 + size.x / 2 + col * (size.x + gap), box.y / 2 - size.y / 2 - row * (size.y + gap)});
     }
 }
 
@@ -233,7 +234,8 @@ std::optional<Item> Inventory::GetItem(int ID) const {
 }
 
 bool Inventory::CheckItemInventory(int ID) const {
-    return std::any_of(ItemsCache.begin(), ItemsCache.end(), [&](const InventoryItem& e) { return e.item.ID == ID; });
+    return std::any_of(ItemsCache.begin(), ItemsCache.end(),
+                       [&](const InventoryItem& e) { return e.item.ID == ID; });
 }
 
 bool Inventory::CheckItemInventoryStack(int ID) const {
@@ -328,7 +330,8 @@ GameObject* Inventory::GetItemSlotObject(int itemID) const {
 void Inventory::AddItem(int itemID, int amount, const CustomItemData* customData) {
     std::optional<Item> item = GetItem(itemID);
     if (!item) {
-        Log::Error(std::string(logTag) + "no item with ID " + std::to_string(itemID) + " in the database; not added");
+        Log::Error(std::string(logTag) + "no item with ID " + std::to_string(itemID) +
+                   " in the database; not added");
         return;
     }
     if (!CheckInventorySpace() && !CheckItemInventory(itemID)) return;
@@ -350,7 +353,8 @@ void Inventory::AddItem(int itemID, int amount, const CustomItemData* customData
 void Inventory::AddItemToSlot(int slotID, int itemID, int amount, const CustomItemData* customData) {
     std::optional<Item> item = GetItem(itemID);
     if (!item) {
-        Log::Error(std::string(logTag) + "no item with ID " + std::to_string(itemID) + " in the database; not added");
+        Log::Error(std::string(logTag) + "no item with ID " + std::to_string(itemID) +
+                   " in the database; not added");
         return;
     }
     if (!CheckInventorySpace()) return;
@@ -360,8 +364,8 @@ void Inventory::AddItemToSlot(int slotID, int itemID, int amount, const CustomIt
     }
     InventorySlot* slot = SlotAt(slotID);
     if (!slot || slot->transform().ChildCount() != 1) {
-        Log::Error(std::string(logTag) + "slot " + std::to_string(slotID) + " is not a free slot; " + item->Title +
-                   " is not added there");
+        Log::Error(std::string(logTag) + "slot " + std::to_string(slotID) + " is not a free slot; " +
+                   item->Title + " is not added there");
         return;
     }
     MakeWidget(slotID, *item, amount, customData);
@@ -389,7 +393,8 @@ void Inventory::MakeWidget(int slotID, const Item& item, int amount, const Custo
         slot->itemData.Reset(widget);
     }
     if (engine::Transform* frame = Child(slotObject, 0))
-        if (auto* image = frame->gameObject().GetComponent<engine::Image>()) image->SetSprite(slotItemOutline.Get());
+        if (auto* image = frame->gameObject().GetComponent<engine::Image>())
+            image->SetSprite(slotItemOutline.Get());
     if (auto* image = slotObject->GetComponent<engine::Image>()) {
         image->SetSprite(slotWithItem.Get());
         image->SetEnabled(true);
@@ -495,7 +500,9 @@ bool Inventory::ExpandSlots(int SlotsAmount) {
 void Inventory::OnInventorySelect(const std::vector<int>& highlight, const std::vector<std::string>& tags,
                                   engine::Component* script, const std::string& selectText,
                                   const std::string& nullText) {
-    auto highlighted = [&](int id) { return std::find(highlight.begin(), highlight.end(), id) != highlight.end(); };
+    auto highlighted = [&](int id) {
+        return std::find(highlight.begin(), highlight.end(), id) != highlight.end();
+    };
     const bool any = std::any_of(ItemsCache.begin(), ItemsCache.end(),
                                  [&](const InventoryItem& e) { return highlighted(e.item.ID); });
     if (highlight.empty() || !any) {
@@ -692,7 +699,8 @@ void Inventory::ClosedViewStep() {
     SetActive(TakeBackButton, false);
     if (ObjectiveManager* list = objectives.Get()) list->ShowObjectives(true);
     for (int i = 0; i < static_cast<int>(Slots.size()); ++i)
-        if (InventorySlot* slot = SlotAt(i)) slot->isCombining = slot->isCombinable = slot->contexVisible = false;
+        if (InventorySlot* slot = SlotAt(i))
+            slot->isCombining = slot->isCombinable = slot->contexVisible = false;
     StopAllCoroutines();
     ContainterItemsCache.clear();
     if (engine::Image* line = InventoryNotification.Get()) line->gameObject().SetActive(false);
@@ -726,7 +734,8 @@ void Inventory::PendingAddsStep() {
 void Inventory::SwitcherSelect(int id) {
     if (ItemSwitcher* sw = switcher.Get())
         if (!engine::CallMethod(*sw, "SelectItem", engine::Value(id)))
-            Log::Error(std::string(logTag) + "the item switcher cannot select held item " + std::to_string(id));
+            Log::Error(std::string(logTag) + "the item switcher cannot select held item " +
+                       std::to_string(id));
 }
 
 int Inventory::SwitcherInt(const char* field, int fallback) const {
@@ -770,14 +779,16 @@ void Inventory::UseItem(int slotItem) {
         Vrex_GameManager* gm = gameManager.Get();
         HealthManager* health = gm ? gm->healthManager.Get() : nullptr;
         if (!health) health = engine::FindObjectOfType<HealthManager>();
-        if (!health || !engine::CallMethod(*health, "ApplyHeal", engine::Value(static_cast<float>(item.healAmount)))) {
+        if (!health ||
+            !engine::CallMethod(*health, "ApplyHeal", engine::Value(static_cast<float>(item.healAmount)))) {
             Log::Error(std::string(logTag) + "there is no health to heal; " + item.Title + " is kept");
         } else {
             auto maximum = engine::GetFieldJson(*health, "isMaximum");
             if (!(maximum && maximum->is_boolean() && maximum->get<bool>())) {
                 if (engine::AudioClip* clip = item.useSound.Get())
                     if (engine::Camera* cam = Brackwell::Utility::Tools::MainCamera())
-                        Brackwell::Utility::Tools::PlayOneShot2D(cam->transform().Position(), clip, item.soundVolume);
+                        Brackwell::Utility::Tools::PlayOneShot2D(cam->transform().Position(), clip,
+                                                                 item.soundVolume);
                 RemoveSlotItem(slot, false);
             }
         }
@@ -810,13 +821,14 @@ void Inventory::TriggerItemAction(int itemSlot, int switcherID) {
         std::optional<int> value = ParseInt(w->customData.storedValue);
         if (!value) {
             // A count that is not a whole number cannot move; the item stays as it is.
-            Log::Error(std::string(logTag) + item.Title + ": the stored value \"" + w->customData.storedValue +
-                       "\" is not a whole number; its action does not run");
+            Log::Error(std::string(logTag) + item.Title + ": the stored value \"" +
+                       w->customData.storedValue + "\" is not a whole number; its action does not run");
             return;
         }
         const int next = *value + (item.useActionType == ItemAction::Increase ? 1 : -1);
         w->customData.storedValue = std::to_string(next);
-        fire = item.useActionType == ItemAction::Increase ? next >= action.triggerValue : next <= action.triggerValue;
+        fire = item.useActionType == ItemAction::Increase ? next >= action.triggerValue
+                                                          : next <= action.triggerValue;
         break;
     }
     case ItemAction::None:
@@ -831,7 +843,8 @@ void Inventory::TriggerItemAction(int itemSlot, int switcherID) {
         // The removed widget still fills its slot until the end of the frame; with no other room
         // the new item takes that slot once it is free instead of being lost.
         std::optional<Item> added = GetItem(action.triggerAddItem);
-        const bool room = CheckInventorySpace() || (added && added->isStackable && CheckItemInventory(added->ID));
+        const bool room =
+            CheckInventorySpace() || (added && added->isStackable && CheckItemInventory(added->ID));
         if (!room && freesSlot)
             WaitForRemoveAddItem(itemSlot, action.triggerAddItem, &data);
         else
@@ -936,8 +949,8 @@ void Inventory::CombineWith(const Item& SecondItem, int slotID) {
     const bool firstKept = first.combineNoRemove || first.customActions.actionRemove;
     const bool secondKept = SecondItem.combineNoRemove || SecondItem.customActions.actionRemove;
 
-    const bool makesResult = first.isCombinable && first.itemType != ItemType::ItemPart && result != -1 &&
-                             first.combineGetItem;
+    const bool makesResult =
+        first.isCombinable && first.itemType != ItemType::ItemPart && result != -1 && first.combineGetItem;
     // Where the result goes is settled before anything is used up: a slot that frees, a stack
     // that takes it, a free slot, or a refusal that leaves both items.
     int waitSlot = -1;
@@ -991,14 +1004,14 @@ void Inventory::CombineWith(const Item& SecondItem, int slotID) {
 
 void Inventory::Reload(const Item& part, int partnerID, int partSlot) {
     // The part refills the held item of the partner the player clicked.
-    std::optional<Item> target = GetItem(partnerID >= 0 ? partnerID
-                                                        : (part.combineSettings.empty()
-                                                               ? -1
-                                                               : part.combineSettings.front().combineWithID));
+    std::optional<Item> target = GetItem(
+        partnerID >= 0 ? partnerID
+                       : (part.combineSettings.empty() ? -1 : part.combineSettings.front().combineWithID));
     if (!target) return;
     GameObject* held = SwitcherItemObject(target->useSwitcherID);
     if (!held) {
-        Log::Error(std::string(logTag) + "no held item " + std::to_string(target->useSwitcherID) + " to refill");
+        Log::Error(std::string(logTag) + "no held item " + std::to_string(target->useSwitcherID) +
+                   " to refill");
         return;
     }
     std::optional<Json> canReload;
@@ -1045,7 +1058,8 @@ void Inventory::ApplyTexture(GameObject& object, const std::string& path) const 
     // A path from a save file names a texture of the game's own assets and nothing else.
     if (path.front() == '/' || path.front() == '\\' || path.find("..") != std::string::npos ||
         path.find(':') != std::string::npos) {
-        Log::Error(std::string(logTag) + "the texture path \"" + path + "\" is not a path of the game's assets");
+        Log::Error(std::string(logTag) + "the texture path \"" + path +
+                   "\" is not a path of the game's assets");
         return;
     }
     auto* texture = engine::Runtime::Current().Assets().Load<engine::Texture>(path, false);
@@ -1064,15 +1078,16 @@ void Inventory::DropItemGround() {
     const CustomItemData data = w->customData;
     PlayerController* player = PlayerController::IsInitialized() ? PlayerController::Instance() : nullptr;
     if (!player) player = engine::FindObjectOfType<PlayerController>();
-    PlayerFunctions* functions = player ? player->gameObject().GetComponentInChildren<PlayerFunctions>(true) : nullptr;
+    PlayerFunctions* functions =
+        player ? player->gameObject().GetComponentInChildren<PlayerFunctions>(true) : nullptr;
     engine::Transform* dropPos = functions ? functions->inventoryDropPos.Get() : nullptr;
     GameObject* single = GetDropObject(item);
     if (!dropPos || !single) {
         Log::Error(std::string(logTag) + "cannot drop " + item.Title + ": no drop point or no drop object");
         return;
     }
-    if ((item.itemType == ItemType::Weapon || item.useItemSwitcher) && selectedSwitcherID == item.useSwitcherID &&
-        item.useSwitcherID >= 0)
+    if ((item.itemType == ItemType::Weapon || item.useItemSwitcher) &&
+        selectedSwitcherID == item.useSwitcherID && item.useSwitcherID >= 0)
         if (ItemSwitcher* sw = switcher.Get()) sw->DisableItems();
     if (item.itemType == ItemType::Light && SwitcherInt("currentLightObject", -1) == item.useSwitcherID)
         SetSwitcherInt("currentLightObject", -1);
@@ -1087,7 +1102,8 @@ void Inventory::DropItemGround() {
     } else {
         GameObject* pack = item.packDropObject.Get();
         if (!pack) {
-            Log::Error(std::string(logTag) + "cannot drop the stack of " + item.Title + ": no pack drop object");
+            Log::Error(std::string(logTag) + "cannot drop the stack of " + item.Title +
+                       ": no pack drop object");
             return;
         }
         dropped = engine::Instantiate(*pack, dropPos->Position(), dropPos->Rotation(), parent);
@@ -1120,7 +1136,8 @@ void Inventory::DropItemGround() {
         if (amount > 1) world->Amount = amount;
     }
     if (auto* saved = dropped->GetComponent<SaveObject>()) engine::Destroy(saved);
-    if (amount < 2 || item.useItemSwitcher || item.itemType == ItemType::Bullets) ShowContexMenu(false, nullptr, -1);
+    if (amount < 2 || item.useItemSwitcher || item.itemType == ItemType::Bullets)
+        ShowContexMenu(false, nullptr, -1);
     RemoveSelectedItem(true);
 }
 
@@ -1214,7 +1231,8 @@ void Inventory::ShortcutBind(int itemID, int slotID, KeyCode kcode) {
     if (!item || !IsShortcutKey(kcode) || !GetSlotItemData(slotID)) {
         Log::Error(std::string(logTag) + "cannot bind a shortcut to slot " + std::to_string(slotID));
     } else {
-        auto bySlot = std::find_if(Shortcuts.begin(), Shortcuts.end(), [&](auto& s) { return s.slot == slotID; });
+        auto bySlot =
+            std::find_if(Shortcuts.begin(), Shortcuts.end(), [&](auto& s) { return s.slot == slotID; });
         auto byKey =
             std::find_if(Shortcuts.begin(), Shortcuts.end(), [&](auto& s) { return s.shortcutKey == kcode; });
         if (bySlot == Shortcuts.end() && byKey == Shortcuts.end()) {
@@ -1247,7 +1265,8 @@ void Inventory::UpdateShortcut(int kcode, int slotID) {
         if (ShortcutKeyToInt(s.shortcutKey) == kcode) s.slot = slotID;
 }
 
-// ---- containers ---------------------------------------------------------------------------------------------
+// ---- containers
+// ---------------------------------------------------------------------------------------------
 
 ContainerItem* Inventory::MakeContainerRow(const ContainerItemData& data, InventoryContainer* owner) {
     GameObject* original = containerItem.Get();
@@ -1287,8 +1306,8 @@ int Inventory::RowIndex(const ContainerItem* row) const {
     return -1;
 }
 
-void Inventory::ShowInventoryContainer(InventoryContainer* container, const std::vector<ContainerItemData>& items,
-                                       const std::string& name) {
+void Inventory::ShowInventoryContainer(InventoryContainer* container,
+                                       const std::vector<ContainerItemData>& items, const std::string& name) {
     SetText(ContainerNameText, name.empty() ? "CONTAINER" : Upper(name));
     if (items.empty()) {
         SetText(ContainerEmptyText, Brackwell::Utility::Tools::TitleCase(name) + " is Empty!");
@@ -1364,9 +1383,11 @@ void Inventory::ContainerStep() {
         SetText(ContainerCapacityText, fmt::format("Items Count: {}", FixedContainerData.size()));
         if (FixedContainerData.empty()) SetActive(ContainerEmptyText, true);
     } else if (InventoryContainer* open = currentContainer.Get()) {
-        SetText(ContainerCapacityText, fmt::format("Capacity {}/{}", open->GetContainerCount(), open->containerSpace));
+        SetText(ContainerCapacityText,
+                fmt::format("Capacity {}/{}", open->GetContainerCount(), open->containerSpace));
         if (open->GetContainerCount() == 0) {
-            SetText(ContainerEmptyText, Brackwell::Utility::Tools::TitleCase(open->containerName) + " is Empty!");
+            SetText(ContainerEmptyText,
+                    Brackwell::Utility::Tools::TitleCase(open->containerName) + " is Empty!");
             SetActive(ContainerEmptyText, true);
         }
     }
@@ -1427,7 +1448,8 @@ void Inventory::TakeBackToInventory() {
         const int index = RowIndex(r);
         if (r && index >= 0 && index < static_cast<int>(FixedContainerData.size())) {
             const ContainerItemData stack = FixedContainerData[static_cast<std::size_t>(index)];
-            const bool room = CheckInventorySpace() || (stack.item.isStackable && CheckItemInventory(stack.item.ID));
+            const bool room =
+                CheckInventorySpace() || (stack.item.isStackable && CheckItemInventory(stack.item.ID));
             if (!room) {
                 DeselectSelected();
                 ShowNotification("No Space in Inventory!");
@@ -1505,8 +1527,9 @@ std::optional<CustomItemData> ReadCustom(const Json* j) {
         }
         return true;
     };
-    if (!text("itemTag", d.itemTag) || !text("storedValue", d.storedValue) || !text("storedTexPath", d.storedTexPath) ||
-        !flag("canUse", d.canUse) || !flag("canCombine", d.canCombine))
+    if (!text("itemTag", d.itemTag) || !text("storedValue", d.storedValue) ||
+        !text("storedTexPath", d.storedTexPath) || !flag("canUse", d.canUse) ||
+        !flag("canCombine", d.canCombine))
         return std::nullopt;
     return d;
 }
@@ -1525,9 +1548,10 @@ std::vector<ContainerItemData> Inventory::ReadStacks(const Json& block, const st
         std::optional<Item> item = GetItem(id);
         std::optional<int> amount = entry.is_object() ? ReadCount(entry, "item_amount") : std::nullopt;
         auto custom = entry.is_object() && entry.contains("item_custom") ? ReadCustom(&entry["item_custom"])
-                                                                          : std::optional<CustomItemData>();
+                                                                         : std::optional<CustomItemData>();
         if (!item || !amount || !custom) {
-            Log::Error(std::string(logTag) + where + ": the stored stack \"" + key + "\" is damaged; skipped");
+            Log::Error(std::string(logTag) + where + ": the stored stack \"" + key +
+                       "\" is damaged; skipped");
             return;
         }
         out.push_back({*item, *amount, *custom});
@@ -1538,8 +1562,8 @@ std::vector<ContainerItemData> Inventory::ReadStacks(const Json& block, const st
             auto id = entry.is_object() && entry.contains("itemID") && entry["itemID"].is_number_integer()
                           ? std::optional<long long>(entry["itemID"].get<long long>())
                           : std::nullopt;
-            one(std::to_string(i), id && *id >= INT32_MIN && *id <= INT32_MAX ? static_cast<int>(*id) : INT32_MIN,
-                entry);
+            one(std::to_string(i),
+                id && *id >= INT32_MIN && *id <= INT32_MAX ? static_cast<int>(*id) : INT32_MIN, entry);
         }
     } else if (block.is_object()) {
         for (const auto& [key, entry] : block.items()) {
@@ -1593,7 +1617,8 @@ void Inventory::LoadInventoryData(const Json& data) {
     }
     if (auto it = data.find("inv_slots_count"); it != data.end()) {
         if (!it->is_number_integer() || it->get<long long>() < 0 || it->get<long long>() > maxSlots)
-            Log::Error(std::string(logTag) + "the saved slot count is out of range; the slots stay as they are");
+            Log::Error(std::string(logTag) +
+                       "the saved slot count is out of range; the slots stay as they are");
         else if (const int count = it->get<int>(); count > slotAmount)
             ExpandSlots(count - slotAmount);
     }
@@ -1607,12 +1632,15 @@ void Inventory::LoadInventoryData(const Json& data) {
                 bad("is not a slot");
                 continue;
             }
-            auto slot = entry.contains("slotID") && entry["slotID"].is_number_integer() ? entry["slotID"].get<long long>()
-                                                                                          : -1;
-            auto id = entry.contains("itemID") && entry["itemID"].is_number_integer() ? entry["itemID"].get<long long>()
-                                                                                        : INT32_MIN;
+            auto slot = entry.contains("slotID") && entry["slotID"].is_number_integer()
+                            ? entry["slotID"].get<long long>()
+                            : -1;
+            auto id = entry.contains("itemID") && entry["itemID"].is_number_integer()
+                          ? entry["itemID"].get<long long>()
+                          : INT32_MIN;
             std::optional<int> amount = ReadCount(entry, "itemAmount");
-            auto custom = entry.contains("itemData") ? ReadCustom(&entry["itemData"]) : std::optional<CustomItemData>();
+            auto custom =
+                entry.contains("itemData") ? ReadCustom(&entry["itemData"]) : std::optional<CustomItemData>();
             if (slot < 0 || slot >= static_cast<long long>(Slots.size())) {
                 bad("names a slot the inventory does not have");
                 continue;

@@ -138,7 +138,8 @@ public:
     // False (with the warning) when the new total would pass maxSlots.
     bool ExpandSlots(int SlotsAmount);
     void OnInventorySelect(const std::vector<int>& highlight, const std::vector<std::string>& tags,
-                           engine::Component* script, const std::string& selectText, const std::string& nullText);
+                           engine::Component* script, const std::string& selectText,
+                           const std::string& nullText);
     void ShowNotification(const std::string& text);
     void ShowNotificationFixed(const std::string& text);
 
@@ -169,7 +170,8 @@ public:
     void UpdateShortcut(int kcode, int slotID);
 
     // ---- containers
-    void ShowInventoryContainer(InventoryContainer* container, const std::vector<ContainerItemData>& containerItems,
+    void ShowInventoryContainer(InventoryContainer* container,
+                                const std::vector<ContainerItemData>& containerItems,
                                 const std::string& name);
     void ShowFixedInventoryContainer(const std::string& name);
     void StoreSelectedItem();

@@ -27,7 +27,8 @@ VREX_REFLECT(InventoryContainer) {
 }
 
 void InventoryContainer::Awake() {
-    inventory.Reset(Inventory::IsInitialized() ? Inventory::Instance() : engine::FindObjectOfType<Inventory>(true));
+    inventory.Reset(Inventory::IsInitialized() ? Inventory::Instance()
+                                               : engine::FindObjectOfType<Inventory>(true));
 }
 
 void InventoryContainer::Start() {
@@ -96,13 +97,15 @@ void InventoryContainer::TakeBack(bool all) {
     const int index = inv->RowIndex(r);
     if (index < 0 || index >= static_cast<int>(ContainterItemsData.size())) return;
     const ContainerItemData stack = ContainterItemsData[static_cast<std::size_t>(index)];
-    const bool room = inv->CheckInventorySpace() || (stack.item.isStackable && inv->CheckItemInventory(stack.item.ID));
+    const bool room =
+        inv->CheckInventorySpace() || (stack.item.isStackable && inv->CheckItemInventory(stack.item.ID));
     if (!room) {
         inv->DeselectSelected();
         inv->ShowNotification("No Space in Inventory!");
         return;
     }
-    const bool whole = all || stack.item.itemType == ItemType::Weapon || stack.item.itemType == ItemType::Bullets;
+    const bool whole =
+        all || stack.item.itemType == ItemType::Weapon || stack.item.itemType == ItemType::Bullets;
     if (!whole) {
         if (stack.amount <= 1) engine::Destroy(&r->gameObject());
         inv->AddItem(stack.item.ID, 1, &stack.customData);

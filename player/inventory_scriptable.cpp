@@ -91,16 +91,16 @@ void InventoryScriptable::Reseed() {
 }
 
 Item::Item(int id, const IST::ItemMapper& r)
-    : ID(id), Title(r.Title), Description(r.Description), itemType(r.itemType), useActionType(r.useActionType),
-      itemSprite(r.itemSprite), dropObject(r.dropObject), packDropObject(r.packDropObject),
-      isStackable(r.itemToggles.isStackable), isUsable(r.itemToggles.isUsable),
-      isCombinable(r.itemToggles.isCombinable), isDroppable(r.itemToggles.isDroppable),
-      canInspect(r.itemToggles.canInspect), canBindShortcut(r.itemToggles.canBindShortcut),
-      combineGetItem(r.itemToggles.CombineGetItem), combineNoRemove(r.itemToggles.CombineNoRemove),
-      combineGetSwItem(r.itemToggles.CombineGetSwItem), useItemSwitcher(r.itemToggles.UseItemSwitcher),
-      showContainerDesc(r.itemToggles.ShowContainerDesc), doActionUse(r.itemToggles.doActionUse),
-      doActionCombine(r.itemToggles.doActionCombine), useSound(r.itemSounds.useSound),
-      combineSound(r.itemSounds.combineSound), soundVolume(r.itemSounds.soundVolume),
-      maxItemCount(r.itemSettings.maxItemCount), useSwitcherID(r.itemSettings.useSwitcherID),
-      healAmount(r.itemSettings.healAmount), customActions(r.useActionSettings),
-      combineSettings(r.combineSettings) {}
+    : ID(id), Title(r.Title), Description(r.Description), itemType(r.itemType),
+      useActionType(r.useActionType), itemSprite(r.itemSprite), dropObject(r.dropObject),
+      packDropObject(r.packDropObject), isStackable(r.itemToggles.isStackable),
+      isUsable(r.itemToggles.isUsable), isCombinable(r.itemToggles.isCombinable),
+      isDroppable(r.itemToggles.isDroppable), canInspect(r.itemToggles.canInspect),
+      canBindShortcut(r.itemToggles.canBindShortcut), combineGetItem(r.itemToggles.CombineGetItem),
+      combineNoRemove(r.itemToggles.CombineNoRemove), combineGetSwItem(r.itemToggles.CombineGetSwItem),
+      useItemSwitcher(r.itemToggles.UseItemSwitcher), showContainerDesc(r.itemToggles.ShowContainerDesc),
+      doActionUse(r.itemToggles.doActionUse), doActionCombine(r.itemToggles.doActionCombine),
+      useSound(r.itemSounds.useSound), combineSound(r.itemSounds.combineSound),
+      soundVolume(r.itemSounds.soundVolume), maxItemCount(r.itemSettings.maxItemCount),
+      useSwitcherID(r.itemSettings.useSwitcherID), healAmount(r.itemSettings.healAmount),
+      customActions(r.useActionSettings), combineSettings(r.combineSettings) {}

@@ -110,11 +110,11 @@ void InventorySlot::OccupiedStep(InventoryItemData& widget) {
         const Item& item = slotItem;
         if (item.useItemSwitcher) {
             const bool inHands = inv.selectedSwitcherID == item.useSwitcherID;
-            inv.ShowContexMenu(true, &item, slotID, !storing && !inHands, inv.HasCombinePartner(item) && !storing,
-                               true, true, !storing, storing);
+            inv.ShowContexMenu(true, &item, slotID, !storing && !inHands,
+                               inv.HasCombinePartner(item) && !storing, true, true, !storing, storing);
         } else {
-            inv.ShowContexMenu(true, &item, slotID, !storing, inv.HasCombinePartner(item), !storing, true, !storing,
-                               storing);
+            inv.ShowContexMenu(true, &item, slotID, !storing, inv.HasCombinePartner(item), !storing, true,
+                               !storing, storing);
         }
     }
     if (!isSelected && contexVisible) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/testing/scene_fixture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/text.h"
 #include "framework/vrex_game_manager.h"
@@ -118,38 +119,48 @@ TEST(InventoryLedger, EveryOperationKeepsItsPromise) {
     };
     std::vector<Case> cases{
         {"add a new stack", [](House&) {}, [](House& h) { h.inv->AddItem(Bandage, 2); }, {{Bandage, 2}}},
-        {"stack onto a held stack", [](House& h) { h.inv->AddItem(Bandage, 2); },
-         [](House& h) { h.inv->AddItem(Bandage, 3); }, {{Bandage, 3}}},
-        {"a held single into a full grid is not added", [](House& h) { h.Fill(Key, 0); },
-         [](House& h) { h.inv->AddItem(Key, 1); }, {}},
+        {"stack onto a held stack",
+         [](House& h) { h.inv->AddItem(Bandage, 2); },
+         [](House& h) { h.inv->AddItem(Bandage, 3); },
+         {{Bandage, 3}}},
+        {"a held single into a full grid is not added",
+         [](House& h) { h.Fill(Key, 0); },
+         [](House& h) { h.inv->AddItem(Key, 1); },
+         {}},
         {"a stackable onto a full grid still stacks",
          [](House& h) {
              h.inv->AddItem(Bandage, 1);
              h.Fill(Key, 1);
          },
-         [](House& h) { h.inv->AddItem(Bandage, 1); }, {{Bandage, 1}}},
+         [](House& h) { h.inv->AddItem(Bandage, 1); },
+         {{Bandage, 1}}},
         {"remove by amount across two stacks takes what it says",
          [](House& h) {
              h.inv->AddItemToSlot(0, Ammo, 5);
              h.inv->AddItemToSlot(1, Ammo, 30);
          },
-         [](House& h) { EXPECT_EQ(h.inv->RemoveItemAmount(Ammo, 20), 20); }, {{Ammo, -20}}},
-        {"remove by amount past what is held takes what there is", [](House& h) { h.inv->AddItem(Ammo, 5); },
-         [](House& h) { EXPECT_EQ(h.inv->RemoveItemAmount(Ammo, 50), 5); }, {{Ammo, -5}}},
+         [](House& h) { EXPECT_EQ(h.inv->RemoveItemAmount(Ammo, 20), 20); },
+         {{Ammo, -20}}},
+        {"remove by amount past what is held takes what there is",
+         [](House& h) { h.inv->AddItem(Ammo, 5); },
+         [](House& h) { EXPECT_EQ(h.inv->RemoveItemAmount(Ammo, 50), 5); },
+         {{Ammo, -5}}},
         {"use a match: one spent of three",
          [](House& h) {
              CustomItemData d;
              d.storedValue = "3";
              h.inv->AddItem(Matchbox, 1, &d);
          },
-         [](House& h) { h.inv->UseItem(0); }, {}},
+         [](House& h) { h.inv->UseItem(0); },
+         {}},
         {"use the last match: the box goes",
          [](House& h) {
              CustomItemData d;
              d.storedValue = "1";
              h.inv->AddItem(Matchbox, 1, &d);
          },
-         [](House& h) { h.inv->UseItem(0); }, {{Matchbox, -1}}},
+         [](House& h) { h.inv->UseItem(0); },
+         {{Matchbox, -1}}},
         {"use the last match on a full grid: the new item takes the freed slot",
          [](House& h) {
              h.Record(Matchbox).useActionSettings.actionAddItem = true;
@@ -159,20 +170,23 @@ TEST(InventoryLedger, EveryOperationKeepsItsPromise) {
              h.inv->AddItem(Matchbox, 1, &d);
              h.Fill(Key, 1);
          },
-         [](House& h) { h.inv->UseItem(0); }, {{Matchbox, -1}, {OilLamp, 1}}},
+         [](House& h) { h.inv->UseItem(0); },
+         {{Matchbox, -1}, {OilLamp, 1}}},
         {"combine two singles",
          [](House& h) {
              h.inv->AddItem(LampBase, 1);
              h.inv->AddItem(Wick, 1);
          },
-         [](House& h) { h.Combine(0, 1); }, {{LampBase, -1}, {Wick, -1}, {OilLamp, 1}}},
+         [](House& h) { h.Combine(0, 1); },
+         {{LampBase, -1}, {Wick, -1}, {OilLamp, 1}}},
         {"combine a selected stack with a single",
          [](House& h) {
              h.Record(LampBase).itemToggles.isStackable = true;
              h.inv->AddItem(LampBase, 3);
              h.inv->AddItem(Wick, 1);
          },
-         [](House& h) { h.Combine(0, 1); }, {{LampBase, -1}, {Wick, -1}, {OilLamp, 1}}},
+         [](House& h) { h.Combine(0, 1); },
+         {{LampBase, -1}, {Wick, -1}, {OilLamp, 1}}},
         {"combine two stacks on a full grid is refused",
          [](House& h) {
              h.Record(LampBase).itemToggles.isStackable = true;
@@ -181,7 +195,8 @@ TEST(InventoryLedger, EveryOperationKeepsItsPromise) {
              h.inv->AddItem(Wick, 2);
              h.Fill(Key, 2);
          },
-         [](House& h) { h.Combine(0, 1); }, {}},
+         [](House& h) { h.Combine(0, 1); },
+         {}},
         {"combine two stacks with room",
          [](House& h) {
              h.Record(LampBase).itemToggles.isStackable = true;
@@ -189,7 +204,8 @@ TEST(InventoryLedger, EveryOperationKeepsItsPromise) {
              h.inv->AddItem(LampBase, 2);
              h.inv->AddItem(Wick, 2);
          },
-         [](House& h) { h.Combine(0, 1); }, {{LampBase, -1}, {Wick, -1}, {OilLamp, 1}}},
+         [](House& h) { h.Combine(0, 1); },
+         {{LampBase, -1}, {Wick, -1}, {OilLamp, 1}}},
         {"combine a selected single with a stack on a full grid",
          [](House& h) {
              h.Record(Wick).itemToggles.isStackable = true;
@@ -197,7 +213,8 @@ TEST(InventoryLedger, EveryOperationKeepsItsPromise) {
              h.inv->AddItem(Wick, 2);
              h.Fill(Key, 2);
          },
-         [](House& h) { h.Combine(0, 1); }, {{LampBase, -1}, {Wick, -1}, {OilLamp, 1}}},
+         [](House& h) { h.Combine(0, 1); },
+         {{LampBase, -1}, {Wick, -1}, {OilLamp, 1}}},
         {"combine where the clicked item is kept",
          [](House& h) {
              h.Record(Wick).itemToggles.CombineNoRemove = true;
@@ -205,14 +222,16 @@ TEST(InventoryLedger, EveryOperationKeepsItsPromise) {
              h.inv->AddItem(Wick, 1);
              h.Fill(Key, 2);
          },
-         [](House& h) { h.Combine(0, 1); }, {{LampBase, -1}, {OilLamp, 1}}},
+         [](House& h) { h.Combine(0, 1); },
+         {{LampBase, -1}, {OilLamp, 1}}},
         {"combine where the selected item is kept",
          [](House& h) {
              h.Record(LampBase).itemToggles.CombineNoRemove = true;
              h.inv->AddItem(LampBase, 1);
              h.inv->AddItem(Wick, 1);
          },
-         [](House& h) { h.Combine(0, 1); }, {{Wick, -1}, {OilLamp, 1}}},
+         [](House& h) { h.Combine(0, 1); },
+         {{Wick, -1}, {OilLamp, 1}}},
         {"a combine result survives the view closing",
          [](House& h) {
              h.inv->AddItem(LampBase, 1);
@@ -225,7 +244,8 @@ TEST(InventoryLedger, EveryOperationKeepsItsPromise) {
              h.gm->ShowInventory(false);
          },
          {{LampBase, -1}, {Wick, -1}, {OilLamp, 1}}},
-        {"drop a single", [](House& h) { h.inv->AddItem(Battery, 1); },
+        {"drop a single",
+         [](House& h) { h.inv->AddItem(Battery, 1); },
          [](House& h) {
              h.Select(0);
              h.inv->DropItemGround();
@@ -241,7 +261,8 @@ TEST(InventoryLedger, EveryOperationKeepsItsPromise) {
              h.inv->DropItemGround();
          },
          {}},
-        {"store in the drawer and take it back", [](House& h) { h.inv->AddItem(Battery, 3); },
+        {"store in the drawer and take it back",
+         [](House& h) { h.inv->AddItem(Battery, 3); },
          [](House& h) {
              auto* drawer = h.f.rt->FindObjectOfType<InventoryContainer>();
              drawer->UseObject();
@@ -368,8 +389,10 @@ TEST(InventoryWidgets, AmountsAndTheValueInTheDescription) {
         const char* stored;
         const char* shown;
     };
-    for (Value v : std::vector<Value>{{"37.6", "Matches left: 38"}, {"2.5", "Matches left: 2"},
-                                      {"3.5", "Matches left: 4"}, {"wet", "Matches left: wet"}}) {
+    for (Value v : std::vector<Value>{{"37.6", "Matches left: 38"},
+                                      {"2.5", "Matches left: 2"},
+                                      {"3.5", "Matches left: 4"},
+                                      {"wet", "Matches left: wet"}}) {
         h.Widget(2)->customData.storedValue = v.stored;
         h.Select(2);
         EXPECT_EQ(h.inv->ItemDescription->GetText(), v.shown);
@@ -395,11 +418,13 @@ TEST(InventoryShortcuts, BindingKeepsOneKeyPerSlotAndSwaps) {
     EXPECT_EQ(h.Widget(2)->shortKey, 1);
     EXPECT_EQ(h.inv->Shortcuts.size(), 2u);
     // A dragged widget takes its shortcut along to an empty slot.
+    InventoryItemData* dragged = h.Widget(2);
     PointerEventData e;
-    e.pointerDrag.Reset(&h.Widget(2)->gameObject());
-    h.inv->isDragging = true;
+    e.pointerDrag.Reset(&dragged->gameObject());
+    dragged->OnBeginDrag(e);
+    EXPECT_TRUE(h.inv->isDragging);
     h.inv->SlotAt(5)->OnDrop(e);
-    h.Widget(2)->OnEndDrag(e);
+    dragged->OnEndDrag(e);
     h.f.Frames(1);
     EXPECT_EQ(h.Widget(5)->shortKey, 1);
     EXPECT_EQ(h.inv->Shortcuts.size(), 2u);
