@@ -1,12 +1,16 @@
 // The inventory in the sample house: the slot grid, use, combine, drop, shortcuts, the slot
 // widgets and the containers, played on the real objects of the play scene.
 #include "player/container_item.h"
+#include "player/i_item_select.h"
 #include "player/interact_manager.h"
 #include "player/inventory.h"
 #include "player/inventory_container.h"
 #include "player/inventory_item_data.h"
 #include "player/inventory_scriptable.h"
 #include "player/inventory_slot.h"
+#include "player/item_switcher.h"
+
+#include "engine/core/reflect.h"
 
 #include "engine/core/scene.h"
 #include "engine/testing/scene_fixture.h"
@@ -652,4 +656,149 @@ TEST(Interaction, AHintNamesTheBoundKey) {
     item->Message = "Press {Use} to light it, {Use} again to put it out";
     EXPECT_TRUE(Interaction(h)->Interact(&item->gameObject()));
     EXPECT_EQ(item->Message, "Press E to light it, E again to put it out");
+}
+
+namespace {
+// A switcher of two held lights that answers by the names the inventory calls.
+class TestSwitcher : public ItemSwitcher {
+public:
+    std::vector<Handle<GameObject>> ItemList;
+    int currentItem = -1;
+    int currentLightObject = 0;
+    int weaponItem = -1;
+    std::vector<int> selected;
+    void SelectItem(int id) {
+        selected.push_back(id);
+        currentItem = id;
+    }
+};
+class TestLight : public Behaviour {
+public:
+    bool CanReload = true;
+    int reloads = 0;
+    void Reload() { ++reloads; }
+};
+} // namespace
+
+VREX_REFLECT(TestSwitcher) {
+    t.Base<ItemSwitcher>();
+    t.Field("ItemList", &TestSwitcher::ItemList);
+    t.Field("currentItem", &TestSwitcher::currentItem);
+    t.Field("currentLightObject", &TestSwitcher::currentLightObject);
+    t.Field("weaponItem", &TestSwitcher::weaponItem);
+    t.Method("SelectItem", &TestSwitcher::SelectItem);
+}
+
+VREX_REFLECT(TestLight) {
+    t.Base<Behaviour>();
+    t.Field("CanReload", &TestLight::CanReload);
+    t.Method("Reload", &TestLight::Reload);
+}
+
+namespace {
+struct LitHouse : House {
+    TestSwitcher* sw = nullptr;
+    TestLight* lights[2] = {nullptr, nullptr};
+    int flashlight = 0, lantern = 0;
+
+    LitHouse() {
+        sw = GameObject::Create("Switcher")->AddComponent<TestSwitcher>();
+        for (int i = 0; i < 2; ++i) {
+            GameObject* held = GameObject::Create(i ? "Lantern" : "Flashlight");
+            GameObject::Create("Model")->transform().SetParent(&held->transform());
+            lights[i] = held->AddComponent<TestLight>();
+            sw->ItemList.emplace_back(held);
+        }
+        auto& db = inv->inventoryDatabase->ItemDatabase;
+        for (int i = 0; i < 2; ++i) {
+            InventoryScriptable::ItemMapper light;
+            light.Title = i ? "Lantern" : "Flashlight";
+            light.ID = static_cast<int>(db.size());
+            light.itemType = ItemType::Light;
+            light.itemToggles.isUsable = true;
+            light.itemSettings.useSwitcherID = i;
+            (i ? lantern : flashlight) = light.ID;
+            db.push_back(light);
+        }
+        auto& battery = db[Battery];
+        battery.itemToggles.isCombinable = true;
+        battery.combineSettings = {{flashlight, -1, -1}, {lantern, -1, -1}};
+        inv->switcher.Reset(sw);
+        f.Frames(1);
+    }
+};
+} // namespace
+
+TEST(InventoryUse, LightsWeaponsAndRefillsReachTheirHeldItems) {
+    LitHouse h;
+    h.Open();
+    h.Record(h.lantern).itemToggles.UseItemSwitcher = true;
+    h.inv->AddItem(Battery, 2);
+    h.inv->AddItem(h.flashlight, 1);
+    h.inv->AddItem(h.lantern, 1);
+    h.f.Frames(1);
+    // A light item marks its light; with useItemSwitcher it is drawn too.
+    h.inv->UseItem(1);
+    EXPECT_EQ(h.sw->currentLightObject, 0);
+    EXPECT_TRUE(h.sw->selected.empty());
+    h.inv->UseItem(2);
+    EXPECT_EQ(h.sw->currentLightObject, 1);
+    EXPECT_EQ(h.sw->selected, std::vector<int>{1});
+    EXPECT_EQ(h.sw->weaponItem, 1);
+    // The battery refills the light the player clicked, and only while it is in the hands.
+    h.lights[1]->transform().GetChild(0)->gameObject().SetActive(false);
+    h.Combine(0, 2);
+    EXPECT_EQ(h.lights[1]->reloads, 0);
+    EXPECT_EQ(h.Amount(0), 2);
+    h.lights[1]->transform().GetChild(0)->gameObject().SetActive(true);
+    h.Combine(0, 2);
+    EXPECT_EQ(h.lights[0]->reloads, 0);
+    EXPECT_EQ(h.lights[1]->reloads, 1);
+    EXPECT_EQ(h.Amount(0), 1);
+    // A light that cannot take a refill now keeps the battery.
+    h.lights[1]->CanReload = false;
+    h.Combine(0, 2);
+    EXPECT_EQ(h.lights[1]->reloads, 1);
+    EXPECT_EQ(h.Amount(0), 1);
+    EXPECT_TRUE(h.inv->canDeselect);
+}
+
+TEST(InventorySelect, AWorldScriptGetsTheChosenItem) {
+    class Asker : public Behaviour, public IItemSelect {
+    public:
+        int got = -1;
+        std::string tag;
+        void OnItemSelect(int ID, CustomItemData data) override {
+            got = ID;
+            tag = data.itemTag;
+        }
+    };
+    House h;
+    auto* asker = GameObject::Create("Recorder")->AddComponent<Asker>();
+    h.inv->OnInventorySelect({}, {}, asker, "Select a tape", "You don't have any tapes!");
+    h.f.Frames(1);
+    EXPECT_FALSE(h.gm->TabButtonPanel->ActiveSelf());
+    CustomItemData red;
+    red.itemTag = "red";
+    h.inv->AddItem(Key, 1);
+    h.inv->AddItem(Key, 1, &red);
+    h.inv->AddItem(Bandage, 1);
+    h.inv->OnInventorySelect({Key}, {"red"}, asker, "Select a tape", "");
+    h.f.Frames(1);
+    EXPECT_TRUE(h.gm->TabButtonPanel->ActiveSelf());
+    EXPECT_FALSE(h.inv->SlotAt(0)->isCombinable);
+    EXPECT_TRUE(h.inv->SlotAt(1)->isCombinable);
+    EXPECT_FALSE(h.inv->SlotAt(2)->isCombinable);
+    // Arriving over the slot selects it; the click hands the item over.
+    InventorySlot* slot = h.inv->SlotAt(1);
+    slot->isTriggered = true;
+    h.f.Frames(1);
+    PointerEventData e;
+    slot->OnPointerClick(e);
+    h.f.Frames(1);
+    EXPECT_EQ(asker->got, Key);
+    EXPECT_EQ(asker->tag, "red");
+    EXPECT_EQ(h.Widget(1), nullptr);
+    EXPECT_FALSE(h.gm->TabButtonPanel->ActiveSelf());
+    EXPECT_TRUE(h.inv->canDeselect);
 }
