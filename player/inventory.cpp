@@ -729,7 +729,7 @@ void Inventory::PendingAddsStep() {
     }
 }
 
-// ---- the switcher, by the names its Part gives ---------------------------------------------------
+// ---- the switcher, reached by the names of its fields and methods ------------------------------
 
 void Inventory::SwitcherSelect(int id) {
     if (ItemSwitcher* sw = switcher.Get())

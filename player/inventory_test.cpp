@@ -1,6 +1,7 @@
 // The inventory in the sample house: the slot grid, use, combine, drop, shortcuts, the slot
 // widgets and the containers, played on the real objects of the play scene.
 #include "player/container_item.h"
+#include "player/health_manager.h"
 #include "player/i_item_select.h"
 #include "player/interact_manager.h"
 #include "player/inventory.h"
@@ -13,6 +14,7 @@
 #include "engine/core/reflect.h"
 
 #include "engine/core/scene.h"
+#include "engine/input/input_system.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
@@ -801,4 +803,65 @@ TEST(InventorySelect, AWorldScriptGetsTheChosenItem) {
     EXPECT_EQ(h.Widget(1), nullptr);
     EXPECT_FALSE(h.gm->TabButtonPanel->ActiveSelf());
     EXPECT_TRUE(h.inv->canDeselect);
+}
+
+TEST(Interaction, AHeldUseKeyTakesOneThingPerPress) {
+    House h;
+    auto* input = InputSystem::Current();
+    FaceShelf(h, 3.0f);
+    input->PressKey(KeyCode::E);
+    h.f.Frames(2);
+    // The key was down before anything was aimed: the first object aimed while it is held is
+    // taken, the next one is not until the key is pressed again.
+    FaceShelf(h, -4.4f);
+    h.f.Frames(1);
+    EXPECT_TRUE(h.inv->CheckItemInventory(Wick));
+    FaceShelf(h, -5.2f);
+    h.f.Frames(2);
+    EXPECT_FALSE(h.inv->CheckItemInventory(Battery));
+    input->ReleaseKey(KeyCode::E);
+    h.f.Frames(1);
+    input->PressKey(KeyCode::E);
+    h.f.Frames(1);
+    input->ReleaseKey(KeyCode::E);
+    h.f.Frames(1);
+    EXPECT_EQ(h.inv->GetItemAmount(Battery), 3);
+}
+
+namespace {
+// A health that answers the heal by the names the inventory calls.
+class TestHealth : public HealthManager {
+public:
+    bool isMaximum = false;
+    float healed = 0;
+    void ApplyHeal(float amount) { healed += amount; }
+};
+} // namespace
+
+VREX_REFLECT(TestHealth) {
+    t.Base<HealthManager>();
+    t.Field("isMaximum", &TestHealth::isMaximum);
+    t.Method("ApplyHeal", &TestHealth::ApplyHeal);
+}
+
+TEST(InventoryUse, ABandageHealsAndIsSpentOnlyBelowFullHealth) {
+    House h;
+    auto* health = GameObject::Create("Health")->AddComponent<TestHealth>();
+    h.gm->healthManager.Reset(health);
+    h.Open();
+    h.inv->AddItem(Bandage, 3);
+    h.f.Frames(1);
+    health->isMaximum = true;
+    h.inv->UseItem(0);
+    h.f.Frames(1);
+    EXPECT_EQ(h.Amount(0), 3);
+    health->isMaximum = false;
+    h.Select(0);
+    h.inv->SlotAt(0)->contexVisible = true;
+    h.f.Frames(1);
+    h.inv->UseSelectedItem();
+    h.f.Frames(1);
+    EXPECT_EQ(health->healed, 60);
+    EXPECT_EQ(h.Amount(0), 2);
+    EXPECT_TRUE(h.inv->contexMenu->ActiveSelf()); // a stack keeps its menu open
 }
