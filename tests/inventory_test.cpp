@@ -65,11 +65,18 @@ bool Shows(const std::string& view, const std::string& text) {
     return view.find(text) != std::string::npos;
 }
 
+// The lines of one slot in the view, from its own line to the next slot's.
+std::string SlotLines(const std::string& view, int slot) {
+    const auto from = view.find("Slot" + std::to_string(slot) + ":");
+    if (from == std::string::npos) return {};
+    return view.substr(from, view.find("    Slot", from + 1) - from);
+}
+
 } // namespace
 
 TEST(InventoryScenario, ShelfGridCombineUseShortcutDropAndContainers) {
     InventoryRun run;
-    run.Play(21);
+    run.Play(22);
     auto* inv = run.f.rt->FindObjectOfType<Inventory>();
     ASSERT_NE(inv, nullptr);
     // The aimed item shows its prompt and the interact crosshair; the use key takes it.
@@ -128,6 +135,15 @@ TEST(InventoryScenario, ShelfGridCombineUseShortcutDropAndContainers) {
     EXPECT_EQ(inv->FixedContainerData[0].amount, 12);
     EXPECT_FALSE(inv->CheckItemInventory(3));
     EXPECT_TRUE(inv->Shortcuts.empty());
+    // The drag: the bandages are drawn above the grid, then swap slots with the matchbox; a
+    // finger on the matchbox's new slot chooses it.
+    EXPECT_TRUE(Shows(run.At(19.92f).view, "\n  Bandage: Image IconBandage"));
+    EXPECT_TRUE(Shows(SlotLines(run.At(20.32f).view, 0), "Matchbox: Image"));
+    EXPECT_TRUE(Shows(SlotLines(run.At(20.32f).view, 5), "Bandage: Image"));
+    EXPECT_TRUE(Shows(SlotLines(run.At(20.32f).view, 5), "Amount: Text \"3\""));
+    EXPECT_TRUE(Shows(run.At(20.82f).view, "ItemLabel: Text \"Matchbox\""));
+    EXPECT_TRUE(Shows(run.At(20.82f).view, "ItemDescription: Text \"Matches left: 2\""));
+    EXPECT_EQ(inv->GetItemSlotID(1), 5);
     // The drawer keeps the oil lamp after the view closes.
     auto* drawer = run.f.rt->FindObjectOfType<InventoryContainer>();
     ASSERT_EQ(drawer->ContainterItemsData.size(), 1u);
