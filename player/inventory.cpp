@@ -4,6 +4,7 @@
 #include "player/examine_manager.h"
 #include "player/health_manager.h"
 #include "player/i_item_select.h"
+#include "player/i_item_value_provider.h"
 #include "player/inventory_container.h"
 #include "player/inventory_item_data.h"
 #include "player/inventory_scriptable.h"
@@ -813,7 +814,10 @@ void Inventory::TriggerItemAction(int itemSlot, int switcherID) {
         if (!held) return;
         if (!Brackwell::Utility::Tools::RegexMatch(item.Description, '{', '}', "value")) return;
         for (auto& c : held->Components())
-            if (engine::CallMethod(*c, "OnSetValue", engine::Value(w->customData.storedValue))) break;
+            if (auto* provider = dynamic_cast<IItemValueProvider*>(c.get())) {
+                provider->OnSetValue(w->customData.storedValue);
+                break;
+            }
         return;
     }
     case ItemAction::Decrease:

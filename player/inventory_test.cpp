@@ -3,6 +3,7 @@
 #include "player/container_item.h"
 #include "player/health_manager.h"
 #include "player/i_item_select.h"
+#include "player/i_item_value_provider.h"
 #include "player/interact_manager.h"
 #include "player/inventory.h"
 #include "player/inventory_container.h"
@@ -864,4 +865,28 @@ TEST(InventoryUse, ABandageHealsAndIsSpentOnlyBelowFullHealth) {
     EXPECT_EQ(health->healed, 60);
     EXPECT_EQ(h.Amount(0), 2);
     EXPECT_TRUE(h.inv->contexMenu->ActiveSelf()); // a stack keeps its menu open
+}
+
+namespace {
+class TestCandle : public Behaviour, public IItemValueProvider {
+public:
+    std::string value;
+    std::string OnGetValue() override { return value; }
+    void OnSetValue(const std::string& v) override { value = v; }
+};
+} // namespace
+
+TEST(InventoryUse, AnItemValueActionGivesTheHeldItemItsStoredValue) {
+    LitHouse h;
+    auto* candle = h.lights[0]->gameObject().AddComponent<TestCandle>();
+    auto& box = h.Record(Matchbox);
+    box.useActionType = ItemAction::ItemValue;
+    box.itemSettings.useSwitcherID = 0;
+    CustomItemData d;
+    d.storedValue = "37.5";
+    h.inv->AddItem(Matchbox, 1, &d);
+    h.f.Frames(1);
+    h.inv->UseItem(0);
+    EXPECT_EQ(candle->value, "37.5");
+    EXPECT_EQ(h.Amount(0), 1);
 }
