@@ -164,8 +164,10 @@ void SaveGameHandler::LoadSavedSceneData(bool allData) {
     }
     const Json& root = tree.Value();
     RestorePlayer(root, allData);
-    // The held items and the inventory slots join the restore once the switcher and the
-    // inventory keep them; their blocks are written in the file's layout already.
+    // The held items join the restore once the switcher keeps them; their block is written in
+    // the file's layout already.
+    if (Inventory* carried = inventory.Get())
+        if (const Json* block = Member(root, "inventoryData")) carried->LoadInventoryData(*block);
     RestoreObjectives(root);
     if (allData) RestorePairs(root);
 }
@@ -366,8 +368,8 @@ Json SaveGameHandler::SwitcherBlock() const {
 }
 
 Json SaveGameHandler::InventoryBlock() const {
-    // No slots until the inventory builds them; an empty inventory has neither shortcuts nor a
-    // fixed container, so those members are left out.
+    if (const Inventory* carried = inventory.Get()) return carried->SaveInventoryData();
+    // A scene without an inventory carries nothing.
     return Json{{"inv_slots_count", 0}, {"slotsData", Json::object()}};
 }
 
