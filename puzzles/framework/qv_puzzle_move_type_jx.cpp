@@ -9,6 +9,10 @@
 #include "puzzles/framework/qv_puzzle_detector_jx.h"
 #include "puzzles/framework/qv_reticule_jx.h"
 #include "puzzles/types/cylinder_puzzle_jx.h"
+#include "puzzles/types/digicode_puzzle_jx.h"
+#include "puzzles/types/lever_puzzle_jx.h"
+#include "puzzles/types/pipes_puzzle_jx.h"
+#include "puzzles/types/sliding_puzzle_jx.h"
 
 using engine::Log;
 using engine::Transform;
@@ -115,11 +119,20 @@ void M::puzzleStateButtons(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector_
 void M::returnPuzzleType(engine::Component* newComponent, engine::GameObject* puzzle) {
     if (!newComponent || !puzzle) return;
     // Exact types only: a subclass of a puzzle type resets nothing.
-    const engine::TypeInfo* type = engine::TypeRegistry::Get().Of(*newComponent);
-    if (type == engine::TypeRegistry::Get().Of<cylinderPuzzle_Jx>())
-        for (auto& c : puzzle->Components())
-            if (engine::TypeRegistry::Get().Of(*c) == type)
-                static_cast<cylinderPuzzle_Jx*>(c.get())->F_ResetPuzzle();
+    const engine::TypeRegistry& registry = engine::TypeRegistry::Get();
+    const engine::TypeInfo* type = registry.Of(*newComponent);
+    if (!type) return;
+    const bool rings = type == registry.Of<cylinderPuzzle_Jx>();
+    const bool common = type == registry.Of<PipesPuzzle_Jx>() || type == registry.Of<LeverPuzzle_Jx>() ||
+                        type == registry.Of<SlidingPuzzle_Jx>() || type == registry.Of<DigicodePuzzle_Jx>();
+    if (!rings && !common) return;
+    for (auto& c : puzzle->Components()) {
+        if (registry.Of(*c) != type) continue;
+        if (rings)
+            static_cast<cylinderPuzzle_Jx*>(c.get())->F_ResetPuzzle();
+        else
+            static_cast<PuzzleTypeCommon*>(c.get())->F_ResetPuzzle();
+    }
 }
 
 void M::Qv_InitAfterAPuzzleSolved() {
