@@ -113,6 +113,7 @@ void G::saveSystemInitSceneObject(std::string s) {
             // gives the start arrangement rather than pieces in the wrong places.
             Log::WarningF("Gears puzzle '{}': the record doesn't fit the puzzle; it starts at its start",
                           gameObject().Name());
+            inGameGearsPositionList.assign(n, -1);
             parts = {"F"};
         }
     }

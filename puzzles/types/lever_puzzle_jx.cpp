@@ -126,24 +126,27 @@ void L::saveSystemInitSceneObject(std::string s) {
     std::vector<std::string> parts = Split(s);
     std::string state = "SaveDoesntExist";
     if (!s.empty()) {
-        inGameLeverPositionList.assign(LeverPositionList.size(), 0);
-        inGameLeverDirectionUpList.assign(LeverPositionList.size(), true);
+        if (inGameLeverPositionList.empty() || inGameLeverDirectionUpList.empty()) {
+            inGameLeverPositionList.assign(LeverPositionList.size(), 0);
+            inGameLeverDirectionUpList.assign(LeverPositionList.size(), true);
+        }
+        inGameLeverPositionList.resize(LeverPositionList.size(), 0);
+        inGameLeverDirectionUpList.resize(LeverPositionList.size(), true);
         for (std::size_t i = 0; i < LeverPositionList.size(); ++i) {
             // The record is outside input: a position that can't be read, or that lies outside
             // the lever's range, leaves that lever at its start.
             int p = 0;
             const std::size_t at = 2 * i + 1;
-            bool direction = i < LeverDirectionUpList.size() ? LeverDirectionUpList[i] : true;
             if (at < parts.size() && ParseInt(parts[at], p) && p >= 0 && p < HowManyLeverPosition) {
                 inGameLeverPositionList[i] = p;
-                if (at + 1 < parts.size() && parts[at + 1] == "F") direction = false;
-                if (at + 1 < parts.size() && parts[at + 1] == "T") direction = true;
+                if (at + 1 < parts.size() && parts[at + 1] == "F") inGameLeverDirectionUpList[i] = false;
+                if (at + 1 < parts.size() && parts[at + 1] == "T") inGameLeverDirectionUpList[i] = true;
             } else {
                 Log::WarningF("Lever puzzle '{}': the record has no position for lever {}; it starts at its start",
                               gameObject().Name(), i);
                 inGameLeverPositionList[i] = LeverPositionList[i];
+                inGameLeverDirectionUpList[i] = i < LeverDirectionUpList.size() ? LeverDirectionUpList[i] : true;
             }
-            inGameLeverDirectionUpList[i] = direction;
         }
         state = "SaveExist";
     }

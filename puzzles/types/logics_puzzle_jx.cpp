@@ -87,6 +87,7 @@ void L::saveSystemInitSceneObject(std::string s) {
             Log::WarningF("Logic-pieces puzzle '{}': the record doesn't fit the puzzle; it starts at its start",
                           gameObject().Name());
             parts = {"F"};
+            inGameLogicsPositionList.assign(n, -1);
             initCurrentPosition("SaveDoesntExist");
         }
     }
