@@ -9,6 +9,7 @@
 #include "engine/storage/stored_settings.h"
 #include "puzzles/framework/qv_check_tag_jx.h"
 #include "puzzles/framework/qv_drag_and_drop_jx.h"
+#include "puzzles/framework/qv_player_infos_jx.h"
 #include "puzzles/types/logics_puzzle_jx.h"
 #include "puzzles/types/puzzle_types_test_support.h"
 
@@ -150,7 +151,7 @@ TEST(LogicsPuzzle, PiecesAreDraggedWithAFinger) {
     k.Manager()->b_DesktopInputs = false;
     k.Face("LogicsPuzzle");
     k.f.Frames(2);
-    k.Ray()->Qv_ActivatePuzzle();
+    k.Obj("Canvas_UIPuzzle")->GetComponent<Qv_PlayerInfos_Jx>()->Qv_BtnActivatePuzzle();
     k.f.Frames(3);
     ASSERT_TRUE(k.Puzzle("LogicsPuzzle")->GetComponent<conditionsToAccessThePuzzle_Jx>()->b_PuzzleIsActivated);
     auto* logics = k.Type<LogicsPuzzle_Jx>("LogicsPuzzle");

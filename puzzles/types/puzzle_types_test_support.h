@@ -26,8 +26,12 @@ struct PuzzleRoomScene : PuzzleKitScene {
         }
         return nullptr;
     }
-    // Stands the player's view a step in front of the puzzle, looking at it.
+    // Stands the player's view a step in front of the puzzle, looking at it. The view looks up
+    // at nothing for a frame first, as a player turning away does: the puzzle ray keeps the
+    // detector it found until it sees none.
     void Face(const std::string& puzzle) {
+        view->transform().SetEulerAngles({-90, 0, 0});
+        f.Frames(1);
         engine::Transform& p = Puzzle(puzzle)->transform();
         view->transform().SetPosition(p.Position() + p.Rotation() * engine::Vector3(0, 0.1f, -1.5f));
         view->transform().SetRotation(p.Rotation());
