@@ -75,8 +75,10 @@ struct DragInProgress {
         f.Frames(3);
         dd = puzzle->GetComponent<Qv_::DragAndDrop_Jx>();
         auto* focus = f.rt->Find("PuzzleTypesRoom/GearsPuzzle/PuzzleCamera", true)->GetComponent<Camera>();
-        from = focus->WorldToScreenPoint(f.rt->Find("PuzzleTypesRoom/GearsPuzzle/Gears/Holder1/Piece1", true)->transform().Position());
-        to = focus->WorldToScreenPoint(f.rt->Find("PuzzleTypesRoom/GearsPuzzle/Slots/Slot1", true)->transform().Position());
+        from = focus->WorldToScreenPoint(
+            f.rt->Find("PuzzleTypesRoom/GearsPuzzle/Gears/Holder1/Piece1", true)->transform().Position());
+        to = focus->WorldToScreenPoint(
+            f.rt->Find("PuzzleTypesRoom/GearsPuzzle/Slots/Slot1", true)->transform().Position());
         input->MovePointer({from.x, from.y});
         f.Frames(1);
         input->PressKey(KeyCode::Mouse0);
@@ -98,7 +100,8 @@ static void DragFrameInTheHouse(benchmark::State& state) {
     for (auto _ : state) {
         // The pointer sweeps between the gear's home and its slot, over and off the slot.
         float t = static_cast<float>(i++ % 20) / 19.0f;
-        InputSystem::Current()->MovePointer({d.from.x + (d.to.x - d.from.x) * t, d.from.y + (d.to.y - d.from.y) * t});
+        InputSystem::Current()->MovePointer(
+            {d.from.x + (d.to.x - d.from.x) * t, d.from.y + (d.to.y - d.from.y) * t});
         d.dd->F_DragAndDrop(gears->listOfSelectedPuzzlePosition, camera);
     }
 }
@@ -113,7 +116,8 @@ static void DragWholeFrameInTheHouse(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         float t = static_cast<float>(i++ % 20) / 19.0f;
-        InputSystem::Current()->MovePointer({d.from.x + (d.to.x - d.from.x) * t, d.from.y + (d.to.y - d.from.y) * t});
+        InputSystem::Current()->MovePointer(
+            {d.from.x + (d.to.x - d.from.x) * t, d.from.y + (d.to.y - d.from.y) * t});
         d.f.Frames(1);
     }
 }

@@ -84,8 +84,9 @@ struct Room {
         view->transform().SetRotation(p.Rotation());
     }
     Vector3 OnScreen(const std::string& puzzle, const std::string& part) {
-        return Part(puzzle, "PuzzleCamera")->GetComponent<Camera>()->WorldToScreenPoint(
-            Part(puzzle, part)->transform().Position());
+        return Part(puzzle, "PuzzleCamera")
+            ->GetComponent<Camera>()
+            ->WorldToScreenPoint(Part(puzzle, part)->transform().Position());
     }
     void TimeTo(float seconds) {
         while (f.rt->unscaledTime + 1e-4 < seconds)
@@ -98,8 +99,9 @@ bool At(GameObject* piece, GameObject* target) {
 }
 
 std::string Script(Mode mode) {
-    auto text = Files::ReadAllText(engine::testing::SourcePath(
-        mode == Mode::Desktop ? "data/demo/input/puzzle_types.txt" : "data/demo/input/puzzle_types_touch.txt"));
+    auto text = Files::ReadAllText(
+        engine::testing::SourcePath(mode == Mode::Desktop ? "data/demo/input/puzzle_types.txt"
+                                                          : "data/demo/input/puzzle_types_touch.txt"));
     return text ? text.Value() : std::string();
 }
 
@@ -114,7 +116,8 @@ TEST(PuzzleRoomInTheHouse, EveryPuzzleIsSolvedWithTheMouseAndStillSolvedAfterARe
     Room h(Mode::Desktop);
     h.Load(Script(Mode::Desktop));
     h.TimeTo(0.1f);
-    EXPECT_NEAR(h.OnScreen("LeverPuzzle", "Levers/0/Lever").x, 679, 2) << "the script clicks where the camera shows";
+    EXPECT_NEAR(h.OnScreen("LeverPuzzle", "Levers/0/Lever").x, 679, 2)
+        << "the script clicks where the camera shows";
     EXPECT_NEAR(h.OnScreen("GearsPuzzle", "Slots/Slot1").y, 650, 2);
     h.Face("LeverPuzzle");
 
@@ -124,7 +127,8 @@ TEST(PuzzleRoomInTheHouse, EveryPuzzleIsSolvedWithTheMouseAndStillSolvedAfterARe
     EXPECT_TRUE(h.Focused("LeverPuzzle"));
     EXPECT_TRUE(h.Access("LeverPuzzle")->b_PuzzleIsActivated);
     h.TimeTo(0.9f);
-    EXPECT_EQ(levers->inGameLeverPositionList, (std::vector<int>{1, 1, 0})) << "the first lever moves the second";
+    EXPECT_EQ(levers->inGameLeverPositionList, (std::vector<int>{1, 1, 0}))
+        << "the first lever moves the second";
     EXPECT_EQ(levers->lightList[0]->GetMaterial()->GetColor("_EmissionColor"), Color(1, 1, 1, 1));
     h.TimeTo(1.3f);
     EXPECT_TRUE(levers->b_PuzzleSolved);
@@ -209,8 +213,9 @@ TEST(PuzzleRoomInTheHouse, EveryPuzzleIsSolvedWithTheMouseAndStillSolvedAfterARe
     EXPECT_FALSE(h.Focused("LogicsPuzzle"));
 
     // Saved: the room's record holds every puzzle solved.
-    EXPECT_EQ(RecordFile(), R"({"data":"T_1_F_2_T_1_F_:T_2413_:T_T_:T_1_1_2_1_0_2_3_1_0_:T_0_1_2_3_4_5_6_7_-1_:)"
-                            R"(T_0_1_-1_T_T_F_:T_0_1_F_T_:"})");
+    EXPECT_EQ(RecordFile(),
+              R"({"data":"T_1_F_2_T_1_F_:T_2413_:T_T_:T_1_1_2_1_0_2_3_1_0_:T_0_1_2_3_4_5_6_7_-1_:)"
+              R"(T_0_1_-1_T_T_F_:T_0_1_F_T_:"})");
 
     // Restarted: every puzzle comes back solved, its pieces where they were, the padlock open.
     h.f.Restart();
@@ -226,9 +231,11 @@ TEST(PuzzleRoomInTheHouse, EveryPuzzleIsSolvedWithTheMouseAndStillSolvedAfterARe
     EXPECT_TRUE(h.Type<PipesPuzzle_Jx>("PipesPuzzle")->createPuzzleArray());
     EXPECT_TRUE(h.Type<SlidingPuzzle_Jx>("SlidingPuzzle")->b_PuzzleSolved);
     EXPECT_TRUE(h.Type<GearsPuzzle_Jx>("GearsPuzzle")->b_PuzzleSolved);
-    EXPECT_TRUE(At(h.Part("GearsPuzzle", "Gears/Holder1/Piece1"), h.Part("GearsPuzzle", "Slots/Slot1/Pivot")));
+    EXPECT_TRUE(
+        At(h.Part("GearsPuzzle", "Gears/Holder1/Piece1"), h.Part("GearsPuzzle", "Slots/Slot1/Pivot")));
     EXPECT_TRUE(h.Type<LogicsPuzzle_Jx>("LogicsPuzzle")->b_PuzzleSolved);
-    EXPECT_TRUE(At(h.Part("LogicsPuzzle", "Pieces/Holder0/Piece0"), h.Part("LogicsPuzzle", "Slots/Slot0/Pivot")));
+    EXPECT_TRUE(
+        At(h.Part("LogicsPuzzle", "Pieces/Holder0/Piece0"), h.Part("LogicsPuzzle", "Slots/Slot0/Pivot")));
     EXPECT_EQ(h.Part("LogicsPuzzle", "Sprite_PuzzleState")->GetComponent<SpriteRenderer>()->sprite->Name(),
               "PuzzleSolved");
 }
@@ -244,7 +251,8 @@ TEST(PuzzleRoomInTheHouse, TheLogicPiecesAreDraggedWithAFingerAndStaySolved) {
     EXPECT_TRUE(h.Focused("LogicsPuzzle"));
     auto* logics = h.Type<LogicsPuzzle_Jx>("LogicsPuzzle");
     h.TimeTo(1.3f);
-    EXPECT_TRUE(At(h.Part("LogicsPuzzle", "Pieces/Holder0/Piece0"), h.Part("LogicsPuzzle", "Slots/Slot0/Pivot")));
+    EXPECT_TRUE(
+        At(h.Part("LogicsPuzzle", "Pieces/Holder0/Piece0"), h.Part("LogicsPuzzle", "Slots/Slot0/Pivot")));
     EXPECT_FALSE(logics->b_PuzzleSolved);
     h.TimeTo(2.0f);
     EXPECT_TRUE(logics->b_PuzzleSolved);

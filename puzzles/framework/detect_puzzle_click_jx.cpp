@@ -103,8 +103,8 @@ Transform* detectPuzzleClick_Jx::HandHit(int myLayer) const {
     Qv_DragAndDropParent_Jx* hand = manager ? manager->qV_DragAndDropParent.Get() : nullptr;
     if (!hand) return nullptr;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(hand->transform().Position(), hand->transform().Forward(), hit, raycastDistance,
-                                  myLayer) ||
+    if (!engine::Physics::Raycast(hand->transform().Position(), hand->transform().Forward(), hit,
+                                  raycastDistance, myLayer) ||
         !hit.gameObject())
         return nullptr;
     auto* tag = hit.gameObject()->GetComponent<Qv_CheckTag_Jx>();
@@ -124,6 +124,7 @@ Transform* detectPuzzleClick_Jx::Dec_VRRaycastCheckClick(int myLayer) const {
 Transform* detectPuzzleClick_Jx::DetectPuzzleStateObjectsRaycast(int myLayer, bool b_LineRaycastMode) const {
     if (b_LineRaycastMode)
         if (Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get())
-            if (Qv_DragAndDropParent_Jx* hand = manager->qV_DragAndDropParent.Get()) hand->Qv_methodsLineModeRaycast();
+            if (Qv_DragAndDropParent_Jx* hand = manager->qV_DragAndDropParent.Get())
+                hand->Qv_methodsLineModeRaycast();
     return HandHit(myLayer);
 }

@@ -87,8 +87,10 @@ void DD::Start() {
     if (GameObject* group = Qv_VariousMethods_Jx::SceneObject("Grp_Canvas"))
         if (GameObject* canvas = Qv_VariousMethods_Jx::LastDescendant(*group, "Canvas_UIPuzzle"))
             if (auto* infos = canvas->GetComponent<Qv_PlayerInfos_Jx>()) {
-                if (JoystickReticule_Jx* j = infos->_joystickReticule.Get()) ReticuleJoystick = &j->transform();
-                if (Transform* image = infos->reticuleJoystickImage.Get()) Grp_ImageFakeMouse = &image->gameObject();
+                if (JoystickReticule_Jx* j = infos->_joystickReticule.Get())
+                    ReticuleJoystick = &j->transform();
+                if (Transform* image = infos->reticuleJoystickImage.Get())
+                    Grp_ImageFakeMouse = &image->gameObject();
                 if (infos->Image_ObjDetected) ImageObjDetected = infos->Image_ObjDetected.Get();
                 if (infos->s_reticule) s_Reticule = infos->s_reticule.Get();
                 if (infos->btn_GrabObjectMobile) btn_GrabObjectMobile = infos->btn_GrabObjectMobile.Get();
@@ -142,10 +144,12 @@ bool DD::IsListedSlot(const GameObject* obj) const {
            HandInTheList(obj);
 }
 
-GameObject* DD::CastFromCamera(engine::Camera* camera, const Vector3& screen, int mask, Vector3* point) const {
+GameObject* DD::CastFromCamera(engine::Camera* camera, const Vector3& screen, int mask,
+                               Vector3* point) const {
     if (!camera) return nullptr;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0}), hit, raycastDistance, mask))
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0}), hit, raycastDistance,
+                                  mask))
         return nullptr;
     if (point) *point = hit.point;
     return hit.gameObject();
@@ -155,8 +159,8 @@ GameObject* DD::CastFromHand(int mask) const {
     Qv_DragAndDropParent_Jx* hand = Hand();
     if (!hand) return nullptr;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(hand->transform().Position(), hand->transform().Forward(), hit, raycastDistance,
-                                  mask))
+    if (!engine::Physics::Raycast(hand->transform().Position(), hand->transform().Forward(), hit,
+                                  raycastDistance, mask))
         return nullptr;
     return hit.gameObject();
 }
@@ -215,10 +219,12 @@ void DD::HighlightSlot(GameObject* slot) {
 void DD::ReticuleNoSelection() const {
     Qv_GlobalPuzzleManager_Jx* m = Manager();
     engine::Image* image = m ? m->FindReticule() : nullptr;
-    if (auto* r = image ? image->GetComponent<Qv_Reticule_Jx>() : nullptr) r->callMethodsReticuleNoSelection();
+    if (auto* r = image ? image->GetComponent<Qv_Reticule_Jx>() : nullptr)
+        r->callMethodsReticuleNoSelection();
 }
 
-void DD::F_DragAndDrop(const std::vector<engine::Handle<engine::SpriteRenderer>>& list, engine::Camera* camera) {
+void DD::F_DragAndDrop(const std::vector<engine::Handle<engine::SpriteRenderer>>& list,
+                       engine::Camera* camera) {
     if (listOfSelectedPuzzlePosition.empty()) listOfSelectedPuzzlePosition = list;
     Qv_GlobalPuzzleManager_Jx* m = Manager();
     if (puzzleObjectDetectionIsActivated) {
@@ -239,8 +245,10 @@ void DD::F_DragAndDrop(const std::vector<engine::Handle<engine::SpriteRenderer>>
         Vector3 to = currentTargetObjectPosition;
         float step = 4 * engine::Time::DeltaTime();
         float distance = glm::length(to - from);
-        piece->transform().SetPosition(distance <= step || distance == 0 ? to : from + (to - from) / distance * step);
-        if (GameObject* ref = refDragAndDropEulerAngle.Get()) piece->transform().SetRotation(ref->transform().Rotation());
+        piece->transform().SetPosition(
+            distance <= step || distance == 0 ? to : from + (to - from) / distance * step);
+        if (GameObject* ref = refDragAndDropEulerAngle.Get())
+            piece->transform().SetRotation(ref->transform().Rotation());
     }
 }
 
@@ -366,7 +374,9 @@ void DD::Carry(engine::Camera* camera, const Vector3& pointer) {
     Qv_GlobalPuzzleManager_Jx* m = Manager();
     Transform* hand = m ? m->dragAndDropParent.Get() : nullptr;
     if (dragAndDropMode == 0) {
-        if (camera) currentTargetObjectPosition = camera->ScreenToWorldPoint({pointer.x, pointer.y, distanceFromTheCamera});
+        if (camera)
+            currentTargetObjectPosition =
+                camera->ScreenToWorldPoint({pointer.x, pointer.y, distanceFromTheCamera});
     } else if ((dragAndDropMode == 1 || dragAndDropMode == 2) && hand) {
         Qv_VhangeParentAndPosition(&piece->transform(), hand, {0, 0, 0}, {0, 0, 0});
     } else if (dragAndDropMode == 3 && hand && hand->Parent()) {
@@ -427,7 +437,8 @@ void DD::CheckObjectWithTag_Mobile(bool b_PuzzleRefPosition, bool, engine::Camer
             engine::Touch touch = Input::GetTouch(i);
             Vector3 at{touch.position.x, touch.position.y, 0};
             GameObject* hit = CastFromCamera(camera, at, myLayer);
-            if (hit && IsCandidate(hit) && !b_ValidationButtonPressed && touch.phase == engine::TouchPhase::Began) {
+            if (hit && IsCandidate(hit) && !b_ValidationButtonPressed &&
+                touch.phase == engine::TouchPhase::Began) {
                 Log::Info(std::string("Joystick Validation is pressed 2    ") +
                           (b_ValidationButtonPressed ? "True" : "False"));
                 if (Input::GetKey(engine::KeyCode::Mouse0)) {
@@ -446,7 +457,8 @@ void DD::CheckObjectWithTag_Mobile(bool b_PuzzleRefPosition, bool, engine::Camer
             }
             if (i == fingerNum) {
                 if (b_ValidationButtonPressed && camera)
-                    currentTargetObjectPosition = camera->ScreenToWorldPoint({at.x, at.y, distanceFromTheCamera});
+                    currentTargetObjectPosition =
+                        camera->ScreenToWorldPoint({at.x, at.y, distanceFromTheCamera});
                 Vector3 point;
                 if (touch.phase == engine::TouchPhase::Moved && b_ValidationButtonPressed &&
                     CastFromCamera(camera, at, myLayer, &point))
@@ -509,7 +521,8 @@ void DD::initAllSpriteWhenPuzzleIsSolved() {
     for (auto& s : listOfSelectedPuzzlePosition)
         SetAlpha(s.Get(), 0);
     if (dragAndDropMode == 3)
-        if (GameObject* button = btn_GrabObjectMobile.Get(); button && button->ActiveSelf()) button->SetActive(false);
+        if (GameObject* button = btn_GrabObjectMobile.Get(); button && button->ActiveSelf())
+            button->SetActive(false);
 }
 
 void DD::InitHandsWhenThePlayerLeavesPuzzleFocusMode() {
@@ -527,7 +540,8 @@ void DD::Qv_MobileSelectObjectToGrab(bool b_MobileGrap) {
     objToDragCurrentParent = piece->transform().Parent();
     Qv_GlobalPuzzleManager_Jx* m = Manager();
     Transform* hand = m ? m->dragAndDropParent.Get() : nullptr;
-    if (hand && hand->Parent()) Qv_VhangeParentAndPosition(&piece->transform(), hand->Parent(), {0, 0, 0}, {0, 0, 0});
+    if (hand && hand->Parent())
+        Qv_VhangeParentAndPosition(&piece->transform(), hand->Parent(), {0, 0, 0}, {0, 0, 0});
     Qv_IsKinematic(piece, false, false, true);
     PlayTake();
 }
@@ -542,7 +556,8 @@ engine::Routine DD::waitDeselectObject(bool b_PlaySound) {
         piece->transform().SetParent(pivot);
         piece->transform().SetLocalPosition({0, 0, 0});
         piece->transform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
-        Transform* back = objToDragCurrentParent && dragAndDropMode != 0 ? objToDragCurrentParent.Get() : holder;
+        Transform* back =
+            objToDragCurrentParent && dragAndDropMode != 0 ? objToDragCurrentParent.Get() : holder;
         piece->transform().SetParent(back);
     }
     engine::Handle<GameObject> refObj = slot;
@@ -555,7 +570,8 @@ engine::Routine DD::waitDeselectObject(bool b_PlaySound) {
     if (piece)
         for (auto& other : listOfGearsLogicsObj) {
             GameObject* o = other.Get();
-            if (!o || o == piece || !SamePosition(o->transform().Position(), piece->transform().Position())) continue;
+            if (!o || o == piece || !SamePosition(o->transform().Position(), piece->transform().Position()))
+                continue;
             o->transform().SetLocalPosition({0, 0, 0});
             o->transform().SetLocalEulerAngles({0, 0, 0});
         }
@@ -572,7 +588,8 @@ void DD::DeselectObject(bool b_PlaySound, GameObject* reAxis) {
     b_ValidationButtonPressed = false;
     if (GameObject* piece = currentSelectedSceneObject.Get()) {
         if (objToDragCurrentParent && dragAndDropMode >= 1 && dragAndDropMode <= 3) {
-            Qv_VhangeParentAndPosition(&piece->transform(), objToDragCurrentParent.Get(), {0, 0, 0}, {0, 0, 0});
+            Qv_VhangeParentAndPosition(&piece->transform(), objToDragCurrentParent.Get(), {0, 0, 0},
+                                       {0, 0, 0});
             if (Qv_DragAndDropParent_Jx* hand = Hand()) hand->b_ObjSelected = false;
             objToDragCurrentParent.Reset();
         }
@@ -593,7 +610,7 @@ void DD::DeselectObject(bool b_PlaySound, GameObject* reAxis) {
 }
 
 void DD::Qv_VhangeParentAndPosition(Transform* objTrans, Transform* parent, const Vector3& newPos,
-                                     const Vector3& newEulerAngle) {
+                                    const Vector3& newEulerAngle) {
     if (!objTrans) return;
     objTrans->SetParent(parent);
     objTrans->SetLocalPosition(newPos);

@@ -59,8 +59,9 @@ public:
 
     void InitListOfHands(const std::vector<engine::GameObject*>& slots);
     void InitListOfGearsLogics(const std::vector<engine::GameObject*>& pieces);
-    void F_DragAndDrop(const std::vector<engine::Handle<engine::SpriteRenderer>>& puzzleListOfSelectedPuzzlePosition,
-                       engine::Camera* ObjCamera);
+    void F_DragAndDrop(
+        const std::vector<engine::Handle<engine::SpriteRenderer>>& puzzleListOfSelectedPuzzlePosition,
+        engine::Camera* ObjCamera);
     void initAllSpriteWhenPuzzleIsSolved();
     void InitHandsWhenThePlayerLeavesPuzzleFocusMode();
     void Qv_MobileSelectObjectToGrab(bool b_MobileGrap);

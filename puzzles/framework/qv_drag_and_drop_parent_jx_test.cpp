@@ -15,7 +15,8 @@
 namespace {
 engine::Json HandObject() {
     auto entry = [](const char* method) {
-        return engine::Json{{"obj", "@hand"}, {"scriptRef", "Qv_DragAndDropParent_Jx"}, {"methodInfoName", method}};
+        return engine::Json{
+            {"obj", "@hand"}, {"scriptRef", "Qv_DragAndDropParent_Jx"}, {"methodInfoName", method}};
     };
     return {{"name", "Hand"},
             {"id", "hand"},
@@ -76,7 +77,8 @@ TEST(PointerHand, SelectsWhatItTouchesFeedsBackAndCarriesAPieceOntoAPivot) {
     k.f.Frames(8);
     EXPECT_FALSE(k.hand->b_ObjSelected);
     EXPECT_EQ(piece->transform().Parent(), &k.Part("LogicsPuzzle", "Pieces/Holder1")->transform());
-    EXPECT_LT(glm::length2(piece->transform().Position() - k.Part("LogicsPuzzle", "Slots/Slot1/Pivot")->transform().Position()),
+    EXPECT_LT(glm::length2(piece->transform().Position() -
+                           k.Part("LogicsPuzzle", "Slots/Slot1/Pivot")->transform().Position()),
               1e-8f);
     k.hand->transform().SetPosition({50, 50, 50});
     k.f.Frames(1);
@@ -96,7 +98,8 @@ TEST(PointerHand, ItsRayIsSizedToWhatItPointsAt) {
     k.hand->Qv_LineRaycast();
     engine::Vector3 scale = ray->transform().LocalScale();
     EXPECT_FLOAT_EQ(scale.x, 0.5f);
-    EXPECT_NEAR(scale.z, (0.1f - 0.02f) * 40, 0.05f) << "the hit distance; the puzzle's detector around the hand is not hit";
+    EXPECT_NEAR(scale.z, (0.1f - 0.02f) * 40, 0.05f)
+        << "the hit distance; the puzzle's detector around the hand is not hit";
     k.hand->Qv_InitFakeRay();
     EXPECT_EQ(ray->transform().LocalScale(), engine::Vector3(0, 0, 0));
 }

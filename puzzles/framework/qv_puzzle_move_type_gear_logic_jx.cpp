@@ -55,8 +55,9 @@ int G::NoFocusType() const {
     return p ? p->puzlleIntearctionType : -1;
 }
 
-Transform* G::returnObjectSelectedObject(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector_Jx*, int myLayer,
-                                         int validationButtonJoystick, engine::Camera* cameraUseForFocus) {
+Transform* G::returnObjectSelectedObject(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector_Jx*,
+                                         int myLayer, int validationButtonJoystick,
+                                         engine::Camera* cameraUseForFocus) {
     Qv_GlobalPuzzleManager_Jx* manager = Manager();
     puzzleMoveMode = NoFocusType();
     if (puzzleMoveMode == 2 && ValidationPress()) {
@@ -116,8 +117,8 @@ bool G::IsOwnStateButton(const Transform* t) const {
 }
 
 void G::puzzleStateButtons(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector_Jx* detector, int myLayer,
-                           engine::Camera* cameraUseForFocus, engine::Component* c_puzzle, engine::GameObject* puzzle,
-                           bool b_PuzzleSolved) {
+                           engine::Camera* cameraUseForFocus, engine::Component* c_puzzle,
+                           engine::GameObject* puzzle, bool b_PuzzleSolved) {
     Qv_GlobalPuzzleManager_Jx* manager = Manager();
     if (!manager || !detector) return;
     Transform* clicked = nullptr;
@@ -140,7 +141,8 @@ void G::puzzleStateButtons(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector_
         returnPuzzleType(c_puzzle, puzzle);
     } else if (name == "ExitPuzzle") {
         if (!detector->b_FocusActivated) {
-            Log::Info("Focus is not activate so you can delete the Object ExitPuzzle inside the puzzle.: " + name);
+            Log::Info("Focus is not activate so you can delete the Object ExitPuzzle inside the puzzle.: " +
+                      name);
             return;
         }
         Log::Info("Exit Puzzle");
@@ -185,7 +187,8 @@ void G::Qv_FakeHandState(int fakeHandState) {
 void G::reticuleState(int state) {
     if (!s_Reticule)
         if (Qv_GlobalPuzzleManager_Jx* manager = Manager())
-            if (engine::Image* image = manager->FindReticule()) s_Reticule = image->GetComponent<Qv_Reticule_Jx>();
+            if (engine::Image* image = manager->FindReticule())
+                s_Reticule = image->GetComponent<Qv_Reticule_Jx>();
     Qv_Reticule_Jx* r = s_Reticule.Get();
     if (!r) return;
     if (state == 0 && !r->b_CanGrab)

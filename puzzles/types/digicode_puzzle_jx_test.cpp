@@ -70,7 +70,8 @@ TEST(Padlock, OpensAtItsSpeedAndRecordsPutTheShackleStraightAtItsHeight) {
     EXPECT_GT(padlock->transform().LocalPosition().y, 0);
     EXPECT_LT(padlock->transform().LocalPosition().y, 0.1f);
     k.f.Frames(3);
-    EXPECT_FLOAT_EQ(padlock->transform().LocalPosition().y, 0.1f) << "0.1 at 2 a second: three frames of 0.02 s";
+    EXPECT_FLOAT_EQ(padlock->transform().LocalPosition().y, 0.1f)
+        << "0.1 at 2 a second: three frames of 0.02 s";
     EXPECT_EQ(padlock->Qv_SaveData(), "T_");
     padlock->Qv_InitPadlock("T_F_");
     EXPECT_FALSE(padlock->b_Unlock);

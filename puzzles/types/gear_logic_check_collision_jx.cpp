@@ -31,7 +31,8 @@ bool G::IsPieceTag(const engine::Collider& other) {
 }
 
 void G::OnTriggerStay(engine::Collider& other) {
-    if (IsPieceTag(other) && glm::length2(transform().LocalPosition()) >= 1e-10f) b_CollisionWithOtherGear = true;
+    if (IsPieceTag(other) && glm::length2(transform().LocalPosition()) >= 1e-10f)
+        b_CollisionWithOtherGear = true;
 }
 
 void G::OnTriggerExit(engine::Collider& other) {

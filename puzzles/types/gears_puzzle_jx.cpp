@@ -28,7 +28,8 @@ VREX_REFLECT(GearsPuzzle_Jx) {
     t.Field("GearsInitPositionWhenStart", &G::GearsInitPositionWhenStart);
     t.Field("GearsPositionList", &G::GearsPositionList);
     t.Field("inGameGearsPositionList", &G::inGameGearsPositionList);
-    t.Field("gearAssociatedToAxisWhenGameSolvedNeedToRotate", &G::gearAssociatedToAxisWhenGameSolvedNeedToRotate);
+    t.Field("gearAssociatedToAxisWhenGameSolvedNeedToRotate",
+            &G::gearAssociatedToAxisWhenGameSolvedNeedToRotate);
     t.Field("HowManyGearsPosition", &G::HowManyGearsPosition);
     t.Routine("I_gearsRotations", &G::I_gearsRotations);
 }
@@ -77,9 +78,11 @@ engine::Routine G::I_gearsRotations() {
             float direction = i < AxisRotationRight.size() && AxisRotationRight[i] ? -1.0f : 1.0f;
             engine::Vector3 turn{0, 0, direction * dt * 100};
             if (GameObject* pivot = Pivot(i); pivot && !Decoy(i))
-                pivot->transform().SetLocalRotation(pivot->transform().LocalRotation() * engine::EulerToQuaternion(turn));
+                pivot->transform().SetLocalRotation(pivot->transform().LocalRotation() *
+                                                    engine::EulerToQuaternion(turn));
             // The spin list is read at the piece's own index, not that of the pivot it sits on.
-            if (i < gearAssociatedToAxisWhenGameSolvedNeedToRotate.size() && gearAssociatedToAxisWhenGameSolvedNeedToRotate[i])
+            if (i < gearAssociatedToAxisWhenGameSolvedNeedToRotate.size() &&
+                gearAssociatedToAxisWhenGameSolvedNeedToRotate[i])
                 if (GameObject* piece = Piece(i))
                     piece->transform().SetLocalRotation(piece->transform().LocalRotation() *
                                                         engine::EulerToQuaternion(turn));
@@ -132,7 +135,8 @@ void G::initCurrentPosition(const std::string& state) {
         std::vector<bool> placed(GearList.size(), false);
         for (std::size_t i = 0; i < inGameGearsPositionList.size(); ++i) {
             int p = inGameGearsPositionList[i];
-            if (p < 0 || static_cast<std::size_t>(p) >= GearList.size() || !Piece(static_cast<std::size_t>(p)))
+            if (p < 0 || static_cast<std::size_t>(p) >= GearList.size() ||
+                !Piece(static_cast<std::size_t>(p)))
                 continue;
             PutOnPivot(Piece(static_cast<std::size_t>(p)), i, false);
             placed[static_cast<std::size_t>(p)] = true;

@@ -26,7 +26,9 @@ bool Home(engine::GameObject* piece) {
     return glm::length2(piece->transform().LocalPosition()) < 1e-8f;
 }
 float Alpha(PuzzleRoomScene& k, const std::string& puzzle, int slot) {
-    return k.Part(puzzle, "Slots/Slot" + std::to_string(slot))->GetComponent<engine::SpriteRenderer>()->color.a;
+    return k.Part(puzzle, "Slots/Slot" + std::to_string(slot))
+        ->GetComponent<engine::SpriteRenderer>()
+        ->color.a;
 }
 } // namespace
 
@@ -52,11 +54,13 @@ TEST(GearsPuzzle, AGearIsCarriedHighlightsOneSlotDropsOnItsPivotAndTheGearsSpin)
     EXPECT_EQ(dd->currentSelectedSceneObject.Get(), gear);
     EXPECT_TRUE(gear->GetComponent<engine::Rigidbody>()->isKinematic);
     EXPECT_FALSE(gear->GetComponent<engine::BoxCollider>()->isTrigger);
-    EXPECT_TRUE(k.Part("GearsPuzzle", "Gears/Holder1/Piece1/Hint")->ActiveSelf()) << "SetHintObjectStatus(true)";
+    EXPECT_TRUE(k.Part("GearsPuzzle", "Gears/Holder1/Piece1/Hint")->ActiveSelf())
+        << "SetHintObjectStatus(true)";
     Vector3 before = gear->transform().Position();
     k.input->MovePointer({to.x, to.y});
     k.f.Frames(1);
-    EXPECT_LE(glm::length(gear->transform().Position() - before), 4 * 0.02f + 1e-4f) << "at most 4 units a second";
+    EXPECT_LE(glm::length(gear->transform().Position() - before), 4 * 0.02f + 1e-4f)
+        << "at most 4 units a second";
     EXPECT_FLOAT_EQ(Alpha(k, "GearsPuzzle", 1), 0.5f);
     EXPECT_FLOAT_EQ(Alpha(k, "GearsPuzzle", 2), 0);
     k.f.Frames(3);
@@ -69,7 +73,8 @@ TEST(GearsPuzzle, AGearIsCarriedHighlightsOneSlotDropsOnItsPivotAndTheGearsSpin)
     EXPECT_TRUE(At(gear, pivot1));
     EXPECT_FALSE(gear->GetComponent<engine::Rigidbody>()->isKinematic);
     EXPECT_TRUE(gear->GetComponent<engine::BoxCollider>()->isTrigger);
-    EXPECT_FALSE(k.Part("GearsPuzzle", "Gears/Holder1/Piece1/Hint")->ActiveSelf()) << "SetHintObjectStatus(false)";
+    EXPECT_FALSE(k.Part("GearsPuzzle", "Gears/Holder1/Piece1/Hint")->ActiveSelf())
+        << "SetHintObjectStatus(false)";
     EXPECT_EQ(gear->transform().Parent(), &k.Part("GearsPuzzle", "Gears/Holder1")->transform())
         << "pieces stay children of their holder";
 
@@ -81,7 +86,8 @@ TEST(GearsPuzzle, AGearIsCarriedHighlightsOneSlotDropsOnItsPivotAndTheGearsSpin)
     engine::Vector3 spun = pivot1->transform().LocalEulerAngles();
     EXPECT_NEAR(spun.z, 200, 3) << "about 200 degrees about its z axis in 2 s";
     EXPECT_NEAR(spun.x, 0, 1e-3f);
-    EXPECT_EQ(k.Part("GearsPuzzle", "Slots/Slot2/Pivot")->transform().LocalEulerAngles(), engine::Vector3(0, 0, 0))
+    EXPECT_EQ(k.Part("GearsPuzzle", "Slots/Slot2/Pivot")->transform().LocalEulerAngles(),
+              engine::Vector3(0, 0, 0))
         << "a decoy does not spin";
 }
 
@@ -107,7 +113,9 @@ TEST(GearsPuzzle, ARecordPutsBackThePiecesItNamesAndBadOnesGiveTheStart) {
     PuzzleRoomScene k;
     k.f.Frames(3);
     auto* gears = k.Type<GearsPuzzle_Jx>("GearsPuzzle");
-    auto piece = [&](int j) { return k.Part("GearsPuzzle", "Gears/Holder" + std::to_string(j) + "/Piece" + std::to_string(j)); };
+    auto piece = [&](int j) {
+        return k.Part("GearsPuzzle", "Gears/Holder" + std::to_string(j) + "/Piece" + std::to_string(j));
+    };
     auto pivot = [&](int i) { return k.Part("GearsPuzzle", "Slots/Slot" + std::to_string(i) + "/Pivot"); };
     gears->saveSystemInitSceneObject("F_2_-1_0_T_F_F_");
     EXPECT_TRUE(At(piece(2), pivot(0))) << "the record names gear 2 on pivot 0";
@@ -134,7 +142,8 @@ TEST(LogicsPuzzle, PiecesSatisfyTheirPivotsAndADropSendsHomeThePieceAlreadyThere
     auto* logics = k.Type<LogicsPuzzle_Jx>("LogicsPuzzle");
     engine::GameObject* piece0 = k.Part("LogicsPuzzle", "Pieces/Holder0/Piece0");
     k.Drag("LogicsPuzzle", "Pieces/Holder0/Piece0", "Slots/Slot1");
-    EXPECT_TRUE(At(piece0, k.Part("LogicsPuzzle", "Slots/Slot1/Pivot"))) << "the right axis stays, though the wrong type";
+    EXPECT_TRUE(At(piece0, k.Part("LogicsPuzzle", "Slots/Slot1/Pivot")))
+        << "the right axis stays, though the wrong type";
     EXPECT_EQ(logics->inGameAxis, (std::vector<bool>{false, false}));
     k.Drag("LogicsPuzzle", "Pieces/Holder1/Piece1", "Slots/Slot1");
     EXPECT_TRUE(Home(piece0)) << "the piece that was on the pivot goes home";
@@ -153,10 +162,12 @@ TEST(LogicsPuzzle, PiecesAreDraggedWithAFinger) {
     k.f.Frames(2);
     k.Obj("Canvas_UIPuzzle")->GetComponent<Qv_PlayerInfos_Jx>()->Qv_BtnActivatePuzzle();
     k.f.Frames(3);
-    ASSERT_TRUE(k.Puzzle("LogicsPuzzle")->GetComponent<conditionsToAccessThePuzzle_Jx>()->b_PuzzleIsActivated);
+    ASSERT_TRUE(
+        k.Puzzle("LogicsPuzzle")->GetComponent<conditionsToAccessThePuzzle_Jx>()->b_PuzzleIsActivated);
     auto* logics = k.Type<LogicsPuzzle_Jx>("LogicsPuzzle");
     k.TouchDrag("LogicsPuzzle", "Pieces/Holder1/Piece1", "Slots/Slot1");
-    EXPECT_TRUE(At(k.Part("LogicsPuzzle", "Pieces/Holder1/Piece1"), k.Part("LogicsPuzzle", "Slots/Slot1/Pivot")));
+    EXPECT_TRUE(
+        At(k.Part("LogicsPuzzle", "Pieces/Holder1/Piece1"), k.Part("LogicsPuzzle", "Slots/Slot1/Pivot")));
     k.TouchDrag("LogicsPuzzle", "Pieces/Holder0/Piece0", "Slots/Slot0");
     EXPECT_TRUE(logics->b_PuzzleSolved);
 }
@@ -166,8 +177,10 @@ TEST(LogicsPuzzle, ARecordRestoresEachPieceOnItsPivotWithTheFlags) {
     k.f.Frames(3);
     auto* logics = k.Type<LogicsPuzzle_Jx>("LogicsPuzzle");
     logics->saveSystemInitSceneObject("F_2_0_F_T_");
-    EXPECT_TRUE(At(k.Part("LogicsPuzzle", "Pieces/Holder2/Piece2"), k.Part("LogicsPuzzle", "Slots/Slot0/Pivot")));
-    EXPECT_TRUE(At(k.Part("LogicsPuzzle", "Pieces/Holder0/Piece0"), k.Part("LogicsPuzzle", "Slots/Slot1/Pivot")));
+    EXPECT_TRUE(
+        At(k.Part("LogicsPuzzle", "Pieces/Holder2/Piece2"), k.Part("LogicsPuzzle", "Slots/Slot0/Pivot")));
+    EXPECT_TRUE(
+        At(k.Part("LogicsPuzzle", "Pieces/Holder0/Piece0"), k.Part("LogicsPuzzle", "Slots/Slot1/Pivot")));
     EXPECT_TRUE(Home(k.Part("LogicsPuzzle", "Pieces/Holder1/Piece1")));
     EXPECT_EQ(logics->ReturnSaveData(), "F_2_0_F_T_");
     logics->saveSystemInitSceneObject("F_7_0_T_T_");

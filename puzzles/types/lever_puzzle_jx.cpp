@@ -104,7 +104,8 @@ void L::checkSwitchOnLight(int number) {
 void L::CheckIfPuzzleSolved() {
     bool solved = true;
     for (std::size_t i = 0; i < inGameLeverPositionList.size(); ++i)
-        if (i >= LeverSolutionList.size() || inGameLeverPositionList[i] != LeverSolutionList[i]) solved = false;
+        if (i >= LeverSolutionList.size() || inGameLeverPositionList[i] != LeverSolutionList[i])
+            solved = false;
     if (solved || CanvasD_Jx::AutoSolved()) puzzleSolved();
 }
 
@@ -142,10 +143,12 @@ void L::saveSystemInitSceneObject(std::string s) {
                 if (at + 1 < parts.size() && parts[at + 1] == "F") inGameLeverDirectionUpList[i] = false;
                 if (at + 1 < parts.size() && parts[at + 1] == "T") inGameLeverDirectionUpList[i] = true;
             } else {
-                Log::WarningF("Lever puzzle '{}': the record has no position for lever {}; it starts at its start",
-                              gameObject().Name(), i);
+                Log::WarningF(
+                    "Lever puzzle '{}': the record has no position for lever {}; it starts at its start",
+                    gameObject().Name(), i);
                 inGameLeverPositionList[i] = LeverPositionList[i];
-                inGameLeverDirectionUpList[i] = i < LeverDirectionUpList.size() ? LeverDirectionUpList[i] : true;
+                inGameLeverDirectionUpList[i] =
+                    i < LeverDirectionUpList.size() ? LeverDirectionUpList[i] : true;
             }
         }
         state = "SaveExist";

@@ -18,7 +18,8 @@ TEST(LeverPuzzle, ClicksSwingLeversAndTheirLinksLightTheRightOnesAndSolveOnce) {
     k.EnterPuzzle("LeverPuzzle");
     auto* levers = k.Type<LeverPuzzle_Jx>("LeverPuzzle");
     k.Click("LeverPuzzle", "Levers/0/Lever");
-    EXPECT_EQ(levers->inGameLeverPositionList, (std::vector<int>{1, 1, 0})) << "lever 0 moves lever 1 with it";
+    EXPECT_EQ(levers->inGameLeverPositionList, (std::vector<int>{1, 1, 0}))
+        << "lever 0 moves lever 1 with it";
     EXPECT_EQ(LightOf(levers, 0), engine::Color(1, 1, 1, 1)) << "at its solution";
     EXPECT_EQ(LightOf(levers, 1), engine::Color(0, 0, 0, 1));
     EXPECT_NEAR(k.Part("LeverPuzzle", "Levers/0/Lever")->transform().LocalEulerAngles().x, 0, 0.01f)
@@ -61,8 +62,9 @@ TEST(LeverPuzzle, LeversSweepBetweenTheirEndsAtWholeDegreeSteps) {
         EXPECT_EQ(seen, c.sequence) << c.positions << " positions from " << c.start;
     }
     levers->HowManyLeverPosition = 4;
-    EXPECT_EQ((std::vector<int>{levers->AngleOf(0), levers->AngleOf(1), levers->AngleOf(2), levers->AngleOf(3)}),
-              (std::vector<int>{50, 17, -16, -49}));
+    EXPECT_EQ(
+        (std::vector<int>{levers->AngleOf(0), levers->AngleOf(1), levers->AngleOf(2), levers->AngleOf(3)}),
+        (std::vector<int>{50, 17, -16, -49}));
 }
 
 TEST(LeverPuzzle, RecordsRestoreTheRowAndBadOnesGiveTheStart) {
@@ -74,7 +76,7 @@ TEST(LeverPuzzle, RecordsRestoreTheRowAndBadOnesGiveTheStart) {
         const char* after;
     } cases[] = {
         {"F_1_T_0_F_2_T_", "F_1_T_0_F_2_T_"},
-        {"F_2_T_1_x_0_F_", "F_2_T_1_F_0_F_"}, // a direction that is neither T nor F is left as it was
+        {"F_2_T_1_x_0_F_", "F_2_T_1_F_0_F_"},  // a direction that is neither T nor F is left as it was
         {"F_7_T_-1_T_1_F_", "F_0_F_0_F_1_F_"}, // positions outside the lever's range: the start
         {"F_1_", "F_1_F_0_F_0_F_"},
         {"", "F_0_F_0_F_0_F_"},

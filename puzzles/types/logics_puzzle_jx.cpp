@@ -84,8 +84,9 @@ void L::saveSystemInitSceneObject(std::string s) {
             b_UIFeedback = parts[n + 2] == "T";
             initCurrentPosition("SaveExist");
         } else {
-            Log::WarningF("Logic-pieces puzzle '{}': the record doesn't fit the puzzle; it starts at its start",
-                          gameObject().Name());
+            Log::WarningF(
+                "Logic-pieces puzzle '{}': the record doesn't fit the puzzle; it starts at its start",
+                gameObject().Name());
             parts = {"F"};
             inGameLogicsPositionList.assign(n, -1);
             initCurrentPosition("SaveDoesntExist");
@@ -126,7 +127,8 @@ void L::feedbackPuzzleState() {
     Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
     Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get();
     if (!manager || !detector) return;
-    engine::Camera* camera = detector->b_FocusActivated ? cameraUseForFocus.Get() : manager->returnMainCamera();
+    engine::Camera* camera =
+        detector->b_FocusActivated ? cameraUseForFocus.Get() : manager->returnMainCamera();
     engine::Transform* hovered = _detectClick.DetectPuzzleStateObject(myLayer, manager, 0, camera);
     const std::string name = hovered ? hovered->gameObject().Name() : std::string();
     Qv_DragAndDropParent_Jx* hand = manager->qV_DragAndDropParent.Get();
@@ -152,7 +154,8 @@ void L::puzzleStateButtons() {
     Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
     Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get();
     if (!manager || !detector) return;
-    engine::Camera* camera = detector->b_FocusActivated ? cameraUseForFocus.Get() : manager->returnMainCamera();
+    engine::Camera* camera =
+        detector->b_FocusActivated ? cameraUseForFocus.Get() : manager->returnMainCamera();
     engine::Transform* clicked = _detectClick.Dec_F_detectPuzzleClick(myLayer, manager, 0, camera);
     if (!clicked) return;
     const std::string& name = clicked->gameObject().Name();

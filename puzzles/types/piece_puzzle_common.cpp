@@ -37,7 +37,8 @@ GameObject* B::Pivot(std::size_t i) const {
 bool B::OnPivot(std::size_t j, std::size_t i) const {
     GameObject* piece = Piece(j);
     GameObject* pivot = Pivot(i);
-    return piece && pivot && glm::length2(piece->transform().Position() - pivot->transform().Position()) < 1e-10f;
+    return piece && pivot &&
+           glm::length2(piece->transform().Position() - pivot->transform().Position()) < 1e-10f;
 }
 
 bool B::IsLoose(std::size_t j) {
@@ -55,15 +56,16 @@ void B::Start() {
     for (std::size_t i = 0; i < n; ++i) {
         GameObject* pivot = Pivot(i);
         engine::Transform* slot = pivot ? pivot->transform().Parent() : nullptr;
-        listOfSelectedPuzzlePosition.emplace_back(slot ? slot->gameObject().GetComponent<engine::SpriteRenderer>()
-                                                       : nullptr);
+        listOfSelectedPuzzlePosition.emplace_back(
+            slot ? slot->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr);
         GameObject* piece = Piece(i);
         pGearOnTriggerList.emplace_back(piece ? piece->GetComponent<GearLogicCheckCollision_Jx>() : nullptr);
         InGamePositions().push_back(-1);
         inGameAxis.push_back(false);
         if (!IsLoose(i)) {
             if (auto* tag = piece ? piece->GetComponent<Qv_CheckTag_Jx>() : nullptr) tag->_Tag = FixedTag();
-            if (auto* tag = slot ? slot->gameObject().GetComponent<Qv_CheckTag_Jx>() : nullptr) tag->_Tag.clear();
+            if (auto* tag = slot ? slot->gameObject().GetComponent<Qv_CheckTag_Jx>() : nullptr)
+                tag->_Tag.clear();
             if (i < Holders().size())
                 if (GameObject* holder = Holders()[i].Get()) holder->SetTag("Untagged");
         }
@@ -117,10 +119,12 @@ void B::Update() {
         PuzzleBehaviour();
     }
     Qv_PuzzleMoveTypeGearLogic_Jx* moveType = qV_PuzzleMoveTypeGearLogic.Get();
-    if (moveType && access->b_PuzzleStateButtons && (access->b_PuzzleIsActivated || (b_PuzzleSolved && focused))) {
-        moveType->feedbackPuzzleState(_detectClick, detector, myLayer, cameraUseForFocus.Get(), b_PuzzleSolved);
-        moveType->puzzleStateButtons(_detectClick, detector, myLayer, cameraUseForFocus.Get(), this, &gameObject(),
-                                     b_PuzzleSolved);
+    if (moveType && access->b_PuzzleStateButtons &&
+        (access->b_PuzzleIsActivated || (b_PuzzleSolved && focused))) {
+        moveType->feedbackPuzzleState(_detectClick, detector, myLayer, cameraUseForFocus.Get(),
+                                      b_PuzzleSolved);
+        moveType->puzzleStateButtons(_detectClick, detector, myLayer, cameraUseForFocus.Get(), this,
+                                     &gameObject(), b_PuzzleSolved);
     }
 }
 
@@ -138,7 +142,8 @@ void B::PuzzleBehaviour() {
         engine::Transform* clicked = moveType->returnObjectSelectedObject(
             _detectClick, qV_PuzzleDetector.Get(), myLayer, ClickJoystickButton(), cameraUseForFocus.Get());
         const engine::Transform* parent = clicked ? clicked->Parent() : nullptr;
-        if (clicked && clicked->gameObject().Name() == "btnPuzzleReset" && parent && parent->Parent() == &transform())
+        if (clicked && clicked->gameObject().Name() == "btnPuzzleReset" && parent &&
+            parent->Parent() == &transform())
             F_ResetPuzzle();
         else if (clicked)
             Play(a_KeyPressed, a_KeyPressedVolume);
@@ -173,7 +178,9 @@ void B::CheckIfPuzzleSolved() {
         int axis = 0, type = 0;
         return HolderTypes(j, axis, type) ? axis : -1;
     };
-    auto required = [](const std::vector<int>& list, std::size_t i) { return i < list.size() ? list[i] : -1; };
+    auto required = [](const std::vector<int>& list, std::size_t i) {
+        return i < list.size() ? list[i] : -1;
+    };
     for (std::size_t i = 0; i < n; ++i) {
         int p = positions[i];
         if (p >= 0 && static_cast<std::size_t>(p) < pieces)
@@ -192,7 +199,8 @@ void B::CheckIfPuzzleSolved() {
                 continue;
             }
             positions[i] = static_cast<int>(j);
-            if (GameObject* pivot = Pivot(i)) Piece(j)->transform().SetRotation(pivot->transform().Rotation());
+            if (GameObject* pivot = Pivot(i))
+                Piece(j)->transform().SetRotation(pivot->transform().Rotation());
         }
     bool solved = true;
     for (std::size_t i = 0; i < n; ++i) {

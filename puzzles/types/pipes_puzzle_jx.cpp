@@ -67,7 +67,8 @@ std::array<bool, 4> P::b_returnValidExitPosition(int tile) const {
     if (kindOf < 0 || kindOf > 4 || r < 0 || r > 3) return {false, false, false, false};
     std::array<bool, 4> exits{};
     for (int side = 0; side < 4; ++side)
-        exits[static_cast<std::size_t>((side + r) % 4)] = atZero[static_cast<std::size_t>(kindOf)][static_cast<std::size_t>(side)];
+        exits[static_cast<std::size_t>((side + r) % 4)] =
+            atZero[static_cast<std::size_t>(kindOf)][static_cast<std::size_t>(side)];
     return exits;
 }
 
@@ -125,7 +126,8 @@ bool P::createPuzzleArray() {
 void P::SetTileAngle(std::size_t tile) {
     if (tile >= tilesList.size() || tile >= inGamePipesPositionList.size()) return;
     if (engine::GameObject* t = tilesList[tile].Get())
-        t->transform().SetLocalEulerAngles({0, 0, -90.0f * static_cast<float>(inGamePipesPositionList[tile])});
+        t->transform().SetLocalEulerAngles(
+            {0, 0, -90.0f * static_cast<float>(inGamePipesPositionList[tile])});
 }
 
 void P::PuzzleBehaviour() {
@@ -193,15 +195,17 @@ void P::saveSystemInitSceneObject(std::string s) {
             if (i + 1 < parts.size() && ParseInt(parts[i + 1], r) && r >= 0 && r <= 3) {
                 inGamePipesPositionList[i] = r;
             } else {
-                Log::WarningF("Pipes puzzle '{}': the record has no rotation for tile {}; it starts at its start",
-                              gameObject().Name(), i);
+                Log::WarningF(
+                    "Pipes puzzle '{}': the record has no rotation for tile {}; it starts at its start",
+                    gameObject().Name(), i);
                 inGamePipesPositionList[i] = start[i];
             }
         }
         // The start and end tiles never turn, whatever a record says.
         for (int tile : {startTile, endTile})
             if (tile >= 0 && static_cast<std::size_t>(tile) < start.size())
-                inGamePipesPositionList[static_cast<std::size_t>(tile)] = start[static_cast<std::size_t>(tile)];
+                inGamePipesPositionList[static_cast<std::size_t>(tile)] =
+                    start[static_cast<std::size_t>(tile)];
         state = "SaveExist";
     }
     initCurrentPosition(state);

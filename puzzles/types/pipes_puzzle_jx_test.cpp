@@ -39,10 +39,11 @@ TEST(PipesPuzzle, EachKindOpensItsSidesAndTurnsClockwise) {
         int tile, rotation;
         E exits;
     } cases[] = {
-        {0, 2, {false, false, false, false}}, {1, 0, {true, false, true, false}}, {1, 1, {false, true, false, true}},
-        {2, 0, {true, true, true, false}},    {2, 2, {true, false, true, true}},  {2, 3, {true, true, false, true}},
-        {3, 0, {true, true, false, false}},   {3, 1, {false, true, true, false}}, {3, 3, {true, false, false, true}},
-        {4, 1, {true, true, true, true}},
+        {0, 2, {false, false, false, false}}, {1, 0, {true, false, true, false}},
+        {1, 1, {false, true, false, true}},   {2, 0, {true, true, true, false}},
+        {2, 2, {true, false, true, true}},    {2, 3, {true, true, false, true}},
+        {3, 0, {true, true, false, false}},   {3, 1, {false, true, true, false}},
+        {3, 3, {true, false, false, true}},   {4, 1, {true, true, true, true}},
     };
     for (const Case& c : cases) {
         p.inGamePipesPositionList.assign(5, 0);
@@ -50,7 +51,8 @@ TEST(PipesPuzzle, EachKindOpensItsSidesAndTurnsClockwise) {
         EXPECT_EQ(p.b_returnValidExitPosition(c.tile), c.exits) << "kind " << c.tile << " at " << c.rotation;
     }
     p.inGamePipesPositionList = {0, 7, 0, 0, 0};
-    EXPECT_EQ(p.b_returnValidExitPosition(1), (E{false, false, false, false})) << "a rotation off the table opens nothing";
+    EXPECT_EQ(p.b_returnValidExitPosition(1), (E{false, false, false, false}))
+        << "a rotation off the table opens nothing";
 }
 
 TEST(PipesPuzzle, WaterFlowsOnlyThroughConnectedTiles) {
@@ -58,17 +60,55 @@ TEST(PipesPuzzle, WaterFlowsOnlyThroughConnectedTiles) {
     const Board boards[] = {
         {2, {1, 1}, {1, 1}, 2, 2, 5, 2, true, "two straights side by side, both across"},
         {2, {1, 1}, {1, 0}, 2, 2, 5, 2, false, "a straight across beside one standing up"},
-        {3, {3, 1, 3, 0, 0, 1, 0, 0, 1}, {1, 1, 2, 0, 0, 0, 0, 0, 0}, 2, 2, 8, 8, true, "a bend and down the side"},
-        {3, {3, 1, 3, 0, 0, 1, 0, 0, 1}, {1, 1, 1, 0, 0, 0, 0, 0, 0}, 2, 2, 8, 8, false, "the bend turned away: a dead end"},
+        {3,
+         {3, 1, 3, 0, 0, 1, 0, 0, 1},
+         {1, 1, 2, 0, 0, 0, 0, 0, 0},
+         2,
+         2,
+         8,
+         8,
+         true,
+         "a bend and down the side"},
+        {3,
+         {3, 1, 3, 0, 0, 1, 0, 0, 1},
+         {1, 1, 1, 0, 0, 0, 0, 0, 0},
+         2,
+         2,
+         8,
+         8,
+         false,
+         "the bend turned away: a dead end"},
         {2, {3, 3, 3, 3}, {1, 2, 0, 3}, 2, 2, 5, 5, true, "a closed loop of four bends"},
-        {3, {3, 3, 0, 3, 3, 0, 0, 0, 1}, {1, 2, 0, 0, 3, 0, 0, 0, 0}, 2, 2, 8, 8, false,
+        {3,
+         {3, 3, 0, 3, 3, 0, 0, 0, 1},
+         {1, 2, 0, 0, 3, 0, 0, 0, 0},
+         2,
+         2,
+         8,
+         8,
+         false,
          "a loop that never reaches the end"},
-        {3, {4, 4, 4, 4, 0, 4, 4, 4, 4}, {0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, 2, 8, 8, true, "round a hole in the middle"},
+        {3,
+         {4, 4, 4, 4, 0, 4, 4, 4, 4},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0},
+         2,
+         2,
+         8,
+         8,
+         true,
+         "round a hole in the middle"},
         {2, {1, 1}, {1, 1}, 2, 2, 2, 2, true, "start and end the same cell"},
         {2, {1, 1}, {1, 1}, 1, 1, 5, 2, false, "a start on a tile's corner wall"},
         {2, {1, 1}, {1, 1}, 2, 2, 0, 0, false, "an end on the border that the water can't reach"},
         {2, {1, 1}, {1, 1}, -5, 40, 5, 2, false, "a start outside the board"},
-        {3, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 2, 2, 2, 11, false,
+        {3,
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         2,
+         2,
+         2,
+         11,
+         false,
          "the tenth tile of three columns lies outside the grid"},
     };
     for (const Board& b : boards)
@@ -87,8 +127,9 @@ TEST(PipesPuzzle, TheHouseBoardTurnsTilesKeepsItsEndsAndSolvesOnce) {
     k.Click("PipesPuzzle", "Tiles/3/Part");
     EXPECT_EQ(pipes->inGamePipesPositionList[3], 2);
     EXPECT_EQ(pipes->inGamePipesPositionList[4], 1) << "tile 4 is linked to tile 3";
-    EXPECT_NEAR(std::fmod(k.Part("PipesPuzzle", "Tiles/3/Part/Tile")->transform().LocalEulerAngles().z, 360.0f), 180,
-                0.01f);
+    EXPECT_NEAR(
+        std::fmod(k.Part("PipesPuzzle", "Tiles/3/Part/Tile")->transform().LocalEulerAngles().z, 360.0f), 180,
+        0.01f);
     k.Click("PipesPuzzle", "StateButtons/btnPuzzleReset");
     EXPECT_EQ(pipes->inGamePipesPositionList, (std::vector<int>{1, 0, 0, 1, 0, 1, 3, 1, 0}));
     for (const char* tile : {"Tiles/1/Part", "Tiles/2/Part", "Tiles/2/Part"})

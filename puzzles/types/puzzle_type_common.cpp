@@ -105,7 +105,8 @@ void B::SolvedStep(bool throughStarter) {
     if (conditionsToAccessThePuzzle_Jx* access = _conditionsToAccessThePuzzle.Get())
         access->changeSpriteAndLedWhenPuzzleSolved();
     if (sequence)
-        if (engine::GameObject* shown = sequence->objectActivatedWhenPuzzleIsSolved.Get()) shown->SetActive(true);
+        if (engine::GameObject* shown = sequence->objectActivatedWhenPuzzleIsSolved.Get())
+            shown->SetActive(true);
     b_PuzzleSolved = true;
     if (Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get()) detector->b_PuzzleIsSolved = true;
     if (Qv_PuzzleMoveType_Jx* moveType = qV_PuzzleMoveType.Get()) moveType->Qv_InitAfterAPuzzleSolved();
@@ -124,7 +125,8 @@ void B::puzzleStateButtons() {
     Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
     Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get();
     if (!manager || !detector) return;
-    engine::Camera* camera = detector->b_FocusActivated ? cameraUseForFocus.Get() : manager->returnMainCamera();
+    engine::Camera* camera =
+        detector->b_FocusActivated ? cameraUseForFocus.Get() : manager->returnMainCamera();
     engine::Transform* clicked =
         _detectClick.Dec_F_detectPuzzleClick(myLayer, manager, validationButtonJoystick, camera);
     if (!clicked) return;

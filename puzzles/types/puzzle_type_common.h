@@ -8,11 +8,11 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflect.h"
+#include "engine/render/camera.h"
 #include "puzzles/framework/call_methods_jx.h"
 #include "puzzles/framework/detect_puzzle_click_jx.h"
 #include "puzzles/framework/editor_methods_list_jx.h"
 #include "puzzles/framework/qv_puzzle_detector_jx.h"
-#include "engine/render/camera.h"
 
 #include <string>
 #include <vector>

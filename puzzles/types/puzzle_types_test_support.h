@@ -9,7 +9,8 @@
 
 struct PuzzleRoomScene : PuzzleKitScene {
     explicit PuzzleRoomScene(bool aids = false)
-        : PuzzleKitScene(aids, engine::Json::array({{{"name", "PuzzleTypesRoom"}, {"prefab", "HousePuzzleTypes"}}})) {}
+        : PuzzleKitScene(
+              aids, engine::Json::array({{{"name", "PuzzleTypesRoom"}, {"prefab", "HousePuzzleTypes"}}})) {}
 
     engine::GameObject* Puzzle(const std::string& name) { return f.rt->Find(name, true); }
     template <typename T> T* Type(const std::string& puzzle) { return Puzzle(puzzle)->GetComponent<T>(); }

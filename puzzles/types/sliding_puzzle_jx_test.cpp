@@ -44,8 +44,8 @@ TEST(SlidingPuzzle, RecordsRestoreTheBoardAndNoRecordMakesTwoGaps) {
         {"F_0_1_2_3_4_5_6_-1_7_", "F_0_1_2_3_4_5_6_-1_7_"},
         {"F_-1_7_6_5_4_3_2_1_0_", "F_-1_7_6_5_4_3_2_1_0_"},
         {"F_0_1_2_3_4_5_6_-1_-1_", start}, // two gaps
-        {"F_0_0_2_3_4_5_6_-1_7_", start}, // a tile twice
-        {"F_0_1_2_3_4_5_6_-1_9_", start}, // no such tile
+        {"F_0_0_2_3_4_5_6_-1_7_", start},  // a tile twice
+        {"F_0_1_2_3_4_5_6_-1_9_", start},  // no such tile
         {"F_0_1_2_3_", start},             // short
         {"F_0_1_2_3_4_5_6_-1_x_", start},
         {"", start},
