@@ -103,3 +103,34 @@ TEST(PointerHand, ItsRayIsSizedToWhatItPointsAt) {
     k.hand->Qv_InitFakeRay();
     EXPECT_EQ(ray->transform().LocalScale(), engine::Vector3(0, 0, 0));
 }
+
+TEST(PointerHand, ItsRayPicksAPieceThatThenRidesOnTheHandToTheSlotItPointsAt) {
+    HandRoom k;
+    auto* dd = k.Puzzle("LogicsPuzzle")->GetComponent<Qv_::DragAndDrop_Jx>();
+    dd->dragAndDropMode = 1;
+    k.Detector("LogicsPuzzle")->puzlleIntearctionType = 1;
+    engine::GameObject* piece = k.Part("LogicsPuzzle", "Pieces/Holder0/Piece0");
+    engine::GameObject* slot = k.Part("LogicsPuzzle", "Slots/Slot0");
+    // The hand stays inside the puzzle's detector volume: any collider leaving that volume leads
+    // out of a puzzle without focus, the carried piece included.
+    auto pointAt = [&](engine::GameObject* target) {
+        k.hand->transform().SetRotation(target->transform().Rotation());
+        k.hand->transform().SetPosition(target->transform().Position() -
+                                        target->transform().Forward() * 0.1f);
+        k.f.Frames(1);
+    };
+    pointAt(piece);
+    k.input->PressKey(engine::KeyCode::Mouse0);
+    k.f.Frames(2);
+    EXPECT_EQ(dd->currentSelectedSceneObject.Get(), piece);
+    EXPECT_EQ(piece->transform().Parent(), &k.hand->transform());
+    pointAt(slot);
+    EXPECT_FLOAT_EQ(slot->GetComponent<engine::SpriteRenderer>()->color.a, 0.5f);
+    k.input->ReleaseKey(engine::KeyCode::Mouse0);
+    k.f.Frames(8);
+    EXPECT_LT(glm::length2(piece->transform().Position() -
+                           k.Part("LogicsPuzzle", "Slots/Slot0/Pivot")->transform().Position()),
+              1e-8f);
+    EXPECT_EQ(piece->transform().Parent(), &k.Part("LogicsPuzzle", "Pieces/Holder0")->transform());
+    EXPECT_EQ(k.Type<LogicsPuzzle_Jx>("LogicsPuzzle")->inGameAxis, (std::vector<bool>{true, false}));
+}

@@ -4,7 +4,7 @@
 // (send home the pieces of the wrong axis, record which piece sits on which pivot, count the
 // satisfied pivots), and the frame loop with the drag-and-drop move type.
 
-// The reflected fields below name these types, so their registrations need them whole.
+// The field registrations below need the clip, camera and detector types whole.
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -19,9 +19,7 @@
 #include <vector>
 
 namespace engine {
-class AudioClip;
 class AudioSource;
-class Camera;
 class SpriteRenderer;
 } // namespace engine
 namespace Qv_ {
@@ -31,7 +29,6 @@ class DragAndDrop_Jx;
 class actionsWhenPuzzleIsSolved_Jx;
 class conditionsToAccessThePuzzle_Jx;
 class GearLogicCheckCollision_Jx;
-class Qv_PuzzleDetector_Jx;
 class Qv_PuzzleMoveTypeGearLogic_Jx;
 
 class PiecePuzzleCommon : public engine::Behaviour {

@@ -3,7 +3,7 @@
 // loop (play while active, then the move type's state buttons), sounds, the solved step, and the
 // record's helpers. A type adds its pieces, its move, its win test and its record values.
 
-// The reflected fields below name these types, so their registrations need them whole.
+// The field registrations below need the clip, camera and detector types whole.
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -18,14 +18,11 @@
 #include <vector>
 
 namespace engine {
-class AudioClip;
 class AudioSource;
-class Camera;
 } // namespace engine
 
 class actionsWhenPuzzleIsSolved_Jx;
 class conditionsToAccessThePuzzle_Jx;
-class Qv_PuzzleDetector_Jx;
 class Qv_PuzzleMoveType_Jx;
 
 class PuzzleTypeCommon : public engine::Behaviour {
