@@ -63,6 +63,9 @@ struct DragInProgress {
         if (!ray || !puzzle || !manager) return false;
         manager->qv_MainCamera = camera;
         ray->transform().SetParent(&view->transform(), false);
+        ray->transform().SetLocalPosition({0, 0, 0});
+        ray->transform().SetLocalRotation(Quaternion(1, 0, 0, 0));
+        view->transform().SetEulerAngles({-90, 0, 0});
         f.Frames(2);
         Transform& p = puzzle->transform();
         view->transform().SetPosition(p.Position() + p.Rotation() * Vector3(0, 0.1f, -1.5f));
