@@ -262,9 +262,9 @@ void DD::CheckObjectWithTag_Keyboard(bool b_PuzzleRefPosition, bool, engine::Cam
 
 void DD::PointerStep(Variant v, bool b_PuzzleRefPosition, engine::Camera* camera) {
     Vector3 pointer = Input::MousePosition();
-    if (v == Variant::Gamepad && dragAndDropMode == 0)
-        if (Qv_GlobalPuzzleManager_Jx* m = Manager())
-            if (JoystickReticule_Jx* j = m->FindJoystickReticule()) pointer = j->ScreenPosition();
+    if (Transform* reticule = ReticuleJoystick.Get();
+        v == Variant::Gamepad && dragAndDropMode == 0 && reticule)
+        pointer = {reticule->Position().x, reticule->Position().y, 0};
     Pick(v, camera, pointer);
     Carry(camera, pointer);
     if (v == Variant::Keyboard && KeyboardRelease() && b_ValidationButtonPressed) {
@@ -351,7 +351,9 @@ void DD::Pick(Variant v, engine::Camera* camera, const Vector3& pointer) {
     if (v == Variant::Gamepad) {
         if (hit && TagOf(hit) == "PuzzleStateObject") {
             puzzleObjectIsDetected = true;
-        } else if (puzzleObjectIsDetected) {
+        } else if (puzzleObjectIsDetected && !b_ValidationButtonPressed) {
+            // Only a hover ends here: clearing the piece being carried would make a gamepad drop
+            // the piece the frame after it grabbed it.
             puzzleObjectIsDetected = false;
             if (GameObject* selected = currentSelectedSceneObject.Get()) {
                 Log::Info("Clear selection: " + selected->Name());

@@ -189,3 +189,29 @@ TEST(LogicsPuzzle, ARecordRestoresEachPieceOnItsPivotWithTheFlags) {
     EXPECT_TRUE(logics->b_PuzzleSolved);
     EXPECT_EQ(logics->ReturnSaveData(), "T_0_1_T_F_");
 }
+
+TEST(GearsPuzzle, WithAGamepadAFirstPressGrabsAndASecondDrops) {
+    PuzzleRoomScene k;
+    k.EnterPuzzle("GearsPuzzle");
+    k.Manager()->b_Joystick = true;
+    auto* dd = k.Puzzle("GearsPuzzle")->GetComponent<Qv_::DragAndDrop_Jx>();
+    // The gamepad's pointer, at a screen point: without one the drag-and-drop falls back to touch.
+    engine::GameObject* pointer = k.f.rt->CreateObject("GamepadPointer");
+    dd->ReticuleJoystick = &pointer->transform();
+    engine::GameObject* gear = k.Part("GearsPuzzle", "Gears/Holder1/Piece1");
+    Vector3 from = k.ScreenOf("GearsPuzzle", gear);
+    Vector3 to = k.ScreenOf("GearsPuzzle", k.Part("GearsPuzzle", "Slots/Slot1"));
+    const KeyCode button = k.Manager()->validationButtonJoystick;
+    pointer->transform().SetPosition({from.x, from.y, 0});
+    k.f.Frames(1);
+    k.Tap(button);
+    EXPECT_EQ(dd->currentSelectedSceneObject.Get(), gear) << "held after the button is let go";
+    EXPECT_FALSE(k.Part("GearsPuzzle", "Gears/Holder1/Piece1/Hint")->ActiveSelf())
+        << "the gamepad shows no hint";
+    pointer->transform().SetPosition({to.x, to.y, 0});
+    k.f.Frames(3);
+    k.Tap(button);
+    k.f.Frames(6);
+    EXPECT_TRUE(At(gear, k.Part("GearsPuzzle", "Slots/Slot1/Pivot")));
+    EXPECT_TRUE(k.Type<GearsPuzzle_Jx>("GearsPuzzle")->b_PuzzleSolved);
+}
