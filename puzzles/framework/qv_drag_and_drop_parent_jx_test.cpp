@@ -7,6 +7,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "puzzles/framework/qv_drag_and_drop_jx.h"
+#include "puzzles/framework/qv_puzzle_move_type_jx.h"
+#include "puzzles/types/lever_puzzle_jx.h"
 #include "puzzles/types/logics_puzzle_jx.h"
 #include "puzzles/types/puzzle_types_test_support.h"
 
@@ -133,4 +135,20 @@ TEST(PointerHand, ItsRayPicksAPieceThatThenRidesOnTheHandToTheSlotItPointsAt) {
               1e-8f);
     EXPECT_EQ(piece->transform().Parent(), &k.Part("LogicsPuzzle", "Pieces/Holder0")->transform());
     EXPECT_EQ(k.Type<LogicsPuzzle_Jx>("LogicsPuzzle")->inGameAxis, (std::vector<bool>{true, false}));
+}
+
+TEST(PointerHand, ItsRayClicksTheLeversOfAPuzzleWithoutFocus) {
+    HandRoom k;
+    Qv_PuzzleDetector_Jx* detector = k.Detector("LeverPuzzle");
+    detector->b_FocusActivated = false;
+    detector->puzlleIntearctionType = 1;
+    k.Puzzle("LeverPuzzle")->GetComponent<Qv_PuzzleMoveType_Jx>()->puzzleMoveMode = 1;
+    detector->Qv_ActivatePuzzle(nullptr);
+    k.f.Frames(2);
+    engine::GameObject* lever = k.Part("LeverPuzzle", "Levers/2/Lever");
+    k.hand->transform().SetRotation(lever->transform().Rotation());
+    k.hand->transform().SetPosition(lever->transform().Position() - lever->transform().Forward() * 0.1f);
+    k.f.Frames(1);
+    k.Tap(engine::KeyCode::Mouse0);
+    EXPECT_EQ(k.Type<LeverPuzzle_Jx>("LeverPuzzle")->inGameLeverPositionList, (std::vector<int>{0, 0, 1}));
 }
