@@ -1,10 +1,11 @@
 #include "puzzles/framework/detect_puzzle_click_jx.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "puzzles/framework/joystick_reticule_jx.h"
-#include "puzzles/framework/puzzle_physics.h"
 #include "puzzles/framework/qv_check_tag_jx.h"
+#include "puzzles/framework/qv_drag_and_drop_parent_jx.h"
 #include "puzzles/framework/qv_global_puzzle_manager_jx.h"
 #include "puzzles/framework/qv_puzzle_detector_jx.h"
 
@@ -15,9 +16,9 @@ Transform* detectPuzzleClick_Jx::TaggedHit(int myLayer, engine::Camera* camera,
                                            const engine::Vector3& screen) const {
     if (!camera) return nullptr;
     engine::Ray ray = camera->ScreenPointToRay(screen);
-    PuzzleHit hit;
-    if (!PuzzleRaycast(ray.origin, ray.direction, raycastDistance, myLayer, hit)) return nullptr;
-    engine::GameObject& go = *hit.object;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray, hit, raycastDistance, myLayer) || !hit.gameObject()) return nullptr;
+    engine::GameObject& go = *hit.gameObject();
     auto* tag = go.GetComponent<Qv_CheckTag_Jx>();
     if (!tag || (tag->_Tag != "PuzzleObject" && tag->_Tag != "PuzzleStateObject")) return nullptr;
     return &go.transform();
@@ -95,4 +96,35 @@ Transform* detectPuzzleClick_Jx::DetectPuzzleStateObject(int myLayer, Qv_GlobalP
     if (manager && manager->b_DesktopInputs && !manager->b_Joystick)
         return DetectPuzzleStateObjectsKeyboard(myLayer, objCamera);
     return MobileCheckClick(myLayer, objCamera);
+}
+
+Transform* detectPuzzleClick_Jx::HandHit(int myLayer) const {
+    Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
+    Qv_DragAndDropParent_Jx* hand = manager ? manager->qV_DragAndDropParent.Get() : nullptr;
+    if (!hand) return nullptr;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(hand->transform().Position(), hand->transform().Forward(), hit,
+                                  raycastDistance, myLayer) ||
+        !hit.gameObject())
+        return nullptr;
+    auto* tag = hit.gameObject()->GetComponent<Qv_CheckTag_Jx>();
+    if (!tag || (tag->_Tag != "PuzzleObject" && tag->_Tag != "PuzzleStateObject")) return nullptr;
+    return &hit.gameObject()->transform();
+}
+
+Transform* detectPuzzleClick_Jx::Dec_VRRaycastCheckClick(int myLayer) const {
+    Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
+    Transform* hit = HandHit(myLayer);
+    if (!hit || !manager || Paused(manager) || !manager->b_DesktopInputs) return nullptr;
+    engine::KeyCode key =
+        manager->b_Joystick ? manager->validationButtonJoystick : manager->validationButtonKeyboard;
+    return Input::GetKeyDown(key) || manager->ValidationHookDown() ? hit : nullptr;
+}
+
+Transform* detectPuzzleClick_Jx::DetectPuzzleStateObjectsRaycast(int myLayer, bool b_LineRaycastMode) const {
+    if (b_LineRaycastMode)
+        if (Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get())
+            if (Qv_DragAndDropParent_Jx* hand = manager->qV_DragAndDropParent.Get())
+                hand->Qv_methodsLineModeRaycast();
+    return HandHit(myLayer);
 }

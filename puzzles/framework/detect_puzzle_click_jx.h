@@ -28,10 +28,16 @@ public:
     engine::Transform* DetectPuzzleStateObjectsKeyboard(int myLayer, engine::Camera* objCamera) const;
     engine::Transform* DetectPuzzleStateObjectMobile(int myLayer, engine::Camera* objCamera) const;
 
+    // Along the pointer hand's forward ray: the tagged part on a validation press, and the
+    // tagged part pointed at (after the hand's line-mode list when asked).
+    engine::Transform* Dec_VRRaycastCheckClick(int myLayer) const;
+    engine::Transform* DetectPuzzleStateObjectsRaycast(int myLayer, bool b_LineRaycastMode) const;
+
     // The tagged part under a screen point, or null.
     engine::Transform* TaggedHit(int myLayer, engine::Camera* camera, const engine::Vector3& screen) const;
 
 private:
+    engine::Transform* HandHit(int myLayer) const;
     engine::Vector3 PointerPosition(Qv_GlobalPuzzleManager_Jx* manager) const;
     static bool Paused(Qv_GlobalPuzzleManager_Jx* manager);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/reflect.h"
 #include "engine/ui/image.h"
 #include "puzzles/framework/joystick_reticule_jx.h"
+#include "puzzles/framework/qv_drag_and_drop_jx.h"
 #include "puzzles/framework/qv_global_puzzle_manager_jx.h"
 #include "puzzles/framework/qv_puzzle_detector_jx.h"
 #include "puzzles/framework/qv_puzzle_raycast_jx.h"
@@ -39,12 +40,15 @@ void Qv_PlayerInfos_Jx::Qv_BtnActivatePuzzle() {
 }
 
 void Qv_PlayerInfos_Jx::Qv_BtnGrabObjectPuzzle() {
-    // The drag-and-drop pieces are not part of this kit's build yet: a puzzle without them has
-    // nothing to grab, and the button only keeps its own toggle.
     Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
-    if (!manager || !manager->currentPuzzleWithNoFocus) {
+    Qv_PuzzleDetector_Jx* current = manager ? manager->currentPuzzleWithNoFocus.Get() : nullptr;
+    if (!current) {
         engine::Log::Warning("Grab button: no puzzle is entered");
         return;
     }
+    // A puzzle without drag-and-drop pieces has nothing to grab; the button keeps its toggle.
+    engine::Transform* puzzle = current->transform().Parent();
+    if (auto* dragAndDrop = puzzle ? puzzle->gameObject().GetComponent<Qv_::DragAndDrop_Jx>() : nullptr)
+        dragAndDrop->Qv_MobileSelectObjectToGrab(b_GrabActivated);
     b_GrabActivated = !b_GrabActivated;
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "flow/ads_manager.h"
 #include "puzzles/framework/conditions_to_access_the_puzzle_jx.h"
+#include "puzzles/framework/qv_drag_and_drop_jx.h"
+#include "puzzles/framework/qv_drag_and_drop_parent_jx.h"
 #include "puzzles/framework/qv_global_puzzle_manager_jx.h"
 #include "puzzles/framework/qv_player_infos_jx.h"
 #include "puzzles/framework/qv_puzzle_move_type_jx.h"
@@ -49,6 +51,8 @@ GameObject* ObjectOf(engine::Camera* c) {
 void Qv_PuzzleDetector_Jx::Start() {
     engine::Transform* parent = transform().Parent();
     if (!parent) return;
+    if (auto* dragAndDrop = parent->gameObject().GetComponent<Qv_::DragAndDrop_Jx>())
+        puzlleIntearctionType = dragAndDrop->dragAndDropMode;
     if (auto* moveType = parent->gameObject().GetComponent<Qv_PuzzleMoveType_Jx>())
         puzlleIntearctionType = moveType->puzzleMoveMode;
 }
@@ -124,6 +128,10 @@ engine::Routine Qv_PuzzleDetector_Jx::WaitAFewSeconds() {
 
 void Qv_PuzzleDetector_Jx::LeaveFocus() {
     Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
+    if (Qv_::DragAndDrop_Jx* dragAndDrop = PuzzleDragAndDrop()) {
+        dragAndDrop->InitHandsWhenThePlayerLeavesPuzzleFocusMode();
+        StartCoroutine(dragAndDrop->waitDeselectObject(false));
+    }
     puzzleRaycast = Qv_VariousMethods_Jx::SceneObject("puzzleRaycast");
     if (GameObject* rayObject = puzzleRaycast.Get())
         if (auto* ray = rayObject->GetComponent<Qv_PuzzleRaycast_Jx>())
@@ -150,9 +158,21 @@ void Qv_PuzzleDetector_Jx::LeaveWithoutFocus() {
             variousMethods.FindAnObjectUsingItsParent("Canvas_UIPuzzle", "btn_GrabObjectMobile");
     SetActive(btn_GrabObjectMobile.Get(), false);
     if (Qv_PlayerInfos_Jx* infos = Qv_PlayerInfos_Jx::Find()) infos->b_GrabActivated = false;
+    Qv_DragAndDropParent_Jx* hand = manager ? manager->qV_DragAndDropParent.Get() : nullptr;
+    if (Qv_::DragAndDrop_Jx* dragAndDrop = PuzzleDragAndDrop()) {
+        StartCoroutine(dragAndDrop->waitDeselectObject(false));
+        if (hand) hand->Qv_methodsLineModeRaycastReset();
+    }
+    if (engine::Transform* parent = transform().Parent(); parent && hand)
+        if (parent->gameObject().GetComponent<Qv_PuzzleMoveType_Jx>()) hand->Qv_methodsLineModeRaycastReset();
     if (!manager) return;
     manager->CallAllTheMethodsOneByOneWhenNoFocusEndedOnAPuzzle();
     manager->CallAllTheMethodsOneByOneWhenNoFocusEndedOnAPuzzleReticule();
+}
+
+Qv_::DragAndDrop_Jx* Qv_PuzzleDetector_Jx::PuzzleDragAndDrop() const {
+    engine::Transform* parent = transform().Parent();
+    return parent ? parent->gameObject().GetComponent<Qv_::DragAndDrop_Jx>() : nullptr;
 }
 
 void Qv_PuzzleDetector_Jx::PuzzleCompleteWork() {

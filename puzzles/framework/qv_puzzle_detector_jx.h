@@ -11,6 +11,9 @@ class Collider;
 } // namespace engine
 
 class conditionsToAccessThePuzzle_Jx;
+namespace Qv_ {
+class DragAndDrop_Jx;
+}
 
 class Qv_PuzzleDetector_Jx : public engine::Behaviour {
 public:
@@ -45,4 +48,6 @@ private:
     void LeaveFocus();
     void LeaveWithoutFocus();
     bool Counts(const engine::Collider& other) const;
+    // The drag-and-drop component of the puzzle object, or null.
+    Qv_::DragAndDrop_Jx* PuzzleDragAndDrop() const;
 };

@@ -1,14 +1,20 @@
 #include "puzzles/framework/qv_puzzle_move_type_jx.h"
 
 #include "engine/core/reflect.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "puzzles/framework/detect_puzzle_click_jx.h"
 #include "puzzles/framework/joystick_reticule_jx.h"
+#include "puzzles/framework/qv_drag_and_drop_parent_jx.h"
 #include "puzzles/framework/qv_global_puzzle_manager_jx.h"
 #include "puzzles/framework/qv_puzzle_detector_jx.h"
 #include "puzzles/framework/qv_reticule_jx.h"
 #include "puzzles/types/cylinder_puzzle_jx.h"
+#include "puzzles/types/digicode_puzzle_jx.h"
+#include "puzzles/types/lever_puzzle_jx.h"
+#include "puzzles/types/pipes_puzzle_jx.h"
+#include "puzzles/types/sliding_puzzle_jx.h"
 
 using engine::Log;
 using engine::Transform;
@@ -34,6 +40,10 @@ engine::Camera* MainCamera() {
     Qv_GlobalPuzzleManager_Jx* m = Manager();
     return m ? m->returnMainCamera() : nullptr;
 }
+Qv_DragAndDropParent_Jx* Hand() {
+    Qv_GlobalPuzzleManager_Jx* m = Manager();
+    return m ? m->qV_DragAndDropParent.Get() : nullptr;
+}
 } // namespace
 
 int M::NoFocusType() const {
@@ -42,18 +52,39 @@ int M::NoFocusType() const {
     return p ? p->puzlleIntearctionType : -1;
 }
 
+bool M::ValidationPress() {
+    Qv_GlobalPuzzleManager_Jx* m = Manager();
+    if (!m || m->b_Pause || !m->b_DesktopInputs) return false;
+    engine::KeyCode key = m->b_Joystick ? m->validationButtonJoystick : m->validationButtonKeyboard;
+    return engine::Input::GetKeyDown(key) || m->ValidationHookDown();
+}
+
 Transform* M::returnObjectSelectedObject(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector_Jx*,
                                          int myLayer, int validationButtonJoystick,
                                          engine::Camera* cameraUseForFocus) {
     Qv_GlobalPuzzleManager_Jx* manager = Manager();
+    Qv_DragAndDropParent_Jx* hand = Hand();
     switch (puzzleMoveMode) {
     case 0:
         return click.Dec_F_detectPuzzleClick(myLayer, manager, validationButtonJoystick, cameraUseForFocus);
-    case 1:
-        // The hand ray needs the pointer hand, which no scene of this build carries.
-        return nullptr;
+    case 1: {
+        Transform* clicked = click.Dec_VRRaycastCheckClick(myLayer);
+        Transform* hovered = click.DetectPuzzleStateObjectsRaycast(myLayer, false);
+        if (hovered && !b_OnlyOneTimeNoSelection) {
+            b_OnlyOneTimeNoSelection = true;
+            b_OnlyOneTimeSelected = false;
+            if (hand) hand->Qv_CanGrabLogicOrGearMethods();
+        } else if (!hovered && !b_OnlyOneTimeSelected) {
+            b_OnlyOneTimeSelected = true;
+            b_OnlyOneTimeNoSelection = false;
+            if (hand) hand->Qv_LogicOrGearNoSelectionMethods();
+        }
+        return clicked;
+    }
+    case 2:
+        if (hand && ValidationPress()) return hand->SelectedObjectLogicOrGear.Get();
+        [[fallthrough]];
     default:
-        // Hand selection without a hand, and the reticule, pick through the main camera.
         return click.Dec_F_detectPuzzleClick(myLayer, manager, validationButtonJoystick, MainCamera());
     }
 }
@@ -62,18 +93,35 @@ void M::feedbackPuzzleState(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector
                             engine::Camera* cameraUseForFocus, bool b_PuzzleSolved) {
     Qv_GlobalPuzzleManager_Jx* manager = Manager();
     if (!manager || !detector) return;
+    Qv_DragAndDropParent_Jx* hand = Hand();
+    const int type = NoFocusType();
+    Transform* hovered = nullptr;
     if (detector->b_FocusActivated) {
-        Transform* hovered = click.DetectPuzzleStateObject(myLayer, manager, 0, cameraUseForFocus);
+        hovered = click.DetectPuzzleStateObject(myLayer, manager, 0, cameraUseForFocus);
         Qv_PuzzleDetector_Jx* current = manager->currentPuzzle.Get();
         if (manager->FindJoystickReticule() && current && current->puzlleIntearctionType == 0)
             Qv_FakeHandState(hovered && manager->b_DesktopInputs ? 0 : 2);
+    } else if (type == 1) {
+        hovered = b_PuzzleSolved ? nullptr : click.DetectPuzzleStateObjectsRaycast(myLayer, true);
+    } else if (type == 2) {
+        hovered = b_PuzzleSolved || !hand ? nullptr : hand->SelectedObjectPuzzleState.Get();
+    } else {
+        hovered = b_PuzzleSolved ? nullptr : click.DetectPuzzleStateObject(myLayer, manager, 0, MainCamera());
+        reticuleState(hovered && manager->b_DesktopInputs ? 0 : 2);
+    }
+    if (IsOwnStateButton(hovered)) {
+        if (type == 2 && hand && !b_OnlyOneTimeNoSelection) {
+            b_OnlyOneTimeNoSelection = true;
+            b_OnlyOneTimeSelected = false;
+            hand->callMethods.Call_A_Method(hand->methodsListCanGrabLogicOrGear);
+        }
         return;
     }
-    int type = NoFocusType();
-    if (type == 1 || type == 2) return;
-    Transform* hovered =
-        b_PuzzleSolved ? nullptr : click.DetectPuzzleStateObject(myLayer, manager, 0, MainCamera());
-    reticuleState(hovered && manager->b_DesktopInputs ? 0 : 2);
+    if (!b_OnlyOneTimeSelected && type == 2 && hand) {
+        b_OnlyOneTimeNoSelection = false;
+        b_OnlyOneTimeSelected = true;
+        hand->callMethods.Call_A_Method(hand->methodsListLogicOrGearNoSelection);
+    }
 }
 
 bool M::IsOwnStateButton(const Transform* t) const {
@@ -89,9 +137,16 @@ void M::puzzleStateButtons(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector_
     Qv_GlobalPuzzleManager_Jx* manager = Manager();
     if (!manager || !detector) return;
     Transform* clicked = nullptr;
+    const int type = NoFocusType();
+    Qv_DragAndDropParent_Jx* hand = Hand();
     if (detector->b_FocusActivated)
         clicked = click.Dec_F_detectPuzzleClick(myLayer, manager, 0, cameraUseForFocus);
-    else if (NoFocusType() != 1 && NoFocusType() != 2 && !b_PuzzleSolved)
+    else if (type == 1)
+        clicked = b_PuzzleSolved ? nullptr : click.Dec_VRRaycastCheckClick(myLayer);
+    else if (type == 2)
+        clicked =
+            !b_PuzzleSolved && hand && ValidationPress() ? hand->SelectedObjectPuzzleState.Get() : nullptr;
+    else if (!b_PuzzleSolved)
         clicked = click.Dec_F_detectPuzzleClick(myLayer, manager, 0, MainCamera());
     if (!IsOwnStateButton(clicked)) return;
     const std::string& name = clicked->gameObject().Name();
@@ -115,15 +170,27 @@ void M::puzzleStateButtons(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector_
 void M::returnPuzzleType(engine::Component* newComponent, engine::GameObject* puzzle) {
     if (!newComponent || !puzzle) return;
     // Exact types only: a subclass of a puzzle type resets nothing.
-    const engine::TypeInfo* type = engine::TypeRegistry::Get().Of(*newComponent);
-    if (type == engine::TypeRegistry::Get().Of<cylinderPuzzle_Jx>())
-        for (auto& c : puzzle->Components())
-            if (engine::TypeRegistry::Get().Of(*c) == type)
-                static_cast<cylinderPuzzle_Jx*>(c.get())->F_ResetPuzzle();
+    const engine::TypeRegistry& registry = engine::TypeRegistry::Get();
+    const engine::TypeInfo* type = registry.Of(*newComponent);
+    if (!type) return;
+    const bool rings = type == registry.Of<cylinderPuzzle_Jx>();
+    const bool common = type == registry.Of<PipesPuzzle_Jx>() || type == registry.Of<LeverPuzzle_Jx>() ||
+                        type == registry.Of<SlidingPuzzle_Jx>() || type == registry.Of<DigicodePuzzle_Jx>();
+    if (!rings && !common) return;
+    for (auto& c : puzzle->Components()) {
+        if (registry.Of(*c) != type) continue;
+        if (rings)
+            static_cast<cylinderPuzzle_Jx*>(c.get())->F_ResetPuzzle();
+        else
+            static_cast<PuzzleTypeCommon*>(c.get())->F_ResetPuzzle();
+    }
 }
 
 void M::Qv_InitAfterAPuzzleSolved() {
-    // Only the hand-ray type has anything to clean, and only with a pointer hand.
+    Qv_DragAndDropParent_Jx* hand = Hand();
+    if (puzzleMoveMode != 1 || !hand) return;
+    hand->Qv_LogicOrGearNoSelectionMethods();
+    hand->Qv_methodsLineModeRaycastReset();
 }
 
 void M::Qv_FakeHandState(int fakeHandState) {

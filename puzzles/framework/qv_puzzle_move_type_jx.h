@@ -39,6 +39,9 @@ public:
     void Qv_FakeHandState(int fakeHandState);
     void reticuleState(int reticuleState);
 
+    // A keyboard press or a gamepad press of the validation, as the manager's mode says.
+    static bool ValidationPress();
+
 private:
     bool IsOwnStateButton(const engine::Transform* t) const;
     int NoFocusType() const;

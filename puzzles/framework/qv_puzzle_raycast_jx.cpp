@@ -2,11 +2,11 @@
 
 #include "engine/core/reflect.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "puzzles/framework/conditions_to_access_the_puzzle_jx.h"
 #include "puzzles/framework/datas_window_ready_to_use_jx.h"
-#include "puzzles/framework/puzzle_physics.h"
 #include "puzzles/framework/qv_global_puzzle_manager_jx.h"
 #include "puzzles/framework/qv_puzzle_detector_jx.h"
 #include "puzzles/framework/qv_various_methods_jx.h"
@@ -72,16 +72,17 @@ bool Qv_PuzzleRaycast_Jx::Qv_DetectPuzzle() {
     if (!manager) return false;
     const engine::Vector3 origin = transform().Position();
     const engine::Vector3 forward = transform().Forward();
-    PuzzleHit first;
+    engine::RaycastHit first;
     bool viewClear = true;
-    if (PuzzleRaycast(origin, forward, RayDistance, std::nullopt, first)) {
+    if (engine::Physics::Raycast(origin, forward, first, RayDistance) && first.gameObject()) {
         datasWindowReadyToUse_Jx* data = manager->_dataGlobal.Get();
-        viewClear = data && first.object->Layer() == data->currentLayerPuzzleRay;
+        viewClear = data && first.gameObject()->Layer() == data->currentLayerPuzzleRay;
     }
-    PuzzleHit hit;
+    engine::RaycastHit hit;
     Qv_PuzzleDetector_Jx* found = nullptr;
-    if (viewClear && myLayer != 0 && PuzzleRaycast(origin, forward, RayDistance, myLayer, hit)) {
-        GameObject& hitObject = *hit.object;
+    if (viewClear && myLayer != 0 && engine::Physics::Raycast(origin, forward, hit, RayDistance, myLayer) &&
+        hit.gameObject()) {
+        GameObject& hitObject = *hit.gameObject();
         found = hitObject.GetComponent<Qv_PuzzleDetector_Jx>();
         // Anything on the puzzle-ray layer is expected to carry a detector; one that does not
         // hides nothing and is reported once.
