@@ -10,6 +10,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -35,6 +36,7 @@
 
 using namespace engine;
 using engine::testing::SceneFixture;
+using engine::testing::SourcePath;
 
 namespace {
 
@@ -75,10 +77,8 @@ struct House {
         f.Frames(1);
     }
     void Stand(Vector3 at, float yaw) {
-        pc->GetComponent<CharacterController>()->enabled = false;
         pc->transform().SetPosition(at);
         pc->transform().SetEulerAngles({0, yaw, 0});
-        pc->GetComponent<CharacterController>()->enabled = true;
         f.Frames(2);
     }
     int ShownItems() {
