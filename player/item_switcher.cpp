@@ -67,11 +67,14 @@ void ItemSwitcher::Start() {
     if (!inventory) inventory.Reset(engine::FindObjectOfType<Inventory>());
     if (!startWithCurrentItem) return;
     if (startingItemID >= 0) HeldInventory::Add(inventory.Get(), startingItemID, 1);
-    // The designer-set switcher ID, not the inventory item given above.
+    // The designer-set switcher ID, not the inventory item given above. The hands are empty
+    // yet: selecting it as the item already in hand would put it away instead of drawing it.
+    int first = currentItem;
+    currentItem = -1;
     if (startWithoutAnimation)
-        ActivateItem(currentItem);
+        ActivateItem(first);
     else
-        SelectItem(currentItem);
+        SelectItem(first);
 }
 
 ISwitcher* ItemSwitcher::Item(int id) const {
