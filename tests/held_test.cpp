@@ -11,6 +11,7 @@
 #include "engine/input/timeline.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -414,4 +415,57 @@ TEST(Held, DISABLED_TraceTheScriptedRun) {
                         ex->objectRaycast ? ex->objectRaycast->Name().c_str() : "-", ex->isObjectHeld, ex->isExamining);
         }
     }
+}
+
+// A battery is spent only on a flashlight that takes it: in hand, low, and not reloading.
+TEST(Held, TheFlashlightTakesABatteryOnlyInHandWhenLowAndOnceAtATime) {
+    House h;
+    h.Load();
+    h.f.Seconds(1);
+    auto* flashlight = h.Get<FlashlightScript>("Flashlight");
+    flashlight->batteryPercentage = 20;
+    h.switcher->DeselectItems();
+    h.f.Seconds(1);
+    ASSERT_FALSE(h.Shown("FlashlightModel"));
+    EXPECT_FALSE(flashlight->CanReload) << "not in hand";
+    h.switcher->SelectItem(0);
+    h.f.Seconds(1);
+    EXPECT_TRUE(flashlight->CanReload);
+    EXPECT_NEAR(h.Get<Light>("Lamp")->intensity, 0.20f, 0.05f) << "20 % battery, 20 % light";
+    int clicks = h.Played("flashlight_click");
+    flashlight->Reload();
+    h.f.Frames(1);
+    EXPECT_FALSE(flashlight->CanReload) << "a reload is under way";
+    flashlight->Reload();
+    h.f.Seconds(1.5f);
+    EXPECT_EQ(h.Played("flashlight_click") - clicks, 2) << "one reload: its click and its clip's lamp event";
+    EXPECT_FLOAT_EQ(flashlight->batteryPercentage, 100);
+    EXPECT_FALSE(flashlight->CanReload);
+}
+
+// Put back, an examined item is as it was found: a trigger stays a trigger, and the player
+// collides with it again.
+TEST(Held, AnExaminedItemPutBackKeepsItsTriggerAndCollidesWithThePlayerAgain) {
+    House h;
+    h.Load();
+    h.Stand({-3.95f, 1.05f, 0}, 0);
+    GameObject* box = h.Obj("Box");
+    auto* lid = box->GetComponent<BoxCollider>();
+    lid->SetIsTrigger(true);
+    auto* ring = h.Obj("Ring")->GetComponent<BoxCollider>();
+    auto* mover = h.pc->GetComponent<CharacterController>();
+    h.Tap(KeyCode::Mouse0);
+    h.f.Seconds(0.5f);
+    ASSERT_TRUE(h.f.rt->FindObjectOfType<ExamineManager>()->isObjectHeld);
+    EXPECT_TRUE(ring->isTrigger);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*ring, *mover));
+    EXPECT_FALSE(h.pc->controllable);
+    h.f.Seconds(0.5f);
+    h.Tap(KeyCode::Mouse0);
+    h.f.Seconds(0.5f);
+    EXPECT_TRUE(lid->isTrigger) << "a trigger before the lift";
+    EXPECT_FALSE(ring->isTrigger);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(*ring, *mover));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(*lid, *mover));
+    EXPECT_TRUE(h.pc->controllable);
 }
