@@ -98,7 +98,8 @@ void CandleItem::Select() {
     isSelected = true;
     // Drawn from the inventory, the candle is in hand and no longer in the bag; the blow-out
     // puts it back with its burn level. Left there, every draw and blow-out would add one.
-    if (HeldInventory::Has(inventory.Get(), InventoryID)) HeldInventory::Remove(inventory.Get(), InventoryID, 1);
+    if (HeldInventory::Has(inventory.Get(), InventoryID))
+        HeldInventory::Remove(inventory.Get(), InventoryID, 1);
     HeldItem::SetShown(CandleGO, true);
     HeldItem::Play(anim, DrawAnimation);
     Flame(true);
@@ -124,8 +125,8 @@ void CandleItem::Update() {
         BlowOutKey = input->GetInput("Flashlight");
     if (engine::Transform* top = FlamePosition.Get())
         if (engine::GameObject* flame = CandleFlame.Get()) flame->transform().SetPosition(top->Position());
-    if (BlowOutKey != engine::KeyCode::None && engine::Input::GetKeyDown(BlowOutKey) && !IsPressed && isSelected &&
-        !Playing() && !IsBlocked) {
+    if (BlowOutKey != engine::KeyCode::None && engine::Input::GetKeyDown(BlowOutKey) && !IsPressed &&
+        isSelected && !Playing() && !IsBlocked) {
         HeldItem::Play(anim, BlowOutAnimation);
         StopAllCoroutines();
         IsPressed = true;
@@ -188,7 +189,8 @@ std::string CandleItem::OnGetValue() const {
 void CandleItem::OnSetValue(const std::string& value) {
     auto percent = Brackwell::Helpers::Parser::Convert<float>(value);
     if (!percent || !std::isfinite(percent.Value())) {
-        engine::Log::Error(fmt::format("[CandleItem] stored burn level \"{}\" is not a number; the wax stays", value));
+        engine::Log::Error(
+            fmt::format("[CandleItem] stored burn level \"{}\" is not a number; the wax stays", value));
         return;
     }
     SetWaxScale(minScale + percent.Value() * (maxScale - minScale) / 100);

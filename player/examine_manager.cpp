@@ -178,8 +178,8 @@ void ExamineManager::Update() {
         ReadStep();
     } else {
         Item* p = priorityObject.Get();
-        if (p->ItemType != Item::Type::OnlyExamine && p->ItemType != Item::Type::InteractObject && !isInspect &&
-            KeyDown(useKey) && !isPressed) {
+        if (p->ItemType != Item::Type::OnlyExamine && p->ItemType != Item::Type::InteractObject &&
+            !isInspect && KeyDown(useKey) && !isPressed) {
             isPressed = true;
             TakeObject(static_cast<bool>(secondExamine), &p->gameObject());
             return;
@@ -243,7 +243,8 @@ void ExamineManager::ClickPart() {
     engine::Camera* cam = PlayerCam.Get();
     if (!cam) return;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::MousePosition()), hit, 5, CullLayers)) return;
+    if (!engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::MousePosition()), hit, 5, CullLayers))
+        return;
     engine::GameObject& go = hit.collider()->gameObject();
     auto* item = go.GetComponent<Item>();
     if (item && item->examineCollect) {
@@ -301,7 +302,8 @@ void ExamineManager::FirstPhase() {
     }
     ExamineRBs.clear();
     for (engine::Rigidbody* body : go->GetComponentsInChildren<engine::Rigidbody>(true))
-        ExamineRBs.push_back({engine::Handle<engine::GameObject>(&body->gameObject()), {body->isKinematic, body->useGravity}});
+        ExamineRBs.push_back(
+            {engine::Handle<engine::GameObject>(&body->gameObject()), {body->isKinematic, body->useGravity}});
     SetCameraMask(PlayerCam, ExamineMainCamMask);
     SetCameraMask(ArmsCam, ExamineArmsCamMask);
     if (item->faceToCamera) FaceCamera(go->transform(), *item);
@@ -371,7 +373,8 @@ void ExamineManager::ShowExamineUI(bool secondItem) {
     } else if (first->ItemType != T::OnlyExamine && !isInspect) {
         gm->ShowExamineSprites(true, true, rotate, cursor, "", "Take");
     } else {
-        gm->ShowExamineSprites(true, false, rotate, cursor, first->ItemType == T::OnlyExamine ? "" : "Put Away", "Take");
+        gm->ShowExamineSprites(true, false, rotate, cursor,
+                               first->ItemType == T::OnlyExamine ? "" : "Put Away", "Take");
     }
 }
 
@@ -515,7 +518,8 @@ void ExamineManager::ExamineObject(engine::GameObject* object) {
         body->useGravity = false;
     }
     PlayerAim = cam->ViewportPointToRay({0.5f, 0.5f, 0});
-    object->transform().SetPosition(cam->transform().Position() + PlayerAim.direction * item->ExamineDistance);
+    object->transform().SetPosition(cam->transform().Position() +
+                                    PlayerAim.direction * item->ExamineDistance);
     if (auto* save = object->GetComponent<SaveObject>()) engine::Destroy(save);
     if (engine::Collider* player = PlayerCollider())
         for (engine::Collider* c : object->GetComponentsInChildren<engine::Collider>(true))
@@ -539,6 +543,7 @@ engine::Routine ExamineManager::AntiSpam() {
 
 engine::Routine ExamineManager::UnlockAfterPhysics() {
     co_await engine::WaitForFixedUpdate();
-    if (Vrex_GameManager* gm = gameManager.Get()) gm->LockPlayerControls(true, true, false, 1, false, false, 2);
+    if (Vrex_GameManager* gm = gameManager.Get())
+        gm->LockPlayerControls(true, true, false, 1, false, false, 2);
     if (InteractManager* manager = interact.Get()) manager->CrosshairVisible(true);
 }

@@ -100,8 +100,8 @@ void FlashlightScript::KeyStep() {
     if (InputController* input = inputManager.Get(); input && input->HasInputs())
         UseItemKey = input->GetInput("Flashlight");
     ItemSwitcher* items = switcher.Get();
-    if (!items || !HeldInventory::Has(inventory.Get(), FlashlightInventoryID) || items->currentLightObject != switcherID ||
-        isBlocked || isReloading)
+    if (!items || !HeldInventory::Has(inventory.Get(), FlashlightInventoryID) ||
+        items->currentLightObject != switcherID || isBlocked || isReloading)
         return;
     if (UseItemKey != engine::KeyCode::None && engine::Input::GetKeyDown(UseItemKey) &&
         !HeldItem::Playing(AnimationComp) && !isPressed) {

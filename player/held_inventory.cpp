@@ -30,7 +30,8 @@ void SetAmount(Inventory* inventory, int id, int amount) {
     int have = Amount(inventory, id);
     if (have == 0) return; // only an item that is carried changes its amount
     if (amount > have)
-        inventory->carriedIDs.insert(inventory->carriedIDs.end(), static_cast<std::size_t>(amount - have), id);
+        inventory->carriedIDs.insert(inventory->carriedIDs.end(), static_cast<std::size_t>(amount - have),
+                                     id);
     else
         Remove(inventory, id, have - std::max(amount, 1));
 }

@@ -13,11 +13,13 @@
 
 namespace HeldItemSave {
 
-inline bool Read(const engine::Json& data, const char* owner, const char* key, float& out, float lo, float hi) {
+inline bool Read(const engine::Json& data, const char* owner, const char* key, float& out, float lo,
+                 float hi) {
     auto it = data.is_object() ? data.find(key) : data.end();
     if (it == data.end() || !it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < lo ||
         it->get<double>() > hi) {
-        engine::Log::Error(fmt::format("[{}] saved \"{}\" is missing or out of range; kept {}", owner, key, out));
+        engine::Log::Error(
+            fmt::format("[{}] saved \"{}\" is missing or out of range; kept {}", owner, key, out));
         return false;
     }
     out = it->get<float>();
@@ -26,8 +28,10 @@ inline bool Read(const engine::Json& data, const char* owner, const char* key, f
 
 inline bool Read(const engine::Json& data, const char* owner, const char* key, int& out, int lo, int hi) {
     auto it = data.is_object() ? data.find(key) : data.end();
-    if (it == data.end() || !it->is_number_integer() || it->get<long long>() < lo || it->get<long long>() > hi) {
-        engine::Log::Error(fmt::format("[{}] saved \"{}\" is missing or out of range; kept {}", owner, key, out));
+    if (it == data.end() || !it->is_number_integer() || it->get<long long>() < lo ||
+        it->get<long long>() > hi) {
+        engine::Log::Error(
+            fmt::format("[{}] saved \"{}\" is missing or out of range; kept {}", owner, key, out));
         return false;
     }
     out = it->get<int>();
@@ -37,7 +41,8 @@ inline bool Read(const engine::Json& data, const char* owner, const char* key, i
 inline bool Read(const engine::Json& data, const char* owner, const char* key, bool& out) {
     auto it = data.is_object() ? data.find(key) : data.end();
     if (it == data.end() || !it->is_boolean()) {
-        engine::Log::Error(fmt::format("[{}] saved \"{}\" is missing or not true/false; kept {}", owner, key, out));
+        engine::Log::Error(
+            fmt::format("[{}] saved \"{}\" is missing or not true/false; kept {}", owner, key, out));
         return false;
     }
     out = it->get<bool>();

@@ -138,7 +138,8 @@ void ItemSwitcher::DisableItems() {
 void ItemSwitcher::ActivateItem(int id) {
     ISwitcher* item = Item(id);
     if (!item) {
-        engine::Log::Error(fmt::format("[ItemSwitcher] no held item with switcher ID {}; the hands stay empty", id));
+        engine::Log::Error(
+            fmt::format("[ItemSwitcher] no held item with switcher ID {}; the hands stay empty", id));
         return;
     }
     switchItem = true;

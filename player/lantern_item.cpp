@@ -81,7 +81,8 @@ void LanternItem::Awake() {
     if (!switcher) switcher.Reset(transform().Root().gameObject().GetComponentInChildren<ItemSwitcher>(true));
     if (!LanternGO) LanternGO.Reset(HeldItem::Model(*this));
     anim.Reset(HeldItem::Clips(*this, LanternGO.Get()));
-    if (engine::GameObject* model = LanternGO.Get()) audioSource.Reset(model->GetComponent<engine::AudioSource>());
+    if (engine::GameObject* model = LanternGO.Get())
+        audioSource.Reset(model->GetComponent<engine::AudioSource>());
     fullIntnesity = oldIntensity = reduceIntensity = Intensity();
     if (engine::Material* flame = FlameMaterial(LanternLight)) FlameTint = flame->GetColor("_TintColor");
     FlameTint.a = 0;
@@ -125,7 +126,8 @@ bool LanternItem::Shown() const {
 }
 
 void LanternItem::Sound(const engine::Handle<engine::AudioClip>& clip, float volume) {
-    if (engine::AudioSource* source = audioSource.Get(); source && clip) source->PlayOneShot(clip.Get(), volume);
+    if (engine::AudioSource* source = audioSource.Get(); source && clip)
+        source->PlayOneShot(clip.Get(), volume);
 }
 
 void LanternItem::RecordHinge() {
@@ -260,11 +262,11 @@ void LanternItem::KeyStep() {
     if (InputController* input = inputManager.Get(); input && input->HasInputs())
         UseItemKey = input->GetInput("Flashlight");
     ItemSwitcher* items = switcher.Get();
-    if (!items || !HeldInventory::Has(inventory.Get(), lanternInventoryID) || items->currentLightObject != switcherID ||
-        isBlocked)
+    if (!items || !HeldInventory::Has(inventory.Get(), lanternInventoryID) ||
+        items->currentLightObject != switcherID || isBlocked)
         return;
-    if (UseItemKey != engine::KeyCode::None && engine::Input::GetKeyDown(UseItemKey) && !HeldItem::Playing(anim) &&
-        !isPressed) {
+    if (UseItemKey != engine::KeyCode::None && engine::Input::GetKeyDown(UseItemKey) &&
+        !HeldItem::Playing(anim) && !isPressed) {
         if (isSelected || items->currentItem == switcherID)
             Deselect();
         else
@@ -308,12 +310,14 @@ engine::Routine LanternItem::Dim() {
 }
 
 std::optional<engine::Json> LanternItem::OnSave() {
-    return engine::Json{{"lightPercentage", oilPercentage}, {"lightIntensity", oldIntensity}, {"flameAlpha", FlameTint.a}};
+    return engine::Json{
+        {"lightPercentage", oilPercentage}, {"lightIntensity", oldIntensity}, {"flameAlpha", FlameTint.a}};
 }
 
 void LanternItem::OnLoad(const engine::Json& data) {
     HeldItemSave::Read(data, "LanternItem", "flameAlpha", FlameTint.a, -1000, 1000);
     HeldItemSave::Read(data, "LanternItem", "lightPercentage", oilPercentage, 0, 100);
-    if (HeldItemSave::Read(data, "LanternItem", "lightIntensity", oldIntensity, 0, 1000)) reduceIntensity = oldIntensity;
+    if (HeldItemSave::Read(data, "LanternItem", "lightIntensity", oldIntensity, 0, 1000))
+        reduceIntensity = oldIntensity;
     reductionFactor = oilPercentage - lightReductionRate;
 }

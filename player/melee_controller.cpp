@@ -105,8 +105,8 @@ void MeleeController::Update() {
     // The registry's global state is false while the player is paused, in the inventory,
     // examining or dead: no swing then.
     bool unlocked = registry && registry->ScriptGlobalState;
-    if (!HeldInventory::Has(inventory.Get(), ItemInventoryID) || !unlocked || !isSelected || wallHit || isBlocked ||
-        AttackKey == engine::KeyCode::None || !engine::Input::GetKeyDown(AttackKey) || Playing())
+    if (!HeldInventory::Has(inventory.Get(), ItemInventoryID) || !unlocked || !isSelected || wallHit ||
+        isBlocked || AttackKey == engine::KeyCode::None || !engine::Input::GetKeyDown(AttackKey) || Playing())
         return;
     PlaySound(SwaySound.Get(), SwayVolume);
     HeldItem::Play(anim, AttackAnim);
@@ -142,7 +142,8 @@ engine::Routine MeleeController::Hit(engine::RaycastHit hit, Vector3 dir) {
     engine::Collider* collider = hit.collider();
     if (!collider) co_return; // gone meanwhile
     collider->gameObject().SendMessageUpwards("ApplyDamage", RollDamage());
-    if (engine::Rigidbody* body = hit.rigidbody()) body->AddForceAtPosition(dir * HitForce * 10.0f, hit.point);
+    if (engine::Rigidbody* body = hit.rigidbody())
+        body->AddForceAtPosition(dir * HitForce * 10.0f, hit.point);
     const Hitmark* chosen = nullptr;
     int sameTag = 0;
     for (const Hitmark& mark : hitmarks)
@@ -157,8 +158,10 @@ engine::Routine MeleeController::Hit(engine::RaycastHit hit, Vector3 dir) {
 
 void MeleeController::SpawnHitmark(const Hitmark& mark, const engine::RaycastHit& hit) {
     engine::Collider* collider = hit.collider();
-    if (auto* item = collider->GetComponent<InteractiveItem>(); item && item->examineType != InteractiveItem::ExamineType::None) {
-        if (mark.HitSound) engine::AudioSource::PlayClipAtPoint(mark.HitSound.Get(), hit.point, mark.HitVolume);
+    if (auto* item = collider->GetComponent<InteractiveItem>();
+        item && item->examineType != InteractiveItem::ExamineType::None) {
+        if (mark.HitSound)
+            engine::AudioSource::PlayClipAtPoint(mark.HitSound.Get(), hit.point, mark.HitVolume);
         return;
     }
     engine::GameObject* templ = mark.HitMark.Get();
@@ -167,7 +170,8 @@ void MeleeController::SpawnHitmark(const Hitmark& mark, const engine::RaycastHit
     engine::GameObject* made = engine::Instantiate(*templ, hit.point, up);
     made->transform().SetParent(&collider->transform(), true);
     if (engine::Camera* view = cam.Get()) {
-        Vector3 local = glm::inverse(made->transform().Rotation()) * (view->transform().Position() - hit.point);
+        Vector3 local =
+            glm::inverse(made->transform().Rotation()) * (view->transform().Position() - hit.point);
         float angle = engine::RoundHalfToEven(glm::degrees(std::atan2(local.x, local.z)));
         made->transform().SetRotation(glm::angleAxis(glm::radians(angle), glm::normalize(hit.normal)) *
                                       made->transform().Rotation());

@@ -43,7 +43,8 @@ void OtherObjects::Awake() {
     if (!switcher) switcher.Reset(transform().Root().gameObject().GetComponentInChildren<ItemSwitcher>(true));
     if (!LanternGO) LanternGO.Reset(HeldItem::Model(*this));
     anim.Reset(HeldItem::Clips(*this, LanternGO.Get()));
-    if (engine::GameObject* model = LanternGO.Get()) audioSource.Reset(model->GetComponent<engine::AudioSource>());
+    if (engine::GameObject* model = LanternGO.Get())
+        audioSource.Reset(model->GetComponent<engine::AudioSource>());
 }
 
 void OtherObjects::Start() {
@@ -63,7 +64,8 @@ bool OtherObjects::Shown() const {
 }
 
 void OtherObjects::Sound(const engine::Handle<engine::AudioClip>& clip, float volume) {
-    if (engine::AudioSource* source = audioSource.Get(); source && clip) source->PlayOneShot(clip.Get(), volume);
+    if (engine::AudioSource* source = audioSource.Get(); source && clip)
+        source->PlayOneShot(clip.Get(), volume);
 }
 
 void OtherObjects::Select() {
@@ -136,10 +138,10 @@ void OtherObjects::Update() {
     if (InputController* input = inputManager.Get(); input && input->HasInputs())
         UseItemKey = input->GetInput("Flashlight");
     ItemSwitcher* items = switcher.Get();
-    if (items && HeldInventory::Has(inventory.Get(), lanternInventoryID) && items->currentLightObject == switcherID &&
-        !isBlocked) {
-        if (UseItemKey != engine::KeyCode::None && engine::Input::GetKeyDown(UseItemKey) && !HeldItem::Playing(anim) &&
-            !isPressed) {
+    if (items && HeldInventory::Has(inventory.Get(), lanternInventoryID) &&
+        items->currentLightObject == switcherID && !isBlocked) {
+        if (UseItemKey != engine::KeyCode::None && engine::Input::GetKeyDown(UseItemKey) &&
+            !HeldItem::Playing(anim) && !isPressed) {
             if (isSelected || items->currentItem == switcherID)
                 Deselect();
             else

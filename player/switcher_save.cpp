@@ -20,8 +20,10 @@ std::string Blankless(std::string name) {
 
 bool ReadId(const engine::Json& block, const char* key, int count, int& out) {
     auto it = block.find(key);
-    if (it == block.end() || !it->is_number_integer() || it->get<long long>() < -1 || it->get<long long>() >= count) {
-        engine::Log::Error(fmt::format("[SaveGameHandler] \"{}\" is missing or names no held item; it is skipped", key));
+    if (it == block.end() || !it->is_number_integer() || it->get<long long>() < -1 ||
+        it->get<long long>() >= count) {
+        engine::Log::Error(
+            fmt::format("[SaveGameHandler] \"{}\" is missing or names no held item; it is skipped", key));
         return false;
     }
     out = it->get<int>();
@@ -37,7 +39,9 @@ std::string ItemKey(const std::string& objectName) {
 }
 
 engine::Json Block(const ItemSwitcher* switcher) {
-    if (!switcher) return engine::Json{{"switcherActiveItem", -1}, {"switcherLightObject", -1}, {"switcherWeaponItem", -1}};
+    if (!switcher)
+        return engine::Json{
+            {"switcherActiveItem", -1}, {"switcherLightObject", -1}, {"switcherWeaponItem", -1}};
     engine::Json block{{"switcherActiveItem", switcher->currentItem},
                        {"switcherLightObject", switcher->currentLightObject},
                        {"switcherWeaponItem", switcher->weaponItem}};
@@ -55,7 +59,8 @@ engine::Json Block(const ItemSwitcher* switcher) {
 
 void Restore(ItemSwitcher& switcher, const engine::Json& block) {
     if (!block.is_object()) {
-        engine::Log::Error("[SaveGameHandler] \"itemSwitcherData\" is not a table; the hands stay as they are");
+        engine::Log::Error(
+            "[SaveGameHandler] \"itemSwitcherData\" is not a table; the hands stay as they are");
         return;
     }
     int count = static_cast<int>(switcher.ItemList.size());
@@ -70,8 +75,9 @@ void Restore(ItemSwitcher& switcher, const engine::Json& block) {
             auto* saveable = dynamic_cast<ISaveableArmsItem*>(c.get());
             if (!saveable) continue;
             if (entry == block.end() || !entry->is_object() || !entry->contains(Blankless(c->TypeName()))) {
-                engine::Log::Error(fmt::format("[SaveGameHandler] no saved state for {} of {}; it keeps its own",
-                                               c->TypeName(), item->Name()));
+                engine::Log::Error(
+                    fmt::format("[SaveGameHandler] no saved state for {} of {}; it keeps its own",
+                                c->TypeName(), item->Name()));
                 continue;
             }
             saveable->OnLoad((*entry)[Blankless(c->TypeName())]);

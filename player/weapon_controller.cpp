@@ -34,11 +34,12 @@
 using engine::Vector3;
 using W = WeaponController;
 
-[[maybe_unused]] static const bool registeredFireMode = engine::RegisterEnum<fireMode>({{"None", fireMode::None},
-                                                                                         {"Semi", fireMode::Semi},
-                                                                                         {"Auto", fireMode::Auto},
-                                                                                         {"Burst", fireMode::Burst},
-                                                                                         {"Shotgun", fireMode::Shotgun}});
+[[maybe_unused]] static const bool registeredFireMode =
+    engine::RegisterEnum<fireMode>({{"None", fireMode::None},
+                                    {"Semi", fireMode::Semi},
+                                    {"Auto", fireMode::Auto},
+                                    {"Burst", fireMode::Burst},
+                                    {"Shotgun", fireMode::Shotgun}});
 [[maybe_unused]] static const bool registeredAim =
     engine::RegisterEnum<Aim>({{"Simple", Aim::Simple}, {"Sniper", Aim::Sniper}});
 [[maybe_unused]] static const bool registeredAxis =
@@ -147,7 +148,8 @@ void WeaponController::Awake() {
         gameManager = registry->m_GameManager;
     }
     playerController.Reset(transform().Root().gameObject().GetComponent<PlayerController>());
-    if (engine::Transform* model = Model(*this)) weaponAnim.Reset(model->gameObject().GetComponent<engine::Animation>());
+    if (engine::Transform* model = Model(*this))
+        weaponAnim.Reset(model->gameObject().GetComponent<engine::Animation>());
 }
 
 void WeaponController::Start() {
@@ -242,8 +244,8 @@ void WeaponController::AimStep() {
             curVect = aimPosition - model->LocalPosition();
             scopeTime = Now() + aimSpeed;
         }
-        model->SetLocalPosition(engine::MoveTowards(model->LocalPosition(), aimPosition,
-                                                    glm::length(curVect) / aimSpeed * dt));
+        model->SetLocalPosition(
+            engine::MoveTowards(model->LocalPosition(), aimPosition, glm::length(curVect) / aimSpeed * dt));
         if (aimMode == Aim::Sniper && Now() >= scopeTime && !inScope) {
             inScope = true;
             for (engine::Renderer* r : GetComponentsInChildren<engine::Renderer>(true))
@@ -257,8 +259,8 @@ void WeaponController::AimStep() {
                 for (engine::Renderer* r : GetComponentsInChildren<engine::Renderer>(true))
                     if (r->Name() != "muzzle_flash") r->SetEnabled(true);
         }
-        model->SetLocalPosition(engine::MoveTowards(model->LocalPosition(), hipPosition,
-                                                    glm::length(curVect) / aimSpeed * dt));
+        model->SetLocalPosition(
+            engine::MoveTowards(model->LocalPosition(), hipPosition, glm::length(curVect) / aimSpeed * dt));
     }
     if (!model->gameObject().ActiveSelf()) return;
     Vrex_GameManager* gm = gameManager.Get();
@@ -399,7 +401,8 @@ void WeaponController::PlaceMark(engine::GameObject& mark, const engine::Raycast
     if (engine::Collider* collider = at.collider()) mark.transform().SetParent(&collider->transform(), true);
 }
 
-void WeaponController::BulletMark(const engine::RaycastHit& at, const Vector3& point, const engine::Quaternion& rotation) {
+void WeaponController::BulletMark(const engine::RaycastHit& at, const Vector3& point,
+                                  const engine::Quaternion& rotation) {
     if (Bulletmarks.empty()) return;
     float s = Uniform(0.5f, 1.0f);
     engine::Collider* collider = at.collider();

@@ -35,7 +35,10 @@ class Vrex_GameManager;
 enum class fireMode { None = 0, Semi = 1, Auto = 2, Burst = 3, Shotgun = 4 };
 enum class Aim { Simple = 0, Sniper = 1 };
 
-class WeaponController : public engine::Behaviour, public ISwitcher, public ISwitcherWallHit, public ISaveableArmsItem {
+class WeaponController : public engine::Behaviour,
+                         public ISwitcher,
+                         public ISwitcherWallHit,
+                         public ISaveableArmsItem {
 public:
     enum class Axis { X = 0, Y = 1, Z = 2 };
     struct m_bulletmarks {
@@ -155,7 +158,8 @@ public:
     // Exposed for the frame step's order; each is one step of a shot.
     void FireSemi();
     void FireShotgun();
-    void BulletMark(const engine::RaycastHit& at, const engine::Vector3& point, const engine::Quaternion& rotation);
+    void BulletMark(const engine::RaycastHit& at, const engine::Vector3& point,
+                    const engine::Quaternion& rotation);
 
 private:
     bool ModelShown() const;

@@ -42,7 +42,8 @@ using engine::testing::SourcePath;
 namespace {
 
 // Inventory IDs of the sample's finds.
-constexpr int flashlightID = 10, lanternID = 11, candleID = 12, crowbarID = 13, revolverID = 14, bulletsID = 15;
+constexpr int flashlightID = 10, lanternID = 11, candleID = 12, crowbarID = 13, revolverID = 14,
+              bulletsID = 15;
 
 struct House {
     SceneFixture f{"data/demo"};
@@ -119,8 +120,9 @@ TEST(Held, TheScriptedRunLightsTheFlashlightAndReadsTheNoteAndLiftsTheMusicBox) 
         run.push_back({static_cast<float>(h.f.rt->unscaledTime), h.Shown("FlashlightModel"),
                        lamp->Enabled() && lamp->gameObject().ActiveInHierarchy(), lamp->intensity,
                        note->transform().Position(), box->transform().Position(),
-                       note->GetComponent<BoxCollider>()->isTrigger, box->GetComponent<Rigidbody>()->isKinematic,
-                       h.pc->controllable, UiTextView::Render()});
+                       note->GetComponent<BoxCollider>()->isTrigger,
+                       box->GetComponent<Rigidbody>()->isKinematic, h.pc->controllable,
+                       UiTextView::Render()});
     }
     auto at = [&](float t) -> const Moment& {
         for (const Moment& m : run)
