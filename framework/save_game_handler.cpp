@@ -64,7 +64,8 @@ void RestoreHealth(const Json& data, engine::GameObject* body) {
     const Json* saved = Member(data, "playerHealth");
     if (!saved || !saved->is_number() || !std::isfinite(saved->get<double>()) || saved->get<double>() < 0 ||
         saved->get<double>() > health->maximumHealth) {
-        engine::Log::Error(std::string(logTag) + "\"playerHealth\" is missing or out of range; the health stays");
+        engine::Log::Error(std::string(logTag) +
+                           "\"playerHealth\" is missing or out of range; the health stays");
         return;
     }
     health->Health = saved->get<float>();
