@@ -19,7 +19,9 @@
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_text_view.h"
+#include "framework/input_controller.h"
 #include "framework/script_manager.h"
+#include "world/interactive_item.h"
 #include "player/candle_item.h"
 #include "player/examine_manager.h"
 #include "player/flashlight_script.h"
@@ -31,6 +33,7 @@
 #include "player/lantern_item.h"
 #include "player/melee_controller.h"
 #include "player/player_controller.h"
+#include "player/switcher_save.h"
 #include "player/weapon_controller.h"
 
 #include <gtest/gtest.h>
@@ -453,4 +456,87 @@ TEST(Held, AnExaminedItemPutBackKeepsItsTriggerAndCollidesWithThePlayerAgain) {
     EXPECT_FALSE(Physics::GetIgnoreCollision(*ring, *mover));
     EXPECT_FALSE(Physics::GetIgnoreCollision(*lid, *mover));
     EXPECT_TRUE(h.pc->controllable);
+}
+
+// The switcher's block of a save: the item in hand comes back in hand with its own state, and
+// a saved switcher ID that names no held item is logged and skipped.
+TEST(Held, TheSavedSwitcherBlockPutsTheLanternBackInHandAndSkipsABadID) {
+    House h;
+    h.Load();
+    h.Find(lanternID);
+    h.switcher->SelectItem(1);
+    h.f.Seconds(3);
+    auto* lantern = h.Get<LanternItem>("Lantern");
+    Json block = SwitcherSave::Block(h.switcher);
+    EXPECT_EQ(block["switcherActiveItem"], 1);
+    ASSERT_TRUE(block.contains("switcher_item_lantern"));
+    float oil = block["switcher_item_lantern"]["LanternItem"]["lightPercentage"].get<float>();
+    EXPECT_NEAR(oil, lantern->oilPercentage, 1e-4);
+    EXPECT_TRUE(block.contains("switcher_item_flashlight"));
+    EXPECT_FALSE(block.contains("switcher_item_melee")) << "nothing of the crowbar is saved";
+
+    h.switcher->DisableItems();
+    h.f.Seconds(0.5f);
+    lantern->oilPercentage = 100;
+    SwitcherSave::Restore(*h.switcher, block);
+    h.f.Frames(1);
+    EXPECT_TRUE(h.Shown("LanternModel"));
+    EXPECT_EQ(h.switcher->currentItem, 1);
+    EXPECT_NEAR(lantern->oilPercentage, oil, 0.1f);
+
+    block["switcherActiveItem"] = 9;
+    block["switcher_item_lantern"]["LanternItem"]["lightPercentage"] = "lots";
+    h.switcher->DisableItems();
+    h.f.Seconds(0.5f);
+    SwitcherSave::Restore(*h.switcher, block);
+    h.f.Frames(1);
+    EXPECT_TRUE(h.f.log.Contains("\"switcherActiveItem\" is missing or names no held item"));
+    EXPECT_TRUE(h.f.log.Contains("saved \"lightPercentage\" is missing or out of range"));
+    EXPECT_EQ(h.ShownItems(), 0);
+}
+
+// A second item inside the one examined is lifted out and put back on its own; an inventory
+// item's copy is gone when put away.
+TEST(Held, TheRingInsideTheMusicBoxIsLiftedOutAndTheInspectedCopyIsGoneWhenPutAway) {
+    House h;
+    h.Load();
+    h.Stand({-3.95f, 1.05f, 0}, 0);
+    auto* examine = h.f.rt->FindObjectOfType<ExamineManager>();
+    GameObject* ring = h.Obj("Ring");
+    Vector3 ringLocal = ring->transform().LocalPosition();
+    // A click picks a part: the grab key must be another than the left button for that.
+    for (InputMap& in : h.f.rt->FindObjectOfType<InputController>()->InputsList)
+        if (in.Input == "Pickup") in.Key = KeyCode::G;
+    h.Tap(KeyCode::G);
+    h.f.Seconds(1);
+    ASSERT_TRUE(examine->isObjectHeld);
+    // The cursor (right button), then a click on the ring.
+    h.Tap(KeyCode::Mouse1);
+    auto* cam = h.f.rt->FindObjectOfType<ScriptManager>()->MainCamera.Get();
+    Vector3 screen = cam->WorldToScreenPoint(ring->transform().Position());
+    InputSystem::Current()->MovePointer({screen.x, screen.y});
+    h.Tap(KeyCode::Mouse0);
+    h.f.Seconds(1);
+    EXPECT_EQ(examine->secondExamine.Get(), ring->GetComponent<InteractiveItem>());
+    EXPECT_EQ(ring->transform().Parent(), nullptr) << "lifted out of the box";
+    // The grab key puts only the ring back; a second press the box.
+    h.Tap(KeyCode::G);
+    h.f.Seconds(0.6f);
+    EXPECT_EQ(ring->transform().Parent(), &h.Obj("Box")->transform());
+    EXPECT_NEAR(glm::length(ring->transform().LocalPosition() - ringLocal), 0, 1e-4);
+    EXPECT_TRUE(examine->isObjectHeld);
+    h.Tap(KeyCode::G);
+    h.f.Seconds(0.6f);
+    EXPECT_FALSE(examine->isObjectHeld);
+
+    // An inventory item inspected: a copy before the camera, destroyed when put away.
+    GameObject* copy = Instantiate(*h.Obj("Note"));
+    examine->ExamineObject(copy);
+    h.f.Seconds(1);
+    EXPECT_EQ(copy->Name(), "Inspect: Note");
+    EXPECT_TRUE(examine->isObjectHeld);
+    h.Tap(KeyCode::G);
+    h.f.Seconds(0.6f);
+    EXPECT_EQ(h.Obj("Inspect: Note"), nullptr);
+    EXPECT_FALSE(examine->isObjectHeld);
 }
