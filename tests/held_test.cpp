@@ -3,6 +3,7 @@
 // then, with the house's finds in the inventory, the lantern's oil and meter, the candle's
 // wax, the crowbar against a vase, the revolver against a wall and a dummy, and health from
 // hurt to dead to revived.
+#include "engine/animation/animation.h"
 #include "engine/audio/audio_log.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/ui_text_view.h"
 #include "framework/input_controller.h"
 #include "framework/script_manager.h"
-#include "world/interactive_item.h"
 #include "player/candle_item.h"
 #include "player/examine_manager.h"
 #include "player/flashlight_script.h"
@@ -35,6 +35,7 @@
 #include "player/player_controller.h"
 #include "player/switcher_save.h"
 #include "player/weapon_controller.h"
+#include "world/interactive_item.h"
 
 #include <gtest/gtest.h>
 
@@ -274,8 +275,8 @@ TEST(Held, TheCandleBlownOutComesBackAsOneCandleWithItsBurnLevel) {
     }
 }
 
-// The crowbar swings only when unlocked and breaks the vase it hits.
-TEST(Held, TheCrowbarBreaksTheVaseItHitsAndDoesNothingWhileThePlayerIsLocked) {
+// The crowbar swings only when unlocked and raised, and breaks the vase it hits.
+TEST(Held, TheCrowbarBreaksTheVaseItHitsButNotWhileLockedOrLoweredAtAWall) {
     House h;
     h.Load();
     h.Find(crowbarID);
@@ -296,6 +297,19 @@ TEST(Held, TheCrowbarBreaksTheVaseItHitsAndDoesNothingWhileThePlayerIsLocked) {
     EXPECT_TRUE(h.Shown("Vase")) << "the blow lands after its delay";
     h.f.Seconds(0.5f);
     EXPECT_EQ(h.Obj("Vase"), nullptr);
+
+    // Face to the wall: the arms are lowered once, and no swing starts until they are raised.
+    h.Stand({0, 1.05f, 13.6f}, 0);
+    auto* melee = h.switcher->ItemList[3]->GetComponent<MeleeController>();
+    EXPECT_TRUE(h.switcher->hit);
+    EXPECT_TRUE(melee->wallHit);
+    EXPECT_TRUE(h.switcher->WallDetectAnim->IsPlaying("ArmsLower"));
+    h.f.Seconds(0.5f);
+    h.Tap(KeyCode::Mouse0);
+    EXPECT_EQ(h.Played("melee_swing"), 1) << "no swing against the wall";
+    h.Stand({0, 1.05f, 10}, 0);
+    EXPECT_FALSE(melee->wallHit);
+    EXPECT_TRUE(h.switcher->WallDetectAnim->IsPlaying("ArmsRaise"));
     EXPECT_NE(h.Obj("VaseShards(Clone)"), nullptr) << "broken into shards";
 }
 
