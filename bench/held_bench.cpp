@@ -37,7 +37,7 @@ struct House {
 
 static void BM_FrameHoldingTheLantern(benchmark::State& state) {
     House h;
-    HeldInventory::Add(h.inventory, 11);
+    HeldInventory::Add(h.inventory, 11, 1);
     h.switcher->SelectItem(1);
     h.f.Seconds(2);
     auto* lantern = h.switcher->ItemList[1]->GetComponent<LanternItem>();
@@ -55,7 +55,7 @@ static void BM_RevolverBurstInto200Colliders(benchmark::State& state) {
     auto* player = h.f.rt->FindObjectOfType<PlayerController>();
     player->transform().SetPosition({0, 1.05f, -40});
     bench::BuildBoxField(200);
-    HeldInventory::Add(h.inventory, 14);
+    HeldInventory::Add(h.inventory, 14, 1);
     HeldInventory::Add(h.inventory, 15, 1000000);
     h.switcher->SelectItem(4);
     h.f.Seconds(1);
@@ -63,18 +63,28 @@ static void BM_RevolverBurstInto200Colliders(benchmark::State& state) {
     gun->currentMode = fireMode::Burst;
     gun->bulletsPerMag = 1000000;
     auto* input = InputSystem::Current();
+    long long frames = 0;
+    int shots = 0;
     for (auto _ : state) {
         gun->bulletsRemaining = 1000;
         input->PressKey(KeyCode::Mouse0);
         h.f.rt->Step(h.f.step);
         input->ReleaseKey(KeyCode::Mouse0);
-        while (gun->bursting)
+        ++frames;
+        while (gun->bursting) {
             h.f.rt->Step(h.f.step);
+            ++frames;
+        }
+        shots += 1000 - gun->bulletsRemaining;
         // The gap to the next burst.
         for (int i = 0; i < 6; ++i)
             h.f.rt->Step(h.f.step);
+        frames += 6;
     }
     state.counters["colliders"] = 200;
+    state.counters["frames_per_burst"] =
+        static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["shots_per_burst"] = static_cast<double>(shots) / static_cast<double>(state.iterations());
 }
 // A fixed count: every shot leaves a mark in the world, and the world should not grow without end.
 BENCHMARK(BM_RevolverBurstInto200Colliders)->Iterations(300)->Unit(benchmark::kMicrosecond);
