@@ -359,6 +359,24 @@ TEST(Held, TheRevolverMarksTheWallReloadsFromItsBulletsAimsAndHurtsTheDummy) {
     h.f.Seconds(3);
     EXPECT_NEAR(cam->fieldOfView, 60, 1);
 
+    // The shotgun mode: ten pellets on one point for one round; a press within the fire rate
+    // sounds and kicks but fires nothing and spends nothing.
+    gun->currentMode = fireMode::Shotgun;
+    gun->fireRate = 1;
+    int marks = wall->transform().ChildCount(), fired = h.Played("gun_fire"),
+        magazine = gun->bulletsRemaining;
+    h.Tap(KeyCode::Mouse0);
+    EXPECT_EQ(wall->transform().ChildCount() - marks, 10);
+    EXPECT_EQ(magazine - gun->bulletsRemaining, 1);
+    h.f.Seconds(0.3f);
+    h.Tap(KeyCode::Mouse0);
+    EXPECT_EQ(wall->transform().ChildCount() - marks, 10) << "no pellets within the fire rate";
+    EXPECT_EQ(magazine - gun->bulletsRemaining, 1);
+    EXPECT_EQ(h.Played("gun_fire") - fired, 2);
+    gun->currentMode = fireMode::Semi;
+    gun->fireRate = 0.1f;
+    h.f.Seconds(1);
+
     // The dummy is flesh: the shot sends it the damage, and it breaks.
     h.Stand({-3, 1.05f, 6}, 0);
     h.Tap(KeyCode::Mouse0);
