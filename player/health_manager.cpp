@@ -243,10 +243,10 @@ void HealthManager::ApplyHeal(float heal) {
 }
 
 void HealthManager::CheckReviveGameplay() {
-    Vrex_GameManager* gm = gameManager.Get();
+    Vrex_GameManager* gm = gameManager ? gameManager.Get() : Vrex_GameManager::Instance();
     if (!gm) return;
     if (AdsManager::Instance()) AdsManager::LogEvent("Revive_Dialog_Show");
-    Show(ReviveActPlayer::revivePanel, true);
+    Show(gm->RevivePanel, true);
 }
 
 void HealthManager::RevivePlayerGameplay() {
