@@ -416,7 +416,7 @@ TEST(Held, HealthIsHurtHealedEndedByTheShardsAndRevivedWithASpell) {
     EXPECT_EQ(h.Played("heal"), 1);
 
     // Into the shards: dead, with the dead panel at once.
-    h.Stand({6, 1.05f, 3}, 0);
+    h.Stand({-8, 1.05f, 20}, 0);
     h.f.Frames(3);
     EXPECT_TRUE(hm->isDead);
     EXPECT_TRUE(h.Shown("DeadPanel"));
