@@ -20,7 +20,10 @@ struct Offer {
     engine::Text* count = nullptr;
     Offer() {
         GameObject* player = GameObject::Create("Player");
-        player->AddComponent<HealthManager>()->Health = 0;
+        // Caught: dead, so that the health's own frame step (death, the dead panel) waits.
+        auto* health = player->AddComponent<HealthManager>();
+        health->Health = 0;
+        health->isDead = true;
         GameObject* gmObject = GameObject::Create("GameManager");
         gmObject->SetActive(false);
         gm = gmObject->AddComponent<Vrex_GameManager>();

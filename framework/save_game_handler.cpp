@@ -15,9 +15,11 @@
 #include "framework/script_manager.h"
 #include "framework/ui_fade_panel.h"
 #include "framework/vrex_game_manager.h"
+#include "player/health_manager.h"
 #include "player/inventory.h"
 #include "player/item_switcher.h"
 #include "player/mouse_look.h"
+#include "player/switcher_save.h"
 
 #include <algorithm>
 #include <charconv>
@@ -50,8 +52,24 @@ VREX_REFLECT(SaveGameHandler) {
 namespace {
 constexpr const char* logTag = "[SaveGameHandler] ";
 
-// Until the health manager keeps the player's health, the file carries a full one.
 constexpr float fullHealth = 100;
+
+HealthManager* PlayerHealth(engine::GameObject* body) {
+    return body ? body->GetComponentInChildren<HealthManager>(true) : nullptr;
+}
+
+void RestoreHealth(const Json& data, engine::GameObject* body) {
+    HealthManager* health = PlayerHealth(body);
+    if (!health) return;
+    const Json* saved = Member(data, "playerHealth");
+    if (!saved || !saved->is_number() || !std::isfinite(saved->get<double>()) || saved->get<double>() < 0 ||
+        saved->get<double>() > health->maximumHealth) {
+        engine::Log::Error(std::string(logTag) +
+                           "\"playerHealth\" is missing or out of range; the health stays");
+        return;
+    }
+    health->Health = saved->get<float>();
+}
 
 float SignedAngle(float degrees) {
     float a = std::fmod(degrees, 360.0f);
@@ -164,8 +182,8 @@ void SaveGameHandler::LoadSavedSceneData(bool allData) {
     }
     const Json& root = tree.Value();
     RestorePlayer(root, allData);
-    // The held items join the restore once the switcher keeps them; their block is written in
-    // the file's layout already.
+    if (ItemSwitcher* items = switcher.Get())
+        if (const Json* held = Member(root, "itemSwitcherData")) SwitcherSave::Restore(*items, *held);
     if (Inventory* carried = inventory.Get())
         if (const Json* block = Member(root, "inventoryData")) carried->LoadInventoryData(*block);
     RestoreObjectives(root);
@@ -176,6 +194,7 @@ void SaveGameHandler::RestorePlayer(const Json& root, bool allData) {
     const Json* data = Member(root, "playerData");
     engine::GameObject* body = player.Get();
     if (!data || !body) return;
+    RestoreHealth(*data, body);
     if (!allData) return;
     if (auto position = SaveValues::Vector3From(Member(*data, "playerPosition")))
         body->transform().SetPosition(*position);
@@ -358,13 +377,13 @@ Json SaveGameHandler::PlayerBlock(bool allData) const {
         block["playerPosition"] = SaveValues::Vector3ToJson(position);
         block["cameraRotation"] = SaveValues::Vector2ToJson(look);
     }
-    block["playerHealth"] = fullHealth;
+    HealthManager* health = PlayerHealth(body);
+    block["playerHealth"] = health ? health->Health : fullHealth;
     return block;
 }
 
 Json SaveGameHandler::SwitcherBlock() const {
-    // Hands free until the switcher keeps its held items.
-    return Json{{"switcherActiveItem", -1}, {"switcherLightObject", -1}, {"switcherWeaponItem", -1}};
+    return SwitcherSave::Block(switcher.Get());
 }
 
 Json SaveGameHandler::InventoryBlock() const {

@@ -282,7 +282,7 @@ TEST(GameManagerDead, DeadPanelStopsThePauseAndInventoryKeys) {
     EXPECT_FALSE(h.Active("MainPanel"));
     EXPECT_FALSE(h.Active("GameplayButtons"));
     EXPECT_FALSE(h.PlayerFree());
-    EXPECT_EQ(h.Script<ItemSwitcher>()->disableItemsCalls, 1);
+    EXPECT_TRUE(h.f.log.Contains("DisableItems")) << "the held item is put away";
     EXPECT_TRUE(h.f.log.Contains("Player Caught, Show Game over ad"));
     h.Press(KeyCode::Escape);
     h.Press(KeyCode::Tab);

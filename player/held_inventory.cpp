@@ -1,0 +1,55 @@
+#include "player/held_inventory.h"
+
+#include "player/custom_item_data.h"
+#include "player/inventory.h"
+#include "player/inventory_item_data.h"
+
+#include <algorithm>
+
+namespace HeldInventory {
+
+bool Has(const Inventory* inventory, int id) {
+    return inventory && inventory->CheckItemInventory(id);
+}
+
+int Amount(const Inventory* inventory, int id) {
+    return inventory ? inventory->GetItemTotal(id) : 0;
+}
+
+void SetAmount(Inventory* inventory, int id, int amount) {
+    if (!inventory) return;
+    int have = Amount(inventory, id);
+    if (have == 0) return; // only an item that is carried changes its amount
+    if (amount > have)
+        inventory->AddItem(id, amount - have);
+    else
+        Remove(inventory, id, have - std::max(amount, 1));
+}
+
+int Remove(Inventory* inventory, int id, int amount) {
+    if (!inventory || amount <= 0) return 0;
+    return inventory->RemoveItemAmount(id, amount);
+}
+
+bool HasSpace(const Inventory* inventory) {
+    return inventory && inventory->CheckInventorySpace();
+}
+
+void Add(Inventory* inventory, int id, int amount, const std::string& storedValue) {
+    if (!inventory || amount <= 0) return;
+    if (storedValue.empty()) {
+        inventory->AddItem(id, amount);
+        return;
+    }
+    CustomItemData data;
+    data.storedValue = storedValue;
+    inventory->AddItem(id, amount, &data);
+}
+
+std::string StoredValue(const Inventory* inventory, int id) {
+    if (!inventory) return {};
+    InventoryItemData* carried = inventory->GetItemData(id);
+    return carried ? carried->customData.storedValue : std::string();
+}
+
+} // namespace HeldInventory
