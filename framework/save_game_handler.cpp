@@ -71,6 +71,7 @@ void SaveGameHandler::Start() {
         if (auto* scripts = body->GetComponentInChildren<ScriptManager>(true))
             switcher = scripts->GetScript<ItemSwitcher>();
     UseSettings();
+    ResolvePairInstances();
     if (InstancesMissing()) {
         engine::Log::Error(
             "[SaveGameHandler] Some of Saveable Instances are missing or it's destroyed. Please "
@@ -101,6 +102,32 @@ void SaveGameHandler::UseSettings() {
     engine::Log::Error(std::string(logTag) +
                        "no save settings are set; saves go unenciphered to the saves folder");
     JsonManager::Settings(SaveLoadScriptable{}, true);
+}
+
+void SaveGameHandler::ResolvePairInstances() {
+    // Scene data names a pair's instance by its object, which reads as the object's transform:
+    // the pair then means the object's saveable component (an ISaveable pair), or the component
+    // that has every listed field (an Attribute pair).
+    for (auto& pair : saveableDataPairs) {
+        auto* named = dynamic_cast<engine::Transform*>(pair.Instance.Get());
+        if (!named) continue;
+        for (const auto& owned : named->gameObject().Components()) {
+            engine::Component* c = owned.get();
+            if (c == named) continue;
+            bool fits = false;
+            if (pair.BlockType == SaveableDataPair::DataBlockType::ISaveable) {
+                fits = dynamic_cast<ISaveable*>(c) != nullptr;
+            } else if (const engine::TypeInfo* type = engine::TypeRegistry::Get().Of(*c)) {
+                fits = !pair.FieldData.empty() &&
+                       std::all_of(pair.FieldData.begin(), pair.FieldData.end(),
+                                   [type](const std::string& f) { return type->FindField(f) != nullptr; });
+            }
+            if (fits) {
+                pair.Instance = c;
+                break;
+            }
+        }
+    }
 }
 
 bool SaveGameHandler::InstancesMissing() const {
@@ -418,6 +445,17 @@ std::string SaveGameHandler::NextScenePath() {
     return JsonManager::GetFilePath(FilePath::GameDataPath) + nextSceneFile;
 }
 
+std::optional<int> SaveGameHandler::SlotNumber(std::string_view name) {
+    if (name.size() < 9 || !name.starts_with("Save") || !name.ends_with(".sav")) return std::nullopt;
+    std::string_view digits(name.data() + 4, name.size() - 8);
+    if (digits.front() == '-' || digits.front() == '+') return std::nullopt;
+    int n = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec != std::errc{} || end != digits.data() + digits.size() || n == std::numeric_limits<int>::max())
+        return std::nullopt;
+    return n;
+}
+
 std::string SaveGameHandler::NextSlotName(const std::string& folder) {
     // The highest number plus one, so a slot the menu deleted never makes a new save overwrite an older one.
     long long next = 0;
@@ -425,16 +463,8 @@ std::string SaveGameHandler::NextSlotName(const std::string& folder) {
                      ? engine::Files::ListFiles(folder)
                      : engine::Result<std::vector<std::string>>(std::vector<std::string>{});
     if (!files) return "Save0.sav";
-    for (const auto& name : files.Value()) {
-        if (name.size() < 9 || !name.starts_with("Save") || !name.ends_with(".sav")) continue;
-        std::string_view digits(name.data() + 4, name.size() - 8);
-        long long n = 0;
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-        if (ec != std::errc{} || end != digits.data() + digits.size() || digits.front() == '-' ||
-            digits.front() == '+' || n >= std::numeric_limits<int>::max())
-            continue;
-        next = std::max(next, n + 1);
-    }
+    for (const auto& name : files.Value())
+        if (auto n = SlotNumber(name)) next = std::max(next, static_cast<long long>(*n) + 1);
     return "Save" + std::to_string(next) + ".sav";
 }
 
