@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/floating_icon_manager.h"
 #include "framework/tools.h"
 
@@ -58,11 +59,17 @@ bool FloatingIcon::OnScreen(engine::Vector2 p) const {
 }
 
 engine::Vector2 FloatingIcon::ScreenPosition() const {
+    // Laid out first: a widget's world position is its place on the screen.
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->AnchoredPosition();
     engine::Vector3 p = transform().Position();
     return {p.x, p.y};
 }
 
-void FloatingIcon::SetScreenPosition(engine::Vector2 point) { transform().SetPosition({point.x, point.y, 0}); }
+void FloatingIcon::SetScreenPosition(engine::Vector2 point) {
+    // A new widget is laid out before it moves, or its first layout would put it back.
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->AnchoredPosition();
+    transform().SetPosition({point.x, point.y, 0});
+}
 
 void FloatingIcon::Update() {
     engine::Image* image = icon.Get();

@@ -3,12 +3,14 @@
 #include "framework/floating_icon_manager.h"
 
 #include "engine/core/reflect.h"
+#include "engine/core/scene_loader.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/floating_icon.h"
 #include "framework/ui_object_info.h"
 
@@ -39,10 +41,12 @@ struct Room {
         candidate->AddComponent<engine::MeshRenderer>()->boundsSize = {0.5f, 0.3f, 0.4f};
         hud = f.rt->CreateObject("HUD");
         hud->AddComponent<engine::Canvas>();
-        GameObject* iconTemplate = f.rt->CreateObject("IconTemplate");
-        iconTemplate->AddComponent<engine::Image>();
-        iconTemplate->AddComponent<FloatingIcon>();
-        iconTemplate->SetActive(false);
+        // As the sample's prefab: a widget whose image starts transparent.
+        GameObject* iconTemplate = engine::SceneLoader::BuildTemplate(
+            *f.rt,
+            engine::Json::parse(R"({ "name": "Icon", "components": [ { "type": "RectTransform" },
+                { "type": "Image", "fields": { "color": [1, 1, 1, 0] } }, { "type": "FloatingIcon" } ] })"),
+            "test");
         manager = f.rt->CreateObject("GameManager")->AddComponent<FloatingIconManager>();
         manager->Player = player;
         manager->FloatingIcons = {candidate};

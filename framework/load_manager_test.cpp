@@ -120,7 +120,7 @@ TEST(LoadManager, AFileThatCannotBeReadGivesNoRowAndNoOtherFilesAnswers) {
     m.Open();
     EXPECT_EQ(m.Rows(), (std::vector<std::string>{"Save3.sav Cellar 2026-12-04 10:00:00",
                                                   "Save0.sav GAMEPLAY 2026-12-01 10:00:00"}));
-    EXPECT_TRUE(m.f.log.Contains("the save Save1.sav could not be read"));
+    EXPECT_TRUE(m.f.log.Contains("the save Save1.sav holds no save"));
     EXPECT_TRUE(m.f.log.Contains("the save Save2.sav holds no save"));
 }
 

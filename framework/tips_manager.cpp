@@ -20,7 +20,10 @@ VREX_REFLECT(TipsManager) {
 
 void TipsManager::OnEnable() { ResetInvoke(); }
 
-void TipsManager::ResetInvoke() { InvokeRepeating("ChangeTip", 0, TipTime); }
+void TipsManager::ResetInvoke() {
+    ChangeTip();
+    InvokeRepeating("ChangeTip", TipTime, TipTime);
+}
 
 void TipsManager::Update() {
     auto* text = TipsText.Get();

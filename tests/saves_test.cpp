@@ -178,3 +178,168 @@ TEST(Saves, TheScriptedRunSavesContinuesLoadsAndDeletes) {
     EXPECT_NE(run.View().find(date0), std::string::npos);
     EXPECT_FALSE(run.f.log.Contains("Exception"));
 }
+
+namespace {
+// Every field of the dump under a flat key: "Root/Child:Type.field" (the transform's values as
+// "Root/Child:position" and so on); a repeated name takes its index.
+void Flatten(const Json& entry, const std::string& parent, std::map<std::string, Json>& out) {
+    std::string path = parent.empty() ? entry["name"].get<std::string>() : parent + "/" + entry["name"].get<std::string>();
+    while (out.contains(path + ":active")) path += "'";
+    for (const char* key : {"active", "position", "rotation", "scale", "layer", "tag"}) out[path + ":" + key] = entry[key];
+    std::map<std::string, int> seen;
+    for (const Json& c : entry["components"]) {
+        std::string type = c["type"].get<std::string>();
+        std::string name = type + (seen[type]++ ? "#" + std::to_string(seen[type]) : "");
+        if (c.contains("enabled")) out[path + ":" + name + ".enabled"] = c["enabled"];
+        for (auto& [field, value] : c["fields"].items()) out[path + ":" + name + "." + field] = value;
+    }
+    if (entry.contains("children"))
+        for (const Json& child : entry["children"]) Flatten(child, path, out);
+}
+
+std::map<std::string, Json> PlayScene(Runtime& rt) {
+    std::map<std::string, Json> out;
+    Json dump = SceneLoader::DumpScenes(rt);
+    for (const Json& scene : dump["scenes"])
+        if (scene["name"] == "GAMEPLAY")
+            for (const Json& root : scene["objects"]) Flatten(root, "", out);
+    return out;
+}
+
+bool Near(const Json& a, const Json& b) {
+    if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) < 1e-3;
+    if (a.is_array() && b.is_array() && a.size() == b.size()) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!Near(a[i], b[i])) return false;
+        return true;
+    }
+    return a == b;
+}
+
+void WaitForSave(SceneFixture& f, SaveGameHandler& handler) {
+    for (int i = 0; i < 2000 && handler.IsSaving(); ++i) {
+        usleep(1000);
+        f.Frames(1);
+    }
+}
+} // namespace
+
+// A full save of a played house, restored in a fresh runtime: every field that the play changed
+// and the save carries comes back as it was.
+TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
+    std::map<std::string, Json> played, fresh, restored;
+    {
+        SavesRun run;
+        Prefs::Game_LoadState(0);
+        run.Start(Script("house.txt"), "GAMEPLAY");
+        run.Until(6.0f); // up the stairs and over the ramp
+        GameObject* desk = Find("SaveDesk");
+        ASSERT_NE(desk, nullptr);
+        desk->transform().SetPosition({2.5f, 0.4f, 1.5f});
+        desk->transform().SetEulerAngles({0, 35, 0});
+        auto* lamp = desk->GetComponent<Light>();
+        lamp->intensity = 0.25f;
+        lamp->color = Color{0.2f, 0.4f, 1, 1};
+        auto* look = run.f.rt->FindObjectOfType<MouseLook>();
+        look->SetRotation({40, -12});
+        auto* handler = SaveGameHandler::Instance();
+        ASSERT_NE(handler, nullptr);
+        run.f.Frames(1);
+        handler->SaveGame(true);
+        WaitForSave(run.f, *handler);
+        played = PlayScene(*run.f.rt);
+        ASSERT_TRUE(Files::Exists(SavesFolder() + "Save0.sav")) << run.f.log.Text();
+
+        // The same house just started, to tell what the play changed.
+        run.f.Restart();
+        Prefs::Game_LoadState(0);
+        ASSERT_NE(run.f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
+        run.f.Frames(2);
+        fresh = PlayScene(*run.f.rt);
+
+        // And restored from the slot, as Continue does.
+        run.f.Restart();
+        Prefs::Game_LoadState(1);
+        Prefs::Game_SaveName("Save0.sav");
+        ASSERT_NE(run.f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
+        run.f.Frames(2);
+        restored = PlayScene(*run.f.rt);
+    }
+    // What a save does not carry: the player's motion state, the camera's sway and bob, the
+    // body's animation, footsteps, the time-driven HUD and input state, and the scripted walk
+    // being played.
+    const std::vector<std::regex> unsaved = {
+        std::regex(R"(^Player(/.*)?:(PlayerController|Footsteps|CharacterController|HealthManager|StabilizeKickback|DelayEffect|Animator|Animation|BodyAnimator|CameraShaker|AudioSource|PlayerFunctions|DragRigidbody|ExamineManager|InteractManager)\b.*)"),
+        std::regex(R"(^Player/Body.*)"), std::regex(R"(^Player/Registry/FallEffect.*)"),
+        std::regex(R"(^Player/Registry/MainCamera/.*)"), std::regex(R"(^Player/Registry/MainCamera:(position|rotation))"),
+        std::regex(R"(^HUD.*)"), std::regex(R"(^GameManager:.*)"), std::regex(R"(^House/Pool:WaterTrigger.*)"),
+    };
+    auto isUnsaved = [&](const std::string& key) {
+        for (auto& r : unsaved)
+            if (std::regex_match(key, r)) return true;
+        return false;
+    };
+    int compared = 0;
+    std::vector<std::string> missed;
+    for (auto& [key, value] : played) {
+        if (!fresh.contains(key) || Near(fresh[key], value) || isUnsaved(key)) continue;
+        ++compared;
+        if (!restored.contains(key) || !Near(restored[key], value)) missed.push_back(key);
+    }
+    EXPECT_TRUE(missed.empty()) << [&] {
+        std::string list;
+        for (auto& key : missed)
+            list += key + ": played " + played[key].dump() + ", restored " + restored[key].dump() + "\n";
+        return list;
+    }();
+    // The walk, the look and the desk all changed, so each of these was compared.
+    for (const char* key : {"Player:position", "Player:rotation", "Player/Registry:MouseLook.rotationY", "SaveDesk:position",
+                            "SaveDesk:rotation", "SaveDesk:Light.intensity", "SaveDesk:Light.color"})
+        EXPECT_TRUE(played.contains(key) && !Near(played[key], fresh[key])) << key << " did not change in play";
+    EXPECT_GE(compared, 7);
+}
+
+// The loader scene on its own: the prompt only once the load is ready, on every pass; a key
+// still held when the prompt shows hands over at once; and nothing to load keeps it on screen.
+TEST(Saves, TheLoaderPromptsOnlyWhenReadyAndAHeldKeyHandsOverAtOnce) {
+    SavesRun run;
+    Prefs::Game_LevelName("GAMEPLAY");
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_NE(run.f.rt->LoadSceneNow("Loading"), nullptr);
+        // The second time a key is held down from the start, before any prompt.
+        if (pass == 1) InputSystem::Current()->PressKey(KeyCode::E);
+        bool promptedEarly = false;
+        for (int i = 0; i < 500 && !Brackwell::Scene::SceneTool::LoadingDone; ++i) {
+            run.f.Frames(1);
+            if (UiTextView::Render().find("Press any key") != std::string::npos &&
+                !Brackwell::Scene::SceneTool::LoadingDone)
+                promptedEarly = true;
+        }
+        EXPECT_FALSE(promptedEarly) << "pass " << pass;
+        ASSERT_TRUE(Brackwell::Scene::SceneTool::LoadingDone) << "pass " << pass;
+        EXPECT_EQ(run.Scene(), "Loading");
+        run.f.Frames(2);
+        if (pass == 0) {
+            EXPECT_NE(UiTextView::Render().find("Press any key"), std::string::npos);
+            EXPECT_EQ(UiTextView::Render().find("Tip: "), std::string::npos) << "the tips go with the prompt";
+            run.f.Seconds(1);
+            EXPECT_EQ(run.Scene(), "Loading") << "it waits for a key";
+            InputSystem::Current()->PressKey(KeyCode::Space);
+            run.f.Frames(2);
+            InputSystem::Current()->ReleaseKey(KeyCode::Space);
+        }
+        // The fade, then the hand-over.
+        run.f.Seconds(0.7f);
+        EXPECT_EQ(run.Scene(), "GAMEPLAY") << "pass " << pass;
+        EXPECT_EQ(Find("LoaderCamera"), nullptr) << "the loader's camera goes before the hand-over";
+        InputSystem::Current()->ReleaseKey(KeyCode::E);
+        run.f.Frames(2);
+    }
+    EXPECT_TRUE(run.f.log.Contains("scene to load = GAMEPLAY"));
+
+    StoredSettings::DeleteKey(Prefs::LOAD_LEVEL_NAME);
+    ASSERT_NE(run.f.rt->LoadSceneNow("Loading"), nullptr);
+    run.f.Seconds(3);
+    EXPECT_TRUE(run.f.log.Contains("Loading Error: There is no scene to load!"));
+    EXPECT_EQ(run.Scene(), "Loading");
+}
