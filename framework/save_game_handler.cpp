@@ -53,12 +53,6 @@ constexpr const char* logTag = "[SaveGameHandler] ";
 // Until the health manager keeps the player's health, the file carries a full one.
 constexpr float fullHealth = 100;
 
-float SignedAngle(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    if (a > 180) a -= 360;
-    if (a < -180) a += 360;
-    return a;
-}
 } // namespace
 
 // ---- start ----------------------------------------------------------------------------------
@@ -207,14 +201,10 @@ void SaveGameHandler::RestorePlayer(const Json& root, bool allData) {
     else
         engine::Log::Error(std::string(logTag) +
                            "\"playerPosition\" is missing or not a vector; the player stays");
-    if (auto angles = SaveValues::Vector2From(Member(*data, "cameraRotation"))) {
-        engine::Vector3 e = body->transform().EulerAngles();
-        body->transform().SetEulerAngles({e.x, angles->x, e.z});
-        if (auto* look = body->GetComponentInChildren<MouseLook>(true)) {
-            engine::Vector3 local = look->transform().LocalEulerAngles();
-            look->transform().SetLocalEulerAngles({angles->y, local.y, local.z});
-        }
-    }
+    // The look keeps the angles and turns the body and the camera to them itself; setting the
+    // transforms instead would leave its own angles (and so its limits) at the start's.
+    if (auto angles = SaveValues::Vector2From(Member(*data, "cameraRotation")))
+        if (auto* look = body->GetComponentInChildren<MouseLook>(true)) look->SetRotation(*angles);
 }
 
 void SaveGameHandler::RestoreObjectives(const Json& root) {
@@ -373,13 +363,10 @@ Json SaveGameHandler::PlayerBlock(bool allData) const {
     engine::GameObject* body = player.Get();
     if (allData) {
         engine::Vector3 position = body ? body->transform().Position() : engine::Vector3(0);
-        // x is the body's turn, y the camera's tilt.
+        // x is the body's turn, y the camera's tilt, as the look keeps them.
         engine::Vector2 look(0);
-        if (body) {
-            look.x = SignedAngle(body->transform().EulerAngles().y);
-            if (auto* mouseLook = body->GetComponentInChildren<MouseLook>(true))
-                look.y = SignedAngle(mouseLook->transform().LocalEulerAngles().x);
-        }
+        if (body)
+            if (auto* mouseLook = body->GetComponentInChildren<MouseLook>(true)) look = mouseLook->GetRotation();
         block["playerPosition"] = SaveValues::Vector3ToJson(position);
         block["cameraRotation"] = SaveValues::Vector2ToJson(look);
     }

@@ -80,15 +80,19 @@ engine::Routine SceneLoader::LoadScene(std::string scene, int wait) {
         co_return;
     }
     StartCoroutine(SceneTool::LoadSceneAsync(scene, engine::LoadSceneMode::Single));
-    co_await engine::WaitUntil([] { return SceneTool::LoadingDone; });
+    // The waits are named, not temporaries of the co_await: the compiler mishandles those.
+    engine::WaitUntil ready([] { return SceneTool::LoadingDone; });
+    co_await ready;
     if (auto* spinner = SpinnerGO.Get()) spinner->SetActive(false);
     if (auto* prompt = manuallySwitchText.Get()) prompt->SetActive(true);
     SetTipsShown(false);
-    co_await engine::WaitUntil([] { return engine::Input::AnyKey() || engine::Input::TouchCount() > 0; });
+    engine::WaitUntil pressed([] { return engine::Input::AnyKey() || engine::Input::TouchCount() > 0; });
+    co_await pressed;
     if (auto* fade = fadeController.Get()) {
         fade->FadeInPanel();
         engine::Handle<FadePanelControl> watched = fade;
-        co_await engine::WaitWhile([watched] { return watched && watched->isFading(); });
+        engine::WaitWhile fading([watched] { return watched && watched->isFading(); });
+        co_await fading;
     }
     if (auto* camera = MainCamera.Get()) engine::Destroy(camera);
     SceneTool::AllowSceneActivation();

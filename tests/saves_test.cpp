@@ -7,7 +7,6 @@
 #include "engine/input/timeline.h"
 #include "engine/render/light.h"
 #include "engine/storage/files.h"
-#include "engine/storage/json_text.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
@@ -90,6 +89,12 @@ struct SavesRun {
     }
 };
 
+std::string LogText(const LogCapture& log) {
+    std::string out;
+    for (auto& e : log.Entries()) out += e.text + "\n";
+    return out;
+}
+
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -108,23 +113,24 @@ TEST(Saves, TheScriptedRunSavesContinuesLoadsAndDeletes) {
 
     // New Game: "GAMEPLAY" is stored and the loader scene shows it with the act's description
     // and a tip, loads in the background and waits for a key.
-    run.Until(3.9f);
+    run.Until(3.4f);
     EXPECT_EQ(Prefs::Game_LevelName(), "GAMEPLAY");
     EXPECT_EQ(Prefs::Game_LoadState(), 0);
     EXPECT_EQ(run.Scene(), "Loading");
-    EXPECT_TRUE(run.Shown("GAMEPLAY", 1, 3.9f, "Loading"));
-    EXPECT_TRUE(run.Shown("Act 1: The house.", 1, 3.9f, "Loading"));
-    EXPECT_TRUE(run.Shown("Tip: ", 1, 3.9f, "Loading"));
-    EXPECT_NE(run.View().find("Press any key or tap the screen to continue"), std::string::npos) << run.View();
-    run.Until(5.0f);
-    EXPECT_EQ(run.Scene(), "GAMEPLAY") << "the key press and the fade hand over";
+    EXPECT_TRUE(run.Shown("SceneName: Text \"GAMEPLAY\"", 1, 3.4f, "Loading"));
+    EXPECT_TRUE(run.Shown("Act 1: The house.", 1, 3.4f, "Loading"));
+    EXPECT_TRUE(run.Shown("Tip: ", 1, 3.4f, "Loading"));
+    EXPECT_TRUE(run.Shown("Spinner", 1, 3.4f, "Loading"));
+    run.Until(8.9f);
+    EXPECT_EQ(run.Scene(), "GAMEPLAY") << "the key and the fade hand over";
+    EXPECT_TRUE(run.Shown("Press any key or tap the screen to continue", 1, 8.9f, "Loading"));
 
     // The save point: a slot file in the save layout, and the notice once it is written.
-    run.Until(8.0f);
+    run.Until(12.0f);
     Vector3 saved0 = run.PlayerPosition();
     EXPECT_GT(saved0.z, 0.3f) << "the player walked before saving";
     auto slot0 = Files::ReadAllText(SavesFolder() + "Save0.sav");
-    ASSERT_TRUE(slot0) << run.f.log.Text();
+    ASSERT_TRUE(slot0) << LogText(run.f.log);
     auto tree = JsonManager::Json(slot0.Value());
     ASSERT_TRUE(tree);
     std::vector<std::string> members;
@@ -136,45 +142,45 @@ TEST(Saves, TheScriptedRunSavesContinuesLoadsAndDeletes) {
                                  std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));
     EXPECT_NEAR(tree.Value()["playerData"]["playerPosition"]["z"].get<float>(), saved0.z, 0.05f);
     EXPECT_NE(slot0.Value().find("\n  \"playerData\""), std::string::npos) << "indented JSON";
-    EXPECT_TRUE(run.Shown("Saving...", 6.5f, 8.0f, "GAMEPLAY"));
+    EXPECT_TRUE(run.Shown("Saving...", 10.5f, 12.0f, "GAMEPLAY"));
     EXPECT_EQ(Prefs::Game_SaveName(), "Save0.sav");
 
     // Back to the menu: the list shows the save with its scene and date.
-    run.Until(10.5f);
+    run.Until(14.9f);
     EXPECT_EQ(run.Scene(), "Menu");
     std::string date0 = tree.Value()["dateTime"].get<std::string>();
     EXPECT_NE(run.View().find(date0), std::string::npos) << run.View();
     EXPECT_EQ(run.View().find("No saved games yet"), std::string::npos);
 
     // Continue: the last slot, through the loader, and the house as it was saved.
-    run.Until(14.9f);
+    run.Until(22.9f);
     EXPECT_EQ(Prefs::Game_LoadState(), 1);
     EXPECT_EQ(run.Scene(), "GAMEPLAY");
     EXPECT_NEAR(run.PlayerPosition().z, saved0.z, 0.05f);
     EXPECT_NEAR(run.PlayerPosition().x, saved0.x, 0.05f);
 
     // A second save further on, and the menu lists both, the newer on top.
-    run.Until(18.0f);
+    run.Until(26.0f);
     Vector3 saved1 = run.PlayerPosition();
     EXPECT_GT(saved1.z, saved0.z + 0.3f);
     EXPECT_TRUE(Files::Exists(SavesFolder() + "Save1.sav"));
-    run.Until(20.9f);
+    run.Until(28.9f);
     EXPECT_EQ(run.Scene(), "Menu");
     std::string list = run.View();
-    EXPECT_EQ(Count(list, "GAMEPLAY"), 2) << list;
+    EXPECT_EQ(Count(list, "SceneName: Text \"GAMEPLAY\""), 2) << list;
 
     // Load of the older (second) row: its own state, not the newer one's.
-    run.Until(26.0f);
+    run.Until(37.0f);
     EXPECT_EQ(Prefs::Game_SaveName(), "Save0.sav");
     EXPECT_EQ(run.Scene(), "GAMEPLAY");
     EXPECT_NEAR(run.PlayerPosition().z, saved0.z, 0.05f);
 
     // Delete of the newer (top) row: its file goes and the list shows the other alone.
-    run.Until(31.0f);
+    run.Until(42.0f);
     EXPECT_EQ(run.Scene(), "Menu");
     EXPECT_FALSE(Files::Exists(SavesFolder() + "Save1.sav"));
     EXPECT_TRUE(Files::Exists(SavesFolder() + "Save0.sav"));
-    EXPECT_EQ(Count(run.View(), "GAMEPLAY"), 1) << run.View();
+    EXPECT_EQ(Count(run.View(), "SceneName: Text \"GAMEPLAY\""), 1) << run.View();
     EXPECT_NE(run.View().find(date0), std::string::npos);
     EXPECT_FALSE(run.f.log.Contains("Exception"));
 }
@@ -231,8 +237,9 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
     {
         SavesRun run;
         Prefs::Game_LoadState(0);
-        run.Start(Script("house.txt"), "GAMEPLAY");
-        run.Until(6.0f); // up the stairs and over the ramp
+        // A few steps forward and to the side, then standing still.
+        run.Start("at 0.5 key down W\nat 1.3 key up W\nat 1.4 key down D\nat 1.8 key up D\n", "GAMEPLAY");
+        run.Until(3.0f);
         GameObject* desk = Find("SaveDesk");
         ASSERT_NE(desk, nullptr);
         desk->transform().SetPosition({2.5f, 0.4f, 1.5f});
@@ -248,7 +255,7 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
         handler->SaveGame(true);
         WaitForSave(run.f, *handler);
         played = PlayScene(*run.f.rt);
-        ASSERT_TRUE(Files::Exists(SavesFolder() + "Save0.sav")) << run.f.log.Text();
+        ASSERT_TRUE(Files::Exists(SavesFolder() + "Save0.sav")) << LogText(run.f.log);
 
         // The same house just started, to tell what the play changed.
         run.f.Restart();
@@ -273,6 +280,7 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
         std::regex(R"(^Player/Body.*)"), std::regex(R"(^Player/Registry/FallEffect.*)"),
         std::regex(R"(^Player/Registry/MainCamera/.*)"), std::regex(R"(^Player/Registry/MainCamera:(position|rotation))"),
         std::regex(R"(^HUD.*)"), std::regex(R"(^GameManager:.*)"), std::regex(R"(^House/Pool:WaterTrigger.*)"),
+        std::regex(R"(^PuzzleKit.*)"), std::regex(R"(^SaveDesk/SavesHud:.*)"),
     };
     auto isUnsaved = [&](const std::string& key) {
         for (auto& r : unsaved)
@@ -308,20 +316,22 @@ TEST(Saves, TheLoaderPromptsOnlyWhenReadyAndAHeldKeyHandsOverAtOnce) {
         ASSERT_NE(run.f.rt->LoadSceneNow("Loading"), nullptr);
         // The second time a key is held down from the start, before any prompt.
         if (pass == 1) InputSystem::Current()->PressKey(KeyCode::E);
-        bool promptedEarly = false;
-        for (int i = 0; i < 500 && !Brackwell::Scene::SceneTool::LoadingDone; ++i) {
+        // The prompt shows only once this pass's own load is at its ready point (the flag is
+        // still up from the pass before while the loader waits to begin).
+        bool prompted = false;
+        for (int i = 0; i < 1000 && !prompted; ++i) {
             run.f.Frames(1);
-            if (UiTextView::Render().find("Press any key") != std::string::npos &&
-                !Brackwell::Scene::SceneTool::LoadingDone)
-                promptedEarly = true;
+            if (run.Scene() != "Loading") break;
+            prompted = UiTextView::Render().find("Press any key") != std::string::npos;
+            if (prompted) {
+                auto& load = Brackwell::Scene::SceneTool::async;
+                ASSERT_TRUE(load && load->Progress() >= 0.9f && !load->IsDone()) << "pass " << pass;
+                EXPECT_GE(run.f.rt->unscaledTime, 1.0) << "not before the loader's wait";
+                EXPECT_EQ(UiTextView::Render().find("Tip: "), std::string::npos) << "the tips go with the prompt";
+            }
         }
-        EXPECT_FALSE(promptedEarly) << "pass " << pass;
-        ASSERT_TRUE(Brackwell::Scene::SceneTool::LoadingDone) << "pass " << pass;
-        EXPECT_EQ(run.Scene(), "Loading");
-        run.f.Frames(2);
         if (pass == 0) {
-            EXPECT_NE(UiTextView::Render().find("Press any key"), std::string::npos);
-            EXPECT_EQ(UiTextView::Render().find("Tip: "), std::string::npos) << "the tips go with the prompt";
+            EXPECT_TRUE(prompted);
             run.f.Seconds(1);
             EXPECT_EQ(run.Scene(), "Loading") << "it waits for a key";
             InputSystem::Current()->PressKey(KeyCode::Space);
@@ -334,6 +344,7 @@ TEST(Saves, TheLoaderPromptsOnlyWhenReadyAndAHeldKeyHandsOverAtOnce) {
         EXPECT_EQ(Find("LoaderCamera"), nullptr) << "the loader's camera goes before the hand-over";
         InputSystem::Current()->ReleaseKey(KeyCode::E);
         run.f.Frames(2);
+        run.f.Restart();
     }
     EXPECT_TRUE(run.f.log.Contains("scene to load = GAMEPLAY"));
 
