@@ -46,12 +46,15 @@ static void FullSaveOfTheHouse(benchmark::State& state) {
     }
     auto frameStart = std::chrono::steady_clock::now();
     f.Frames(100);
-    double frameUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - frameStart).count() / 100;
+    double frameUs =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - frameStart).count() /
+        100;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         handler->SaveGame(true);
         FinishSave(f, *handler);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         Files::Delete(JsonManager::folderPath + handler->lastSave);
         state.ResumeTiming();

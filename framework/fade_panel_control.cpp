@@ -21,9 +21,13 @@ void FadePanelControl::Awake() {
     if (!anim) engine::Log::Error("Animation component does not exist!");
 }
 
-void FadePanelControl::FadeInPanel() { PlayClip(FadeIn); }
+void FadePanelControl::FadeInPanel() {
+    PlayClip(FadeIn);
+}
 
-void FadePanelControl::FadeOutPanel() { PlayClip(FadeOut); }
+void FadePanelControl::FadeOutPanel() {
+    PlayClip(FadeOut);
+}
 
 bool FadePanelControl::isFading() const {
     const engine::Animation* a = anim.Get();

@@ -43,8 +43,7 @@ struct Room {
         hud->AddComponent<engine::Canvas>();
         // As the sample's prefab: a widget whose image starts transparent.
         GameObject* iconTemplate = engine::SceneLoader::BuildTemplate(
-            *f.rt,
-            engine::Json::parse(R"({ "name": "Icon", "components": [ { "type": "RectTransform" },
+            *f.rt, engine::Json::parse(R"({ "name": "Icon", "components": [ { "type": "RectTransform" },
                 { "type": "Image", "fields": { "color": [1, 1, 1, 0] } }, { "type": "FloatingIcon" } ] })"),
             "test");
         manager = f.rt->CreateObject("GameManager")->AddComponent<FloatingIconManager>();
@@ -169,8 +168,8 @@ TEST(UIObjectInfo, TheTitleFollowsTheNamedField) {
         bool upper;
         const char* title;
     };
-    for (auto [opened, upper, title] :
-         {Case{true, false, "Close"}, Case{false, false, "Open"}, Case{true, true, "CLOSE"}, Case{false, true, "OPEN"}}) {
+    for (auto [opened, upper, title] : {Case{true, false, "Close"}, Case{false, false, "Open"},
+                                        Case{true, true, "CLOSE"}, Case{false, true, "OPEN"}}) {
         GameObject* go = f.rt->CreateObject("Door");
         auto* door = go->AddComponent<TitledDoor>();
         auto* info = go->AddComponent<UIObjectInfo>();
@@ -200,7 +199,8 @@ TEST(UIObjectInfo, AMissingScriptOrFieldIsLoggedAndAGivenTitleStays) {
     titled->FieldName = "isOpened";
     f.Frames(2);
     EXPECT_TRUE(f.log.Contains("Please assign which script you want to use!"));
-    EXPECT_TRUE(f.log.Contains("[Cellar] Unable to find Title Parameter or Title Parameter field is private!"));
+    EXPECT_TRUE(
+        f.log.Contains("[Cellar] Unable to find Title Parameter or Title Parameter field is private!"));
     EXPECT_EQ(noScript->objectTitle, "");
     EXPECT_EQ(titled->objectTitle, "Cellar door");
     engine::Log::SetConsoleEnabled(true);

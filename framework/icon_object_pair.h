@@ -6,7 +6,8 @@
 class IconObjectPair {
 public:
     IconObjectPair() = default;
-    IconObjectPair(engine::GameObject* followObject, FloatingIcon* icon) : FollowObject(followObject), Icon(icon) {}
+    IconObjectPair(engine::GameObject* followObject, FloatingIcon* icon)
+        : FollowObject(followObject), Icon(icon) {}
 
     engine::Handle<engine::GameObject> FollowObject;
     engine::Handle<FloatingIcon> Icon;

@@ -56,14 +56,17 @@ void LoadManager::Start() {
     // A menu opened before any play scene this run finds the store without its folder: it
     // takes the saves' settings, so that the list and Continue work from the first start.
     if (!JsonManager::pathSet)
-        if (const SaveLoadScriptable* settings = SaveLoadSettings.Get()) JsonManager::Settings(*settings, false);
+        if (const SaveLoadScriptable* settings = SaveLoadSettings.Get())
+            JsonManager::Settings(*settings, false);
     // The list, Continue and the selection are the menu's to run: it opens with them built.
     LoadSaves();
     InitializeContinue();
     update();
 }
 
-void LoadManager::Update() { update(); }
+void LoadManager::Update() {
+    update();
+}
 
 // ---- buttons --------------------------------------------------------------------------------
 
@@ -80,7 +83,9 @@ void LoadManager::LoadGame(const std::string& /*scene*/) {
     Prefs::Game_SaveName("");
 }
 
-void LoadManager::SelectScene(const std::string& scene) { Prefs::Game_LevelName(scene); }
+void LoadManager::SelectScene(const std::string& scene) {
+    Prefs::Game_LevelName(scene);
+}
 
 void LoadManager::Continue() {
     if (!isSaveGame) {
@@ -116,18 +121,24 @@ void LoadManager::Delete() {
     if (!path)
         engine::Log::Error("[LoadManager] the save " + saved->save + " is not in the saves folder");
     else if (auto gone = engine::Files::Delete(path.Value()); !gone)
-        engine::Log::Error("[LoadManager] the save " + saved->save + " could not be deleted: " + gone.Error());
+        engine::Log::Error("[LoadManager] the save " + saved->save +
+                           " could not be deleted: " + gone.Error());
     if (auto* content = SavedGameContent.Get())
-        for (auto* row : content->GetComponentsInChildren<SavedGame>(true)) engine::Destroy(&row->gameObject());
+        for (auto* row : content->GetComponentsInChildren<SavedGame>(true))
+            engine::Destroy(&row->gameObject());
     saveCache.clear();
     selectedSave.Reset();
     LoadSaves();
     InitializeContinue();
 }
 
-void LoadManager::Deselect() { selectedSave.Reset(); }
+void LoadManager::Deselect() {
+    selectedSave.Reset();
+}
 
-void LoadManager::Quit() { engine::Runtime::Current().Quit(); }
+void LoadManager::Quit() {
+    engine::Runtime::Current().Quit();
+}
 
 // ---- the list -------------------------------------------------------------------------------
 
@@ -145,7 +156,8 @@ void LoadManager::LoadSaves() {
         return *SaveGameHandler::SlotNumber(a) < *SaveGameHandler::SlotNumber(b);
     });
     if (auto* empty = EmptyText.Get()) empty->gameObject().SetActive(fi.empty());
-    for (const auto& file : fi) AddRow(file);
+    for (const auto& file : fi)
+        AddRow(file);
     StackRows();
 }
 
@@ -203,7 +215,8 @@ void LoadManager::InitializeContinue() {
             isSaveGame = true;
             canContinue = true;
         } else if (!lastSave.empty()) {
-            auto path = engine::Files::ResolveInside(JsonManager::GetFilePath(FilePath::GameDataPath), lastSave);
+            auto path =
+                engine::Files::ResolveInside(JsonManager::GetFilePath(FilePath::GameDataPath), lastSave);
             canContinue = path && engine::Files::Exists(path.Value());
         }
     }
@@ -223,7 +236,9 @@ void LoadManager::update() {
     SetInteractable(deleteButton, selected);
 }
 
-void LoadManager::SelectSave(engine::GameObject& row) { selectedSave = row.GetComponent<SavedGame>(); }
+void LoadManager::SelectSave(engine::GameObject& row) {
+    selectedSave = row.GetComponent<SavedGame>();
+}
 
 void LoadManager::SetInteractable(engine::Handle<engine::Button>& button, bool on) {
     if (auto* b = button.Get()) b->SetInteractable(on);

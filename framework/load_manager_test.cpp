@@ -79,7 +79,8 @@ struct Menu {
         return out;
     }
     void Select(int row) {
-        engine::EventSystem::Current()->SetSelectedGameObject(&content->transform().GetChild(row)->gameObject());
+        engine::EventSystem::Current()->SetSelectedGameObject(
+            &content->transform().GetChild(row)->gameObject());
         f.Frames(1);
     }
 };
@@ -141,7 +142,8 @@ TEST(LoadManager, ContinueTakesTheLastSlotOrTheBetweenSceneFile) {
     {
         Menu m;
         Files::CreateDirectories(JsonManager::GetFilePath(FilePath::GameDataPath));
-        ASSERT_TRUE(Files::WriteAllTextSafe(JsonManager::GetFilePath(FilePath::GameDataPath) + "_NextSceneData.sav", "{}"));
+        ASSERT_TRUE(Files::WriteAllTextSafe(
+            JsonManager::GetFilePath(FilePath::GameDataPath) + "_NextSceneData.sav", "{}"));
         Prefs::Game_SaveName("_NextSceneData.sav");
         Prefs::Game_LevelName("Cellar");
         m.Open();

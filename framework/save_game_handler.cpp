@@ -366,7 +366,8 @@ Json SaveGameHandler::PlayerBlock(bool allData) const {
         // x is the body's turn, y the camera's tilt, as the look keeps them.
         engine::Vector2 look(0);
         if (body)
-            if (auto* mouseLook = body->GetComponentInChildren<MouseLook>(true)) look = mouseLook->GetRotation();
+            if (auto* mouseLook = body->GetComponentInChildren<MouseLook>(true))
+                look = mouseLook->GetRotation();
         block["playerPosition"] = SaveValues::Vector3ToJson(position);
         block["cameraRotation"] = SaveValues::Vector2ToJson(look);
     }

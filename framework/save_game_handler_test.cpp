@@ -259,7 +259,8 @@ TEST(SaveGameHandler, AHandWrittenSlotFileIsRestoredAndItsBadEntriesAreSkipped) 
     EXPECT_EQ(h.player->transform().Position(), engine::Vector3(4, 1, -6));
     EXPECT_EQ(h.look->GetRotation(), engine::Vector2(-45, 10));
     h.f.Frames(1);
-    EXPECT_NEAR(std::fmod(h.player->transform().EulerAngles().y + 360, 360.0f), 315, 1e-3) << "the look turns the body";
+    EXPECT_NEAR(std::fmod(h.player->transform().EulerAngles().y + 360, 360.0f), 315, 1e-3)
+        << "the look turns the body";
     EXPECT_EQ(h.ObjectiveIds(), std::vector<int>{2});
     EXPECT_TRUE(h.f.log.Contains("Objective 99 is not in the objectives of act 0"));
     EXPECT_TRUE(h.f.log.Contains("the objective \"x\" of the save is not one"));

@@ -9,7 +9,8 @@
 class SceneInfo {
 public:
     SceneInfo() = default;
-    SceneInfo(std::string sceneName, std::string sceneDescription, engine::Handle<engine::Sprite> background = {})
+    SceneInfo(std::string sceneName, std::string sceneDescription,
+              engine::Handle<engine::Sprite> background = {})
         : SceneName(std::move(sceneName)), SceneDescription(std::move(sceneDescription)),
           Background(std::move(background)) {}
 

@@ -35,11 +35,12 @@ VREX_REFLECT(SceneLoader) {
     t.Method("LoadLevelAsync", &L::LoadLevelAsync);
 }
 
-[[maybe_unused]] static const bool registeredPriorities = engine::RegisterEnum<Brackwell::Scene::ThreadPriority>(
-    {{"Low", Brackwell::Scene::ThreadPriority::Low},
-     {"BelowNormal", Brackwell::Scene::ThreadPriority::BelowNormal},
-     {"Normal", Brackwell::Scene::ThreadPriority::Normal},
-     {"High", Brackwell::Scene::ThreadPriority::High}});
+[[maybe_unused]] static const bool registeredPriorities =
+    engine::RegisterEnum<Brackwell::Scene::ThreadPriority>(
+        {{"Low", Brackwell::Scene::ThreadPriority::Low},
+         {"BelowNormal", Brackwell::Scene::ThreadPriority::BelowNormal},
+         {"Normal", Brackwell::Scene::ThreadPriority::Normal},
+         {"High", Brackwell::Scene::ThreadPriority::High}});
 
 void SceneLoader::Start() {
     engine::Time::SetTimeScale(1);

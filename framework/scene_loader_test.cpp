@@ -17,13 +17,14 @@ TEST(SceneLoader, TheDescriptionIsTheCurrentActsAndTheTutorialSharesTheFifth) {
     SceneFixture f;
     auto* loader = f.rt->CreateObject("Loader")->AddComponent<SceneLoader>();
     EXPECT_EQ(loader->DescriptionFor(0), "") << "no entries: no description";
-    for (int i = 0; i < 6; ++i) loader->sceneInfos.emplace_back("GAMEPLAY", "act " + std::to_string(i));
+    for (int i = 0; i < 6; ++i)
+        loader->sceneInfos.emplace_back("GAMEPLAY", "act " + std::to_string(i));
     struct Case {
         int act;
         const char* shown;
     };
-    for (auto [act, shown] : {Case{0, "act 0"}, Case{3, "act 3"}, Case{5, "act 5"}, Case{-1, "act 5"},
-                              Case{6, ""}, Case{-2, ""}})
+    for (auto [act, shown] :
+         {Case{0, "act 0"}, Case{3, "act 3"}, Case{5, "act 5"}, Case{-1, "act 5"}, Case{6, ""}, Case{-2, ""}})
         EXPECT_EQ(loader->DescriptionFor(act), shown) << "act " << act;
     loader->sceneInfos.resize(2);
     EXPECT_EQ(loader->DescriptionFor(-1), "") << "a tutorial without a fifth entry shows nothing";
@@ -34,9 +35,9 @@ TEST(Loading, TheCounterShowsAtMostFourCharactersBeforeThePercentSign) {
         float progress;
         const char* text;
     };
-    for (auto [progress, text] : {Case{0, "0 %"}, Case{0.5f, "50 %"}, Case{0.1234f, "12.3 %"},
-                                  Case{0.9f, "90 %"}, Case{1, "100 %"}, Case{0.33333f, "33.3 %"},
-                                  Case{0.005f, "0.5 %"}})
+    for (auto [progress, text] :
+         {Case{0, "0 %"}, Case{0.5f, "50 %"}, Case{0.1234f, "12.3 %"}, Case{0.9f, "90 %"}, Case{1, "100 %"},
+          Case{0.33333f, "33.3 %"}, Case{0.005f, "0.5 %"}})
         EXPECT_EQ(Loading::CounterText(progress), text) << progress;
 }
 

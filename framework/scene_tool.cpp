@@ -64,6 +64,8 @@ void SceneTool::AllowSceneActivation() {
     if (LoadingDone && async) async->allowSceneActivation = true;
 }
 
-std::string SceneTool::GetCurrentScene() { return engine::SceneManager::GetActiveScene().Name(); }
+std::string SceneTool::GetCurrentScene() {
+    return engine::SceneManager::GetActiveScene().Name();
+}
 
 } // namespace Brackwell::Scene

@@ -18,7 +18,9 @@ VREX_REFLECT(TipsManager) {
     t.Method("ChangeTip", &T::ChangeTip);
 }
 
-void TipsManager::OnEnable() { ResetInvoke(); }
+void TipsManager::OnEnable() {
+    ResetInvoke();
+}
 
 void TipsManager::ResetInvoke() {
     ChangeTip();

@@ -40,7 +40,9 @@ void UIObjectInfo::Update() {
     if (fieldFound) {
         engine::Component* script = Script.Get();
         auto value = script ? engine::GetFieldJson(*script, FieldName) : std::nullopt;
-        std::string text = !value ? std::string() : value->is_string() ? value->get<std::string>() : value->dump();
+        std::string text = !value               ? std::string()
+                           : value->is_string() ? value->get<std::string>()
+                                                : value->dump();
         if (auto parsed = Brackwell::Helpers::Parser::Convert<bool>(text))
             objectTitle = parsed.Value() ? trueTitle : falseTitle;
         else

@@ -35,7 +35,9 @@ std::string Script(const std::string& name) {
     return text ? text.Value() : std::string();
 }
 
-std::string SavesFolder() { return JsonManager::GetFilePath(FilePath::GameSavesPath); }
+std::string SavesFolder() {
+    return JsonManager::GetFilePath(FilePath::GameSavesPath);
+}
 
 GameObject* Find(const std::string& name) {
     for (auto& scene : Runtime::Current().LoadedScenes())
@@ -91,13 +93,15 @@ struct SavesRun {
 
 std::string LogText(const LogCapture& log) {
     std::string out;
-    for (auto& e : log.Entries()) out += e.text + "\n";
+    for (auto& e : log.Entries())
+        out += e.text + "\n";
     return out;
 }
 
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
     return n;
 }
 
@@ -134,9 +138,11 @@ TEST(Saves, TheScriptedRunSavesContinuesLoadsAndDeletes) {
     auto tree = JsonManager::Json(slot0.Value());
     ASSERT_TRUE(tree);
     std::vector<std::string> members;
-    for (auto& [key, value] : tree.Value().items()) members.push_back(key);
-    EXPECT_EQ(members, (std::vector<std::string>{"scene", "dateTime", "playerData", "itemSwitcherData",
-                                                 "inventoryData", "objectivesData", "save_desk", "desk_lamp"}));
+    for (auto& [key, value] : tree.Value().items())
+        members.push_back(key);
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"scene", "dateTime", "playerData", "itemSwitcherData",
+                                        "inventoryData", "objectivesData", "save_desk", "desk_lamp"}));
     EXPECT_EQ(tree.Value()["scene"], "GAMEPLAY");
     EXPECT_TRUE(std::regex_match(tree.Value()["dateTime"].get<std::string>(),
                                  std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));
@@ -189,18 +195,23 @@ namespace {
 // Every field of the dump under a flat key: "Root/Child:Type.field" (the transform's values as
 // "Root/Child:position" and so on); a repeated name takes its index.
 void Flatten(const Json& entry, const std::string& parent, std::map<std::string, Json>& out) {
-    std::string path = parent.empty() ? entry["name"].get<std::string>() : parent + "/" + entry["name"].get<std::string>();
-    while (out.contains(path + ":active")) path += "'";
-    for (const char* key : {"active", "position", "rotation", "scale", "layer", "tag"}) out[path + ":" + key] = entry[key];
+    std::string path =
+        parent.empty() ? entry["name"].get<std::string>() : parent + "/" + entry["name"].get<std::string>();
+    while (out.contains(path + ":active"))
+        path += "'";
+    for (const char* key : {"active", "position", "rotation", "scale", "layer", "tag"})
+        out[path + ":" + key] = entry[key];
     std::map<std::string, int> seen;
     for (const Json& c : entry["components"]) {
         std::string type = c["type"].get<std::string>();
         std::string name = type + (seen[type]++ ? "#" + std::to_string(seen[type]) : "");
         if (c.contains("enabled")) out[path + ":" + name + ".enabled"] = c["enabled"];
-        for (auto& [field, value] : c["fields"].items()) out[path + ":" + name + "." + field] = value;
+        for (auto& [field, value] : c["fields"].items())
+            out[path + ":" + name + "." + field] = value;
     }
     if (entry.contains("children"))
-        for (const Json& child : entry["children"]) Flatten(child, path, out);
+        for (const Json& child : entry["children"])
+            Flatten(child, path, out);
 }
 
 std::map<std::string, Json> PlayScene(Runtime& rt) {
@@ -208,7 +219,8 @@ std::map<std::string, Json> PlayScene(Runtime& rt) {
     Json dump = SceneLoader::DumpScenes(rt);
     for (const Json& scene : dump["scenes"])
         if (scene["name"] == "GAMEPLAY")
-            for (const Json& root : scene["objects"]) Flatten(root, "", out);
+            for (const Json& root : scene["objects"])
+                Flatten(root, "", out);
     return out;
 }
 
@@ -276,11 +288,17 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
     // body's animation, footsteps, the time-driven HUD and input state, and the scripted walk
     // being played.
     const std::vector<std::regex> unsaved = {
-        std::regex(R"(^Player(/.*)?:(PlayerController|Footsteps|CharacterController|HealthManager|StabilizeKickback|DelayEffect|Animator|Animation|BodyAnimator|CameraShaker|AudioSource|PlayerFunctions|DragRigidbody|ExamineManager|InteractManager)\b.*)"),
-        std::regex(R"(^Player/Body.*)"), std::regex(R"(^Player/Registry/FallEffect.*)"),
-        std::regex(R"(^Player/Registry/MainCamera/.*)"), std::regex(R"(^Player/Registry/MainCamera:(position|rotation))"),
-        std::regex(R"(^HUD.*)"), std::regex(R"(^GameManager:.*)"), std::regex(R"(^House/Pool:WaterTrigger.*)"),
-        std::regex(R"(^PuzzleKit.*)"), std::regex(R"(^SaveDesk/SavesHud:.*)"),
+        std::regex(
+            R"(^Player(/.*)?:(PlayerController|Footsteps|CharacterController|HealthManager|StabilizeKickback|DelayEffect|Animator|Animation|BodyAnimator|CameraShaker|AudioSource|PlayerFunctions|DragRigidbody|ExamineManager|InteractManager)\b.*)"),
+        std::regex(R"(^Player/Body.*)"),
+        std::regex(R"(^Player/Registry/FallEffect.*)"),
+        std::regex(R"(^Player/Registry/MainCamera/.*)"),
+        std::regex(R"(^Player/Registry/MainCamera:(position|rotation))"),
+        std::regex(R"(^HUD.*)"),
+        std::regex(R"(^GameManager:.*)"),
+        std::regex(R"(^House/Pool:WaterTrigger.*)"),
+        std::regex(R"(^PuzzleKit.*)"),
+        std::regex(R"(^SaveDesk/SavesHud:.*)"),
     };
     auto isUnsaved = [&](const std::string& key) {
         for (auto& r : unsaved)
@@ -301,9 +319,11 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
         return list;
     }();
     // The walk, the look and the desk all changed, so each of these was compared.
-    for (const char* key : {"Player:position", "Player:rotation", "Player/Registry:MouseLook.rotationY", "SaveDesk:position",
-                            "SaveDesk:rotation", "SaveDesk:Light.intensity", "SaveDesk:Light.color"})
-        EXPECT_TRUE(played.contains(key) && !Near(played[key], fresh[key])) << key << " did not change in play";
+    for (const char* key :
+         {"Player:position", "Player:rotation", "Player/Registry:MouseLook.rotationY", "SaveDesk:position",
+          "SaveDesk:rotation", "SaveDesk:Light.intensity", "SaveDesk:Light.color"})
+        EXPECT_TRUE(played.contains(key) && !Near(played[key], fresh[key]))
+            << key << " did not change in play";
     EXPECT_GE(compared, 7);
 }
 
@@ -327,7 +347,8 @@ TEST(Saves, TheLoaderPromptsOnlyWhenReadyAndAHeldKeyHandsOverAtOnce) {
                 auto& load = Brackwell::Scene::SceneTool::async;
                 ASSERT_TRUE(load && load->Progress() >= 0.9f && !load->IsDone()) << "pass " << pass;
                 EXPECT_GE(run.f.rt->unscaledTime, 1.0) << "not before the loader's wait";
-                EXPECT_EQ(UiTextView::Render().find("Tip: "), std::string::npos) << "the tips go with the prompt";
+                EXPECT_EQ(UiTextView::Render().find("Tip: "), std::string::npos)
+                    << "the tips go with the prompt";
             }
         }
         if (pass == 0) {
