@@ -35,7 +35,8 @@ void FinishSave(testing::SceneFixture& f, SaveGameHandler& handler) {
 } // namespace
 
 // SaveGame(true) to the end of its write. The frames that wait for the worker are timed too:
-// `frame_us` is one frame of the house alone, for subtracting.
+// `frame_us` is one frame of the house alone, for subtracting; `main_thread_us` is the part the
+// main thread spends (the table and its text), the rest is the worker's safe write.
 static void FullSaveOfTheHouse(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     testing::SceneFixture f("data/demo");
@@ -49,9 +50,12 @@ static void FullSaveOfTheHouse(benchmark::State& state) {
     double frameUs =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - frameStart).count() /
         100;
+    double mainThreadUs = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         handler->SaveGame(true);
+        mainThreadUs +=
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         FinishSave(f, *handler);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -60,6 +64,7 @@ static void FullSaveOfTheHouse(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frame_us"] = frameUs;
+    state.counters["main_thread_us"] = benchmark::Counter(mainThreadUs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(FullSaveOfTheHouse)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
