@@ -128,6 +128,8 @@ TEST(Saves, TheScriptedRunSavesContinuesLoadsAndDeletes) {
     run.Until(8.9f);
     EXPECT_EQ(run.Scene(), "GAMEPLAY") << "the key and the fade hand over";
     EXPECT_TRUE(run.Shown("Press any key or tap the screen to continue", 1, 8.9f, "Loading"));
+    // The typewriter, under three units from where the player starts and in view, is marked.
+    EXPECT_NE(run.View().find("FloatingIcon(Clone): Image UseMarker"), std::string::npos) << run.View();
 
     // The save point: a slot file in the save layout, and the notice once it is written.
     run.Until(12.0f);
