@@ -70,13 +70,6 @@ void RestoreHealth(const Json& data, engine::GameObject* body) {
     }
     health->Health = saved->get<float>();
 }
-
-float SignedAngle(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    if (a > 180) a -= 360;
-    if (a < -180) a += 360;
-    return a;
-}
 } // namespace
 
 // ---- start ----------------------------------------------------------------------------------
@@ -89,6 +82,7 @@ void SaveGameHandler::Start() {
         if (auto* scripts = body->GetComponentInChildren<ScriptManager>(true))
             switcher = scripts->GetScript<ItemSwitcher>();
     UseSettings();
+    ResolvePairInstances();
     if (InstancesMissing()) {
         engine::Log::Error(
             "[SaveGameHandler] Some of Saveable Instances are missing or it's destroyed. Please "
@@ -119,6 +113,32 @@ void SaveGameHandler::UseSettings() {
     engine::Log::Error(std::string(logTag) +
                        "no save settings are set; saves go unenciphered to the saves folder");
     JsonManager::Settings(SaveLoadScriptable{}, true);
+}
+
+void SaveGameHandler::ResolvePairInstances() {
+    // Scene data names a pair's instance by its object, which reads as the object's transform:
+    // the pair then means the object's saveable component (an ISaveable pair), or the component
+    // that has every listed field (an Attribute pair).
+    for (auto& pair : saveableDataPairs) {
+        auto* named = dynamic_cast<engine::Transform*>(pair.Instance.Get());
+        if (!named) continue;
+        for (const auto& owned : named->gameObject().Components()) {
+            engine::Component* c = owned.get();
+            if (c == named) continue;
+            bool fits = false;
+            if (pair.BlockType == SaveableDataPair::DataBlockType::ISaveable) {
+                fits = dynamic_cast<ISaveable*>(c) != nullptr;
+            } else if (const engine::TypeInfo* type = engine::TypeRegistry::Get().Of(*c)) {
+                fits = !pair.FieldData.empty() &&
+                       std::all_of(pair.FieldData.begin(), pair.FieldData.end(),
+                                   [type](const std::string& f) { return type->FindField(f) != nullptr; });
+            }
+            if (fits) {
+                pair.Instance = c;
+                break;
+            }
+        }
+    }
 }
 
 bool SaveGameHandler::InstancesMissing() const {
@@ -201,14 +221,10 @@ void SaveGameHandler::RestorePlayer(const Json& root, bool allData) {
     else
         engine::Log::Error(std::string(logTag) +
                            "\"playerPosition\" is missing or not a vector; the player stays");
-    if (auto angles = SaveValues::Vector2From(Member(*data, "cameraRotation"))) {
-        engine::Vector3 e = body->transform().EulerAngles();
-        body->transform().SetEulerAngles({e.x, angles->x, e.z});
-        if (auto* look = body->GetComponentInChildren<MouseLook>(true)) {
-            engine::Vector3 local = look->transform().LocalEulerAngles();
-            look->transform().SetLocalEulerAngles({angles->y, local.y, local.z});
-        }
-    }
+    // The look keeps the angles and turns the body and the camera to them itself; setting the
+    // transforms instead would leave its own angles (and so its limits) at the start's.
+    if (auto angles = SaveValues::Vector2From(Member(*data, "cameraRotation")))
+        if (auto* look = body->GetComponentInChildren<MouseLook>(true)) look->SetRotation(*angles);
 }
 
 void SaveGameHandler::RestoreObjectives(const Json& root) {
@@ -367,13 +383,11 @@ Json SaveGameHandler::PlayerBlock(bool allData) const {
     engine::GameObject* body = player.Get();
     if (allData) {
         engine::Vector3 position = body ? body->transform().Position() : engine::Vector3(0);
-        // x is the body's turn, y the camera's tilt.
+        // x is the body's turn, y the camera's tilt, as the look keeps them.
         engine::Vector2 look(0);
-        if (body) {
-            look.x = SignedAngle(body->transform().EulerAngles().y);
+        if (body)
             if (auto* mouseLook = body->GetComponentInChildren<MouseLook>(true))
-                look.y = SignedAngle(mouseLook->transform().LocalEulerAngles().x);
-        }
+                look = mouseLook->GetRotation();
         block["playerPosition"] = SaveValues::Vector3ToJson(position);
         block["cameraRotation"] = SaveValues::Vector2ToJson(look);
     }
@@ -439,6 +453,17 @@ std::string SaveGameHandler::NextScenePath() {
     return JsonManager::GetFilePath(FilePath::GameDataPath) + nextSceneFile;
 }
 
+std::optional<int> SaveGameHandler::SlotNumber(std::string_view name) {
+    if (name.size() < 9 || !name.starts_with("Save") || !name.ends_with(".sav")) return std::nullopt;
+    std::string_view digits(name.data() + 4, name.size() - 8);
+    if (digits.front() == '-' || digits.front() == '+') return std::nullopt;
+    int n = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec != std::errc{} || end != digits.data() + digits.size() || n == std::numeric_limits<int>::max())
+        return std::nullopt;
+    return n;
+}
+
 std::string SaveGameHandler::NextSlotName(const std::string& folder) {
     // The highest number plus one, so a slot the menu deleted never makes a new save overwrite an older one.
     long long next = 0;
@@ -446,16 +471,8 @@ std::string SaveGameHandler::NextSlotName(const std::string& folder) {
                      ? engine::Files::ListFiles(folder)
                      : engine::Result<std::vector<std::string>>(std::vector<std::string>{});
     if (!files) return "Save0.sav";
-    for (const auto& name : files.Value()) {
-        if (name.size() < 9 || !name.starts_with("Save") || !name.ends_with(".sav")) continue;
-        std::string_view digits(name.data() + 4, name.size() - 8);
-        long long n = 0;
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-        if (ec != std::errc{} || end != digits.data() + digits.size() || digits.front() == '-' ||
-            digits.front() == '+' || n >= std::numeric_limits<int>::max())
-            continue;
-        next = std::max(next, n + 1);
-    }
+    for (const auto& name : files.Value())
+        if (auto n = SlotNumber(name)) next = std::max(next, static_cast<long long>(*n) + 1);
     return "Save" + std::to_string(next) + ".sav";
 }
 

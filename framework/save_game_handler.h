@@ -9,7 +9,9 @@
 #include "framework/singleton.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class UIFadePanel;
@@ -55,9 +57,12 @@ public:
     // The path of the between-scene file, and the slot file name a new slot save takes.
     static std::string NextScenePath();
     static std::string NextSlotName(const std::string& folder);
+    // The number of a slot file's name ("Save" + a decimal number + ".sav"), or nothing.
+    static std::optional<int> SlotNumber(std::string_view name);
 
 private:
     void UseSettings();
+    void ResolvePairInstances();
     bool InstancesMissing() const;
     void LoadNextSceneState();
     void LoadSlotState();

@@ -74,6 +74,7 @@ struct House {
     ObjectiveManager* objectives = nullptr;
     GameObject* player = nullptr;
     GameObject* notice = nullptr;
+    MouseLook* look = nullptr;
     Lamp* lamp = nullptr;
     SaveObject* crate = nullptr;
     SaveObject* door = nullptr;
@@ -88,7 +89,8 @@ struct House {
         player = f.rt->CreateObject("Player");
         GameObject* camera = f.rt->CreateObject("Camera");
         camera->transform().SetParent(&player->transform());
-        camera->AddComponent<MouseLook>();
+        look = camera->AddComponent<MouseLook>();
+        look->player = player;
         notice = f.rt->CreateObject("SaveNotice");
         auto* group = notice->AddComponent<engine::CanvasGroup>();
         GameObject* gm = f.rt->CreateObject("GameManager");
@@ -172,7 +174,7 @@ TEST(SaveGameHandler, ASlotFileHasTheLayoutMemberByMemberAndTheNextSlotTakesTheN
     House h;
     h.Build();
     h.player->transform().SetPosition({1.5f, 0, -2});
-    h.player->transform().SetEulerAngles({0, 90, 0});
+    h.look->SetRotation({90, 0});
     h.lamp->lampColor = {1, 0, 0, 1};
     h.lamp->switchKey = engine::KeyCode::F;
     h.lamp->label = "Hall";
@@ -261,7 +263,10 @@ TEST(SaveGameHandler, AHandWrittenSlotFileIsRestoredAndItsBadEntriesAreSkipped) 
 
     EXPECT_EQ(h.handler->lastSave, "Save3.sav");
     EXPECT_EQ(h.player->transform().Position(), engine::Vector3(4, 1, -6));
-    EXPECT_NEAR(std::fmod(h.player->transform().EulerAngles().y + 360, 360.0f), 315, 1e-3);
+    EXPECT_EQ(h.look->GetRotation(), engine::Vector2(-45, 10));
+    h.f.Frames(1);
+    EXPECT_NEAR(std::fmod(h.player->transform().EulerAngles().y + 360, 360.0f), 315, 1e-3)
+        << "the look turns the body";
     EXPECT_EQ(h.ObjectiveIds(), std::vector<int>{2});
     EXPECT_TRUE(h.f.log.Contains("saved objective 99 is not in the objectives of act 0"));
     EXPECT_TRUE(h.f.log.Contains("the objective \"x\" of the save is not one"));
