@@ -184,7 +184,7 @@ TEST(Runner, TheUiTracePrintsEachChangeOnceItHasSettled) {
     // The pick-up notice and the hint fade in over most of a second: one view, at full colour.
     int views = Count(r.out, "--- ui at ");
     EXPECT_LT(views, 40) << r.out;
-    EXPECT_NE(r.out.find("--- ui at 14.12 s"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--- ui at 7.12 s"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("\"PICKED UP KEY\" #"), std::string::npos) << "a view in the middle of the fade";
     EXPECT_NE(r.out.find("Text \"PICKED UP KEY\"\n"), std::string::npos);
 }
@@ -352,9 +352,6 @@ TEST(LiveRunner, TheGateIsAnsweredAndThePlaySceneWorkedFromTheKeyboard) {
         {"\t", "Confirm: Image  [Button] (selected)"},
         {"\r", "May we show ads picked for you?"},
         {"\t", "Yes: Image  [Button] (selected)"},
-        {" ", "Canvas MainMenu"},
-        {"\t", "NewGame: Image  [Button] (selected)"},
-        {"\r", "Press any key or tap the screen to continue"},
         {" ", "Canvas HUD"},
         {"u", "PICKED UP KEY"},
     };

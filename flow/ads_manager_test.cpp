@@ -349,7 +349,7 @@ TEST(AdsGate, NeverAskedShowsTheGateAndTheAnswerLoadsTheNextSceneOneSecondLater)
         g.Play(0.9f);
         EXPECT_EQ(SceneManager::GetActiveScene().Name(), "First");
         g.Play(0.2f);
-        EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu") << c.age;
+        EXPECT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY") << c.age;
         g.Play(2);
         auto requests = g.net.Requests();
         ASSERT_FALSE(requests.empty());
@@ -383,7 +383,7 @@ TEST(AdsGate, AKnownAnswerSkipsTheGateAndLoadsAfterThreeSeconds) {
     g.Play(2.8f);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "First");
     g.Play(0.3f);
-    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu");
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY");
     auto rewarded = g.net.RequestsOf(AdFormat::Rewarded);
     ASSERT_FALSE(rewarded.empty());
     EXPECT_EQ(rewarded[0].childDirected, ChildDirectedTag::True); // a child, though consenting
@@ -481,7 +481,7 @@ TEST(AdsGate, AStoredAnswerOutOfRangeIsLoggedAndAskedAgain) {
         EXPECT_EQ(StoredSettings::GetInt("isConsentYes", -1), 1) << label;
         EXPECT_EQ(StoredSettings::GetInt("PlayerAge", -1), 17) << label;
         g.Play(1.2f);
-        EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu") << label;
+        EXPECT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY") << label;
     }
 }
 

@@ -1,6 +1,5 @@
 // The sample game played from its first scene with its own scripted input, as the runner plays
-// it: the gate, the menu's New Game through the loader scene, pause, a pick-up with its notices,
-// and an ad.
+// it: the gate, the hand-over to the play scene, pause, a pick-up with its notices, and an ad.
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
@@ -57,7 +56,7 @@ std::string DefaultScript() {
 
 TEST(DemoGame, TheScriptedRunAnswersTheGateThenPausesAndPicksUpTheKey) {
     DemoRun run;
-    run.Play(DefaultScript(), 24.0f);
+    run.Play(DefaultScript(), 17.0f);
     EXPECT_EQ(StoredSettings::GetInt("isConsentYes", -1), 1);
     EXPECT_EQ(StoredSettings::GetInt("PlayerAge", -1), 16);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY");
@@ -66,13 +65,11 @@ TEST(DemoGame, TheScriptedRunAnswersTheGateThenPausesAndPicksUpTheKey) {
     float paused = run.FirstShown("PAUSED");
     float picked = run.FirstShown("PICKED UP KEY");
     EXPECT_GE(gate, 0);
-    EXPECT_GT(run.FirstShown("New Game"), gate);
-    EXPECT_GT(run.FirstShown("Press any key or tap the screen to continue"), 4.0f);
-    EXPECT_GT(paused, 11.4f);
-    EXPECT_GT(picked, 14.0f);
-    EXPECT_TRUE(run.ShownAt(12.5f, "PAUSED")) << "the second press at 11.7 s comes too soon and is ignored";
-    EXPECT_FALSE(run.ShownAt(13.5f, "PAUSED"));
-    EXPECT_TRUE(run.ShownAt(14.5f, "The key opens the cellar door"));
+    EXPECT_GT(paused, 4.4f);
+    EXPECT_GT(picked, 7.0f);
+    EXPECT_TRUE(run.ShownAt(5.5f, "PAUSED")) << "the second press at 4.7 s comes too soon and is ignored";
+    EXPECT_FALSE(run.ShownAt(6.5f, "PAUSED"));
+    EXPECT_TRUE(run.ShownAt(7.5f, "The key opens the cellar door"));
     EXPECT_TRUE(run.f.log.Contains("[ads] rewarded (test-unit/rewarded) watched to the end"));
     EXPECT_EQ(run.f.log.Count(LogLevel::Error), 3)
         << "the open-app notice and the missing configuration file";

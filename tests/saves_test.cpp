@@ -301,6 +301,11 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
         std::regex(R"(^House/Pool:WaterTrigger.*)"),
         std::regex(R"(^PuzzleKit.*)"),
         std::regex(R"(^SaveDesk/SavesHud:.*)"),
+        // The story's notices come and fade with time, like the HUD's.
+        std::regex(R"(^HouseStory/StoryHUD.*)"),
+        std::regex(R"(^\[UIFader\].*)"),
+        // A loose fuse that no save pair names, still settling onto the floor two frames in.
+        std::regex(R"(^HouseStory/Fuse:position)"),
     };
     auto isUnsaved = [&](const std::string& key) {
         for (auto& r : unsaved)
