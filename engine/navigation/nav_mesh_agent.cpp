@@ -5,6 +5,7 @@
 #include "engine/core/reflect.h"
 #include "engine/navigation/nav_mesh.h"
 
+#include <DetourLocalBoundary.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourPathCorridor.h>
 
@@ -174,9 +175,12 @@ void NavMeshAgent::SetNextPosition(const Vector3& p) {
     position = Vector3(q[0], q[1], q[2]);
 }
 
-void NavMeshAgent::Steer(float dt) {
-    NavigationSystem& nav = *NavigationSystem::Current();
+bool NavMeshAgent::Steer() {
     desired = Vector3(0);
+    if (!EnsureOnMesh()) return stepping = false;
+    // A direct move of the object while the agent drives it is taken as a warp.
+    if (updatePosition && glm::length(transform().Position() - lastWritten) > 1e-4f)
+        Warp(transform().Position() - Vector3(0, baseOffset, 0));
     if (havePath && !isStopped) {
         float remaining = remainingDistance();
         Vector3 toCorner = steeringTarget() - position;
@@ -190,17 +194,37 @@ void NavMeshAgent::Steer(float dt) {
             desired = toCorner / len * s;
         }
     }
+    planned = desired;
+    return stepping = true;
+}
+
+void NavMeshAgent::Accelerate(float dt) {
     if (!velocityOverride) {
-        Vector3 change = desired - currentVelocity;
+        Vector3 change = planned - currentVelocity;
         float maxChange = acceleration * dt;
         if (glm::length(change) > maxChange && maxChange >= 0) change = glm::normalize(change) * maxChange;
         currentVelocity += change;
     }
     velocityOverride = false;
-    Vector3 next = position + currentVelocity * dt;
-    corridor->path.movePosition(&next.x, nav.Query(), &nav.Filter());
+    stepTarget = position + currentVelocity * dt;
+}
+
+void NavMeshAgent::Move(float dt) {
+    NavigationSystem& nav = *NavigationSystem::Current();
+    corridor->path.movePosition(&stepTarget.x, nav.Query(), &nav.Filter());
     const float* q = corridor->path.getPos();
     position = Vector3(q[0], q[1], q[2]);
+    if (updatePosition) {
+        transform().SetPosition(position + Vector3(0, baseOffset, 0));
+        lastWritten = transform().Position();
+    }
+    if (updateRotation) Face(dt);
+}
+
+void NavMeshAgent::FindWalls(dtLocalBoundary& walls, float range) const {
+    NavigationSystem& nav = *NavigationSystem::Current();
+    walls.reset();
+    walls.update(corridor->path.getFirstPoly(), &position.x, range, nav.Query(), &nav.Filter());
 }
 
 void NavMeshAgent::Face(float dt) {
@@ -214,17 +238,9 @@ void NavMeshAgent::Face(float dt) {
 }
 
 void NavMeshAgent::Simulate(float dt) {
-    if (!EnsureOnMesh()) return;
-    // A direct move of the object while the agent drives it is taken as a warp.
-    if (updatePosition && glm::length(transform().Position() - lastWritten) > 1e-4f)
-        Warp(transform().Position() - Vector3(0, baseOffset, 0));
-    if (dt <= 0) return;
-    Steer(dt);
-    if (updatePosition) {
-        transform().SetPosition(position + Vector3(0, baseOffset, 0));
-        lastWritten = transform().Position();
-    }
-    if (updateRotation) Face(dt);
+    if (!Steer() || dt <= 0) return;
+    Accelerate(dt);
+    Move(dt);
 }
 
 } // namespace engine
@@ -235,6 +251,7 @@ VREX_REFLECT(engine::NavMeshAgent) {
     t.Field("angularSpeed", &engine::NavMeshAgent::angularSpeed);
     t.Field("acceleration", &engine::NavMeshAgent::acceleration);
     t.Field("stoppingDistance", &engine::NavMeshAgent::stoppingDistance);
+    t.Field("radius", &engine::NavMeshAgent::radius);
     t.Field("autoBraking", &engine::NavMeshAgent::autoBraking);
     t.Field("baseOffset", &engine::NavMeshAgent::baseOffset);
     t.Field("updatePosition", &engine::NavMeshAgent::updatePosition);
