@@ -36,6 +36,30 @@ TEST(NPCHealth, BonesBecomeFleshAndHitsOnThemReachTheHealth) {
     EXPECT_TRUE(npc->npcHealth->damageTaken);
 }
 
+// A blow on a forearm is sent up the whole arm to the hips; the antagonist takes it once per
+// blow, not once per bone, and the next blow counts again.
+TEST(NPCHealth, AHitSentUpTheBoneChainCountsOnce) {
+    NpcWorld w;
+    w.BuildNavMesh();
+    ZombieBehaviour* npc = w.Npc(Kind::Brumlok, {0, 0, 0});
+    w.Frames(1);
+    engine::GameObject* above = Bone(*npc);
+    ASSERT_TRUE(above);
+    for (const char* name : {"Spine", "UpperArm", "Forearm"}) {
+        auto* bone = engine::GameObject::Create(name);
+        bone->transform().SetParent(&above->transform(), false);
+        bone->AddComponent<engine::BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+        bone->AddComponent<NPCBodyPart>()->health.Reset(npc->npcHealth.Get());
+        above = bone;
+    }
+    npc->npcHealth->Health = 50;
+    above->SendMessageUpwards("ApplyDamage", engine::Value(10));
+    EXPECT_EQ(npc->npcHealth->Health, 40);
+    w.Frames(1);
+    above->SendMessageUpwards("ApplyDamage", engine::Value(10));
+    EXPECT_EQ(npc->npcHealth->Health, 30);
+}
+
 // Zero health takes the body down: physics bodies, the AI off, the objective fired once; the
 // revive brings it back up after its wait. The player's collider never collides with the bones.
 TEST(NPCHealth, ZeroHealthBringsTheLifelessPostureAndTheReviveUndoesIt) {

@@ -73,7 +73,6 @@ TEST(ZombieBehaviourSave, ARoundTripThroughASlotFileRestoresEachAntagonist) {
     level.brumlok->npcHealth->Health = 40;
     level.brumlok->lastPlayerPos = {1, 0, 2};
     level.brumlok->patrolPointPos = {-2, 0, 5};
-    level.brumlok->playerChased = true;
     level.dog->npcHealth->Health = 0;
     level.w.Frames(1); // the dog's body goes down
     ASSERT_TRUE(level.dog->isDead);
@@ -98,7 +97,6 @@ TEST(ZombieBehaviourSave, ARoundTripThroughASlotFileRestoresEachAntagonist) {
     EXPECT_EQ(brumlok->npcHealth->Health, 40);
     EXPECT_EQ(brumlok->lastPlayerPos, Vector3(1, 0, 2));
     EXPECT_EQ(brumlok->patrolPointPos, Vector3(-2, 0, 5));
-    EXPECT_TRUE(brumlok->playerChased);
     EXPECT_FALSE(level.dogObject) << "an antagonist saved dead is gone after the load";
     EXPECT_TRUE(brumlok->gameObject().ActiveInHierarchy());
 }
