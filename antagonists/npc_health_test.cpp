@@ -29,6 +29,9 @@ TEST(NPCHealth, BonesBecomeFleshAndHitsOnThemReachTheHealth) {
     EXPECT_TRUE(bone->CompareTag("Flesh"));
     EXPECT_TRUE(bone->GetComponent<NPCBodyPart>());
     EXPECT_FALSE(outside->CompareTag("Flesh")) << "only the skeleton under the hips";
+    EXPECT_TRUE(engine::Physics::GetIgnoreCollision(*bone->GetComponent<engine::Collider>(),
+                                                    *npc->GetComponent<engine::CapsuleCollider>()))
+        << "the bones never meet the body volume they lie in";
 
     npc->npcHealth->Health = 20;
     bone->SendMessage("ApplyDamage", engine::Value(5));

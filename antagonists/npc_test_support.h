@@ -57,9 +57,7 @@ struct NpcWorld {
         health = player->AddComponent<HealthManager>();
         MakeController();
     }
-    ~NpcWorld() {
-        ResetFlags();
-    }
+    ~NpcWorld() { ResetFlags(); }
     static void ResetFlags() {
         Constants::isPlayerInSafeZone = Constants::isStandingInSafeZone = Constants::isPlayerInvisible =
             false;

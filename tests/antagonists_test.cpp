@@ -62,18 +62,21 @@ struct WingRun {
         int frames = static_cast<int>(seconds / f.step);
         for (int i = 0; i < frames; ++i) {
             f.Frames(1);
-            Moment m{static_cast<float>(f.rt->unscaledTime), pc->transform().Position(),
-                     pc->GetComponent<HealthManager>()->Health, Constants::isPlayerInSafeZone,
-                     Constants::isAlarmOn, {}};
+            Moment m{static_cast<float>(f.rt->unscaledTime),
+                     pc->transform().Position(),
+                     pc->GetComponent<HealthManager>()->Health,
+                     Constants::isPlayerInSafeZone,
+                     Constants::isAlarmOn,
+                     {}};
             for (auto& [name, z] : npcs)
                 m.npcs[name] = {z->transform().Position(), z->playerChased, z->isAttracted};
             moments.push_back(m);
             if (std::getenv("WING_TRACE") && i % 10 == 0) {
-                std::printf("%6.2f player %6.2f %6.2f hp %5.1f safe %d alarm %d", m.time, m.player.x, m.player.z,
-                            m.health, m.safe, m.alarm);
+                std::printf("%6.2f player %6.2f %6.2f hp %5.1f safe %d alarm %d", m.time, m.player.x,
+                            m.player.z, m.health, m.safe, m.alarm);
                 for (auto& [name, n] : m.npcs)
-                    std::printf(" | %s %6.2f %6.2f c%d a%d", name.c_str(), n.position.x, n.position.z, n.chased,
-                                n.attracted);
+                    std::printf(" | %s %6.2f %6.2f c%d a%d", name.c_str(), n.position.x, n.position.z,
+                                n.chased, n.attracted);
                 std::printf("\n");
             }
         }
@@ -92,7 +95,8 @@ float Flat(const Vector3& a, const Vector3& b) {
 // When `clip` first started on `source`, or a negative time when it never did.
 double FirstSound(const std::string& prefix, const std::string& source = {}) {
     for (const AudioLogEntry& e : AudioLog::Current().Entries())
-        if (e.event == AudioEvent::Start && e.clip.rfind(prefix, 0) == 0 && (source.empty() || e.source == source))
+        if (e.event == AudioEvent::Start && e.clip.rfind(prefix, 0) == 0 &&
+            (source.empty() || e.source == source))
             return e.time;
     return -1;
 }
@@ -145,8 +149,8 @@ TEST(AntagonistWing, TheDogsBiteDrawsTheBrumlokTheAlarmTheHagwenAndTheClosetHold
     const Moment* seen = first([](const Moment& x) { return x.npcs.at("Brumlok").chased; });
     ASSERT_NE(seen, nullptr) << "the Brumlok never found him";
     EXPECT_GT(seen->time, drawn->time);
-    EXPECT_LT(Flat(seen->npcs.at("Brumlok").position, seen->player), Flat(drawn->npcs.at("Brumlok").position,
-                                                                           drawn->player))
+    EXPECT_LT(Flat(seen->npcs.at("Brumlok").position, seen->player),
+              Flat(drawn->npcs.at("Brumlok").position, drawn->player))
         << "it came toward the noise";
     EXPECT_GT(FirstSound("AntagonistAlert", "Brumlok"), 0) << "its alert sound on sighting";
     const Moment& caught = run.At(12);
@@ -182,6 +186,7 @@ TEST(AntagonistWing, TheDogsBiteDrawsTheBrumlokTheAlarmTheHagwenAndTheClosetHold
     }
     const Moment& end = m.back();
     EXPECT_LT(Flat(end.npcs.at("Brumlok").position, end.player), 5) << "they followed him to its door";
-    EXPECT_EQ(Sounds("BrumlokAttack", hidden->time + 0.5, 100) + Sounds("HagwenAttack", hidden->time + 0.5, 100),
+    EXPECT_EQ(Sounds("BrumlokAttack", hidden->time + 0.5, 100) +
+                  Sounds("HagwenAttack", hidden->time + 0.5, 100),
               0);
 }

@@ -30,7 +30,7 @@ dtObstacleAvoidanceParams CrowdParams() {
     p.gridSize = 33;
     p.adaptiveDivs = 7;
     p.adaptiveRings = 2;
-    p.adaptiveDepth = 5;
+    p.adaptiveDepth = 3;
     return p;
 }
 
@@ -44,7 +44,6 @@ bool Neighbours(const NavMeshAgent& a, const NavMeshAgent& b, float range) {
 
 struct CrowdAvoidance::Query {
     dtObstacleAvoidanceQuery* sampler = dtAllocObstacleAvoidanceQuery();
-    dtLocalBoundary walls;
     dtObstacleAvoidanceParams params = CrowdParams();
     Query() { sampler->init(maxNeighbours, kMaxWallSegments); }
     ~Query() { dtFreeObstacleAvoidanceQuery(sampler); }
@@ -77,9 +76,9 @@ void CrowdAvoidance::Avoid(const std::vector<NavMeshAgent*>& agents) {
             q.addCircle(&other.position.x, other.radius, &other.currentVelocity.x, &other.desired.x);
         }
         // The walls keep the chosen velocity from sliding it into a corner it cannot leave.
-        agent->FindWalls(query->walls, range);
-        for (int i = 0; i < query->walls.getSegmentCount(); ++i) {
-            const float* s = query->walls.getSegment(i);
+        const dtLocalBoundary& walls = agent->Walls(range);
+        for (int i = 0; i < walls.getSegmentCount(); ++i) {
+            const float* s = walls.getSegment(i);
             // Only the walls it faces: one behind it cannot be run into.
             if (dtTriArea2D(&agent->position.x, s, s + 3) < 0) continue;
             q.addSegment(s, s + 3);

@@ -5,6 +5,7 @@
 #include "engine/core/reflect.h"
 #include "engine/navigation/nav_mesh.h"
 
+#include <DetourCommon.h>
 #include <DetourLocalBoundary.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourPathCorridor.h>
@@ -19,6 +20,8 @@ constexpr int kMaxCorners = 64;
 struct NavMeshAgent::Corridor {
     dtPathCorridor path;
     const dtNavMesh* mesh = nullptr; // the mesh the corridor was made on
+    dtLocalBoundary walls;
+    bool wallsFound = false;
     Corridor() { path.init(kMaxPath); }
 };
 
@@ -64,6 +67,7 @@ bool NavMeshAgent::Warp(const Vector3& p) {
     }
     corridor->path.reset(ref, nearest);
     corridor->mesh = nav->Mesh();
+    corridor->wallsFound = false;
     position = Vector3(nearest[0], nearest[1], nearest[2]);
     onMesh = true;
     if (updatePosition) {
@@ -181,9 +185,21 @@ bool NavMeshAgent::Steer() {
     // A direct move of the object while the agent drives it is taken as a warp.
     if (updatePosition && glm::length(transform().Position() - lastWritten) > 1e-4f)
         Warp(transform().Position() - Vector3(0, baseOffset, 0));
-    if (havePath && !isStopped) {
-        float remaining = remainingDistance();
-        Vector3 toCorner = steeringTarget() - position;
+    if (havePath && !isStopped && isOnNavMesh()) {
+        // One corner search gives both the way left and the corner to steer for.
+        NavigationSystem& nav = *NavigationSystem::Current();
+        float corners[kMaxCorners * 3];
+        unsigned char flags[kMaxCorners];
+        dtPolyRef refs[kMaxCorners];
+        int n = corridor->path.findCorners(corners, flags, refs, kMaxCorners, nav.Query(), &nav.Filter());
+        float remaining = 0;
+        Vector3 from = position;
+        for (int i = 0; i < n; ++i) {
+            Vector3 c(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+            remaining += glm::length(c - from);
+            from = c;
+        }
+        Vector3 toCorner = (n > 0 ? Vector3(corners[0], corners[1], corners[2]) : position) - position;
         toCorner.y = 0;
         float len = glm::length(toCorner);
         if (remaining > stoppingDistance && len > 1e-4f) {
@@ -221,10 +237,18 @@ void NavMeshAgent::Move(float dt) {
     if (updateRotation) Face(dt);
 }
 
-void NavMeshAgent::FindWalls(dtLocalBoundary& walls, float range) const {
+// Looked for again only once the agent has gone a quarter of the range from where they were
+// found, as the crowd does: the search is the dearest part of avoidance.
+const dtLocalBoundary& NavMeshAgent::Walls(float range) const {
     NavigationSystem& nav = *NavigationSystem::Current();
-    walls.reset();
-    walls.update(corridor->path.getFirstPoly(), &position.x, range, nav.Query(), &nav.Filter());
+    dtLocalBoundary& walls = corridor->walls;
+    float moved = dtVdist2DSqr(walls.getCenter(), &position.x);
+    if (!corridor->wallsFound || moved > range * range / 16 || !walls.isValid(nav.Query(), &nav.Filter())) {
+        walls.reset();
+        walls.update(corridor->path.getFirstPoly(), &position.x, range, nav.Query(), &nav.Filter());
+        corridor->wallsFound = true;
+    }
+    return walls;
 }
 
 void NavMeshAgent::Face(float dt) {

@@ -77,7 +77,7 @@ private:
     void Move(float deltaTime);
     void Face(float deltaTime);
     // The nav mesh walls within `range` of the agent.
-    void FindWalls(dtLocalBoundary& walls, float range) const;
+    const dtLocalBoundary& Walls(float range) const;
 
     NavigationSystem* registry = nullptr; // the system simulating this agent, while enabled
     std::unique_ptr<Corridor> corridor;
@@ -85,7 +85,7 @@ private:
     Vector3 position{0, 0, 0};
     Vector3 currentVelocity{0, 0, 0};
     Vector3 desired{0, 0, 0};
-    Vector3 planned{0, 0, 0}; // the velocity it heads for this frame: `desired`, less what avoidance takes
+    Vector3 planned{0, 0, 0};    // the velocity it heads for this frame: `desired`, less what avoidance takes
     Vector3 stepTarget{0, 0, 0}; // where this frame's move takes it, before the corridor clamps it
     bool stepping = false;       // moved by this frame's step
     Vector3 lastWritten{0, 0, 0};
