@@ -541,7 +541,10 @@ void ZombieBehaviour::AttackPlayer() {
         float lo = std::min(AttackDamage.x, AttackDamage.y), hi = std::max(AttackDamage.x, AttackDamage.y);
         float damage = std::uniform_real_distribution<float>(lo, std::nextafter(hi, hi + 1))(random);
         int killer = npcTYpe == Kind::Hagwen ? 0 : npcTYpe == Kind::Brumlok ? 1 : -1;
-        if (HealthManager* health = PlayerHealth()) health->ApplyDamage(damage, killer);
+        if (HealthManager* health = PlayerHealth()) {
+            health->killCamEvill = evillCam;
+            health->ApplyDamage(damage, killer);
+        }
     }
     if (!isaudioPlayed) {
         PlayAttackSound();

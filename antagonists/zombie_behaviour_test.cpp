@@ -117,9 +117,12 @@ TEST(ZombieBehaviourChase, AttackAndRunFlagsByDistanceAndTheHitsKillerCode) {
         EXPECT_FALSE(Flag(*npc, "isRunning"));
         EXPECT_TRUE(npc->_agent->isStopped);
 
+        auto* killCam = engine::GameObject::Create("KillCam");
+        npc->evillCam.Reset(killCam);
         npc->AttackPlayer();
         EXPECT_FLOAT_EQ(w.health->Health, 90);
         EXPECT_EQ(w.health->killer, c.killer);
+        EXPECT_EQ(w.health->killCamEvill.Get(), killCam) << "its own kill camera, handed over with the hit";
     }
 }
 
