@@ -40,9 +40,14 @@ void NPCHealth::Awake() {
 }
 
 void NPCHealth::Start() {
+    // The bones lie inside the antagonist's own body volume: they are never a collision with
+    // it, in either posture, and a pair of them would be worked out again every physics step.
+    std::vector<engine::Collider*> own = GetComponents<engine::Collider>();
     for (auto& handle : ColliderCache) {
         auto* c = handle.Get();
         if (!c) continue;
+        for (engine::Collider* body : own)
+            if (body != c) engine::Physics::IgnoreCollision(*c, *body, true);
         auto* part = c->GetComponent<NPCBodyPart>();
         if (!part) part = c->gameObject().AddComponent<NPCBodyPart>();
         part->health.Reset(this);

@@ -30,6 +30,8 @@ public:
     bool damageTaken = false;
     bool isCreature = false;
     engine::Handle<engine::GameObject> Trigger;
+    // The frame of the last hit a body part passed on.
+    long long bodyHitFrame = -1;
 
     void Awake() override;
     void Start() override;

@@ -29,11 +29,38 @@ TEST(NPCHealth, BonesBecomeFleshAndHitsOnThemReachTheHealth) {
     EXPECT_TRUE(bone->CompareTag("Flesh"));
     EXPECT_TRUE(bone->GetComponent<NPCBodyPart>());
     EXPECT_FALSE(outside->CompareTag("Flesh")) << "only the skeleton under the hips";
+    EXPECT_TRUE(engine::Physics::GetIgnoreCollision(*bone->GetComponent<engine::Collider>(),
+                                                    *npc->GetComponent<engine::CapsuleCollider>()))
+        << "the bones never meet the body volume they lie in";
 
     npc->npcHealth->Health = 20;
     bone->SendMessage("ApplyDamage", engine::Value(5));
     EXPECT_EQ(npc->npcHealth->Health, 15);
     EXPECT_TRUE(npc->npcHealth->damageTaken);
+}
+
+// A blow on a forearm is sent up the whole arm to the hips; the antagonist takes it once per
+// blow, not once per bone, and the next blow counts again.
+TEST(NPCHealth, AHitSentUpTheBoneChainCountsOnce) {
+    NpcWorld w;
+    w.BuildNavMesh();
+    ZombieBehaviour* npc = w.Npc(Kind::Brumlok, {0, 0, 0});
+    w.Frames(1);
+    engine::GameObject* above = Bone(*npc);
+    ASSERT_TRUE(above);
+    for (const char* name : {"Spine", "UpperArm", "Forearm"}) {
+        auto* bone = engine::GameObject::Create(name);
+        bone->transform().SetParent(&above->transform(), false);
+        bone->AddComponent<engine::BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+        bone->AddComponent<NPCBodyPart>()->health.Reset(npc->npcHealth.Get());
+        above = bone;
+    }
+    npc->npcHealth->Health = 50;
+    above->SendMessageUpwards("ApplyDamage", engine::Value(10));
+    EXPECT_EQ(npc->npcHealth->Health, 40);
+    w.Frames(1);
+    above->SendMessageUpwards("ApplyDamage", engine::Value(10));
+    EXPECT_EQ(npc->npcHealth->Health, 30);
 }
 
 // Zero health takes the body down: physics bodies, the AI off, the objective fired once; the

@@ -4,7 +4,6 @@
 // a body with one bone, and their brain.
 
 #include "antagonists/npc_health.h"
-#include "antagonists/player_link.h"
 #include "antagonists/zombie_behaviour.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -25,30 +24,20 @@
 #include <cmath>
 #include <vector>
 
-// The player's mover with the posture fields the antagonists read by name.
-class PostureController : public PlayerController {
-public:
-    int state = 0;
-    bool run = false;
-};
-
-struct Hit {
-    float damage;
-    int killer;
-};
-
 struct NpcWorld {
     engine::testing::SceneFixture f;
     engine::GameObject* player = nullptr;
     engine::GameObject* eyes = nullptr; // stands in for the view camera
-    PostureController* posture = nullptr;
+    // Without a character mover it keeps the posture a test gives it.
+    PlayerController* posture = nullptr;
     HealthManager* health = nullptr;
     engine::AnimatorController* controller = nullptr;
-    std::vector<Hit> hits;
 
-    NpcWorld() {
+    NpcWorld() { Build(); }
+    // Builds the level in the fixture's runtime; again after a restart of the game.
+    void Build() {
         ResetFlags();
-        f.rt->CreateScene("Level");
+        f.rt->SetActiveScene(f.rt->CreateScene("Level"));
         level = engine::GameObject::Create("Level");
         level->AddComponent<engine::NavigationStatic>();
         Box("Floor", {0, -0.5f, 0}, {44, 1, 44})->transform().SetParent(&level->transform());
@@ -64,17 +53,11 @@ struct NpcWorld {
         eyes->transform().SetLocalPosition({0, 1.6f, 0});
         auto* body = player->AddComponent<engine::Rigidbody>();
         body->SetIsKinematic(true);
-        posture = player->AddComponent<PostureController>();
+        posture = player->AddComponent<PlayerController>();
         health = player->AddComponent<HealthManager>();
-        PlayerLink::applyDamage = [this](HealthManager&, float d, int k, engine::GameObject*) {
-            hits.push_back({d, k});
-        };
         MakeController();
     }
-    ~NpcWorld() {
-        PlayerLink::applyDamage = nullptr;
-        ResetFlags();
-    }
+    ~NpcWorld() { ResetFlags(); }
     static void ResetFlags() {
         Constants::isPlayerInSafeZone = Constants::isStandingInSafeZone = Constants::isPlayerInvisible =
             false;

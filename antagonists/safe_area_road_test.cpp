@@ -4,6 +4,7 @@
 #include "antagonists/safe_area_road.h"
 #include "antagonists/security_alerm.h"
 #include "antagonists/trap_gauge.h"
+#include "framework/vrex_game_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -175,4 +176,20 @@ TEST(TrapGauge, FleshIsSnappedToTheCentre) {
     Step(w, *meat, {5, 1, 4.5f});
     EXPECT_NEAR(glm::distance(meat->transform().Position(), Vector3(5, 0, 6)), 0, 0.01f);
     EXPECT_NEAR(glm::distance(crate->transform().Position(), Vector3(5, 1, 5)), 0, 0.01f);
+}
+
+// Safety the player had when the last scene ended (he stood on a road or in a hiding place)
+// does not follow him into the next: the play scene's start clears it, and he is seen again.
+TEST(SafeAreaRoad, SafetyFromTheSceneBeforeIsClearedAtThePlaySceneStart) {
+    NpcWorld w;
+    w.BuildNavMesh();
+    Constants::isSafeFromHagwen = Constants::isSafeFromBrumlok = Constants::isSafeFromDog = true;
+    Constants::isStandingInSafeZone = true;
+    engine::GameObject::Create("GameManager")->AddComponent<Vrex_GameManager>()->Player = w.player;
+    ZombieBehaviour* brumlok = w.Npc(Kind::Brumlok, {0, 0, 0});
+    w.PlacePlayer({0, 0, 0}, 5, 0);
+    w.Frames(2);
+    EXPECT_FALSE(Constants::isSafeFromHagwen || Constants::isSafeFromBrumlok || Constants::isSafeFromDog);
+    EXPECT_FALSE(Constants::isStandingInSafeZone);
+    EXPECT_TRUE(brumlok->playerChased) << "a Brumlok in plain view finds him";
 }

@@ -2,7 +2,6 @@
 
 #include "antagonists/npc_health.h"
 #include "antagonists/patrol_point.h"
-#include "antagonists/player_link.h"
 #include "antagonists/safe_area_road.h"
 #include "antagonists/waypoint_group.h"
 #include "engine/animation/animator.h"
@@ -17,6 +16,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "framework/constants.h"
 #include "player/health_manager.h"
 #include "player/player_controller.h"
@@ -162,7 +162,8 @@ void ZombieBehaviour::FindScenePieces() {
             playerObject.Reset(&pc->gameObject());
         }
     }
-    if (!PlayerCam) PlayerCam.Reset(PlayerLink::MainCameraObject());
+    if (!PlayerCam)
+        if (engine::Camera* view = engine::Camera::Main()) PlayerCam.Reset(&view->gameObject());
     if (patrolPoints.empty())
         for (auto* p : engine::FindObjectsOfType<PatrolPoint>())
             patrolPoints.emplace_back(p);
@@ -251,8 +252,8 @@ void ZombieBehaviour::Update() {
 void ZombieBehaviour::UpdateFieldOfView(float d) {
     auto* pc = playerController.Get();
     if (!pc) return;
-    int state = PlayerLink::State(*pc);
-    bool run = PlayerLink::Run(*pc);
+    int state = pc->state;
+    bool run = pc->run;
     if (state == 2)
         FOVAngle = FOVAngleProning;
     else if (state == 1)
@@ -540,8 +541,10 @@ void ZombieBehaviour::AttackPlayer() {
         float lo = std::min(AttackDamage.x, AttackDamage.y), hi = std::max(AttackDamage.x, AttackDamage.y);
         float damage = std::uniform_real_distribution<float>(lo, std::nextafter(hi, hi + 1))(random);
         int killer = npcTYpe == Kind::Hagwen ? 0 : npcTYpe == Kind::Brumlok ? 1 : -1;
-        if (HealthManager* health = PlayerHealth())
-            PlayerLink::ApplyDamage(*health, damage, killer, evillCam.Get());
+        if (HealthManager* health = PlayerHealth()) {
+            health->killCamEvill = evillCam;
+            health->ApplyDamage(damage, killer);
+        }
     }
     if (!isaudioPlayed) {
         PlayAttackSound();
@@ -616,7 +619,7 @@ bool ReadInt(const engine::Json& data, const char* key, int& out) {
 
 } // namespace
 
-engine::Json ZombieBehaviour::OnSave() const {
+std::optional<engine::Json> ZombieBehaviour::OnSave() {
     auto* body = npcHealth.Get();
     return engine::Json{
         {"position", SaveVector(transform().LocalPosition())},

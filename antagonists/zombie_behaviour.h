@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/reflection.h"
+#include "framework/i_saveable.h"
 #include "framework/random_helper.h"
 
 #include <random>
@@ -27,7 +28,7 @@ class PatrolPoint;
 class PlayerController;
 class WaypointGroup;
 
-class ZombieBehaviour : public engine::Behaviour {
+class ZombieBehaviour : public engine::Behaviour, public ISaveable {
 public:
     // Each state owns one bool of the animator; 4..11 are the interaction states.
     enum class npcStates { Patrol = 0, Walk, Run, Attack, sit, eat, sleep, stun, laugh, freeze, shock, fart };
@@ -125,8 +126,9 @@ public:
     // Switched by the body's postures.
     void StateMachine(bool enabled);
 
-    engine::Json OnSave() const;
-    void OnLoad(const engine::Json& data);
+    // The save handler's block of this antagonist.
+    std::optional<engine::Json> OnSave() override;
+    void OnLoad(const engine::Json& data) override;
 
     // Routes and timed behaviours.
     int NextWaypoint();

@@ -11,12 +11,6 @@
 using engine::Vector3;
 using Kind = ZombieBehaviour::NpcType;
 
-VREX_REFLECT(PostureController) {
-    t.Base<PlayerController>();
-    t.Field("state", &PostureController::state);
-    t.Field("run", &PostureController::run);
-}
-
 namespace {
 
 struct SightCase {
@@ -123,10 +117,12 @@ TEST(ZombieBehaviourChase, AttackAndRunFlagsByDistanceAndTheHitsKillerCode) {
         EXPECT_FALSE(Flag(*npc, "isRunning"));
         EXPECT_TRUE(npc->_agent->isStopped);
 
+        auto* killCam = engine::GameObject::Create("KillCam");
+        npc->evillCam.Reset(killCam);
         npc->AttackPlayer();
-        ASSERT_EQ(w.hits.size(), 1u);
-        EXPECT_FLOAT_EQ(w.hits[0].damage, 10);
-        EXPECT_EQ(w.hits[0].killer, c.killer);
+        EXPECT_FLOAT_EQ(w.health->Health, 90);
+        EXPECT_EQ(w.health->killer, c.killer);
+        EXPECT_EQ(w.health->killCamEvill.Get(), killCam) << "its own kill camera, handed over with the hit";
     }
 }
 
@@ -138,14 +134,14 @@ TEST(ZombieBehaviourChase, TheAttackMissesAPlayerOutOfReachOrSafe) {
     w.PlacePlayer({0, 0, 0}, 6, 0);
     w.Frames(1);
     npc->AttackPlayer();
-    EXPECT_TRUE(w.hits.empty()) << "a late attack event hit a player 6 m away";
+    EXPECT_FLOAT_EQ(w.health->Health, 100) << "a late attack event hit a player 6 m away";
     w.PlacePlayer({0, 0, 0}, 1.2f, 0);
     Constants::isPlayerInSafeZone = true;
     npc->AttackPlayer();
-    EXPECT_TRUE(w.hits.empty());
+    EXPECT_FLOAT_EQ(w.health->Health, 100);
     Constants::isPlayerInSafeZone = false;
     npc->AttackPlayer();
-    EXPECT_EQ(w.hits.size(), 1u);
+    EXPECT_FLOAT_EQ(w.health->Health, 90);
 }
 
 // Chase frames take the road's protection away from the chasing kind; Bull and Pig take
@@ -384,7 +380,7 @@ TEST(ZombieBehaviourSave, TheRecordHoldsItsTwelveKeysAndReadsBack) {
     w.Frames(1);
     npc->npcHealth->Health = 40;
     npc->waypoint = 0;
-    engine::Json record = npc->OnSave();
+    engine::Json record = *npc->OnSave();
     for (const char* key : {"position", "patrolPointPos", "lastSeenPos", "rotation", "isDead", "npcHealth",
                             "isAttracted", "path", "patrolPending", "patrol", "playerChased", "turn"})
         EXPECT_TRUE(record.contains(key)) << key;
@@ -406,7 +402,7 @@ TEST(ZombieBehaviourSave, BadValuesAreRefusedAndADeadOneIsRemoved) {
     w.BuildNavMesh();
     ZombieBehaviour* npc = w.Npc(Kind::Brumlok, {0, 0, 0});
     w.Frames(1);
-    engine::Json record = npc->OnSave();
+    engine::Json record = *npc->OnSave();
     record["path"] = 99;
     record["npcHealth"] = -5;
     record["position"] = {{"x", "left"}, {"y", 0}, {"z", 0}};
@@ -422,7 +418,7 @@ TEST(ZombieBehaviourSave, BadValuesAreRefusedAndADeadOneIsRemoved) {
     EXPECT_FALSE(npc->isAttracted) << "an attracted antagonist loaded mid-turn goes on";
 
     engine::Handle<engine::GameObject> handle(&npc->gameObject());
-    record = npc->OnSave();
+    record = *npc->OnSave();
     record["isDead"] = true;
     npc->OnLoad(record);
     w.Frames(1);
@@ -448,7 +444,7 @@ TEST(ZombieBehaviourChase, TheDogsAttackMakesANoiseAndNoDamage) {
     w.PlacePlayer({0, 0, 0}, 1.2f, 0);
     w.Seconds(1.2f); // the noise source arms itself a second after it starts
     dog->AttackPlayerDog();
-    EXPECT_TRUE(w.hits.empty());
+    EXPECT_FLOAT_EQ(w.health->Health, 100);
     EXPECT_EQ(listener->LastSoundObject.Get(), &dog->gameObject());
     EXPECT_FALSE(faraway->LastSoundObject) << "18 m is beyond the 15 m hearing range";
     w.Frames(1);

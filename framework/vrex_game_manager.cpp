@@ -243,6 +243,11 @@ void Vrex_GameManager::Start() {
     }
     Constants::isPlayerInSafeZone = false;
     Constants::isPlayerInvisible = false;
+    // Safety granted by a road or a hiding place ends with the scene: a retry or a scene change
+    // while standing in one would otherwise leave the player ignored everywhere until he next
+    // walked out of such a volume.
+    Constants::isStandingInSafeZone = false;
+    Constants::isSafeFromHagwen = Constants::isSafeFromBrumlok = Constants::isSafeFromDog = false;
     Log::Info("<><><><><>Current ACT playing = " + std::to_string(Constants::CurrentActPlaying()));
 }
 

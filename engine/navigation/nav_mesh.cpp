@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/navigation/crowd_avoidance.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/navigation_static.h"
 #include "engine/physics/box_collider.h"
@@ -83,7 +84,8 @@ void NavMeshSourceGeometry::AddBox(const Vector3 c[8]) {
     }
 }
 
-NavigationSystem::NavigationSystem(Runtime& rt) : runtime(rt), filter(std::make_unique<dtQueryFilter>()) {
+NavigationSystem::NavigationSystem(Runtime& rt)
+    : runtime(rt), filter(std::make_unique<dtQueryFilter>()), crowd(std::make_unique<CrowdAvoidance>()) {
     filter->setIncludeFlags(kWalkableFlag);
     const Json& s = rt.Settings().Section("navigation");
     if (!s.is_object()) return;
@@ -144,11 +146,17 @@ void NavigationSystem::OnSceneActivated(Scene&) {
 }
 
 void NavigationSystem::Animate(float deltaTime) {
-    // By index: a simulation calls no game code, but the list must survive one that signs out.
-    for (std::size_t i = 0; i < agents.size(); ++i) {
-        NavMeshAgent* agent = agents[i];
-        if (!agent->IsDestroyPending()) agent->Simulate(deltaTime);
-    }
+    // Every agent steers before any moves, so that each avoids where the others are heading.
+    stepping.clear();
+    for (NavMeshAgent* agent : agents)
+        if (!agent->IsDestroyPending() && agent->Steer()) stepping.push_back(agent);
+    if (deltaTime <= 0 || stepping.empty()) return;
+    crowd->Avoid(stepping);
+    for (NavMeshAgent* agent : stepping)
+        agent->Accelerate(deltaTime);
+    crowd->Separate(stepping);
+    for (NavMeshAgent* agent : stepping)
+        if (agent->registry == this) agent->Move(deltaTime);
 }
 
 NavMeshSourceGeometry NavigationSystem::GatherGeometry() const {

@@ -20,6 +20,7 @@ namespace engine {
 
 class Runtime;
 class NavMeshAgent;
+class CrowdAvoidance;
 
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;
@@ -74,6 +75,8 @@ private:
     std::unique_ptr<dtQueryFilter> filter;
     std::string bakedFile;
     std::vector<NavMeshAgent*> agents;
+    std::vector<NavMeshAgent*> stepping; // this frame's agents, kept to save an allocation a frame
+    std::unique_ptr<CrowdAvoidance> crowd;
 };
 
 class NavMesh {

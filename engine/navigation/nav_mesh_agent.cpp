@@ -5,6 +5,8 @@
 #include "engine/core/reflect.h"
 #include "engine/navigation/nav_mesh.h"
 
+#include <DetourCommon.h>
+#include <DetourLocalBoundary.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourPathCorridor.h>
 
@@ -18,6 +20,8 @@ constexpr int kMaxCorners = 64;
 struct NavMeshAgent::Corridor {
     dtPathCorridor path;
     const dtNavMesh* mesh = nullptr; // the mesh the corridor was made on
+    dtLocalBoundary walls;
+    bool wallsFound = false;
     Corridor() { path.init(kMaxPath); }
 };
 
@@ -63,6 +67,7 @@ bool NavMeshAgent::Warp(const Vector3& p) {
     }
     corridor->path.reset(ref, nearest);
     corridor->mesh = nav->Mesh();
+    corridor->wallsFound = false;
     position = Vector3(nearest[0], nearest[1], nearest[2]);
     onMesh = true;
     if (updatePosition) {
@@ -174,12 +179,27 @@ void NavMeshAgent::SetNextPosition(const Vector3& p) {
     position = Vector3(q[0], q[1], q[2]);
 }
 
-void NavMeshAgent::Steer(float dt) {
-    NavigationSystem& nav = *NavigationSystem::Current();
+bool NavMeshAgent::Steer() {
     desired = Vector3(0);
-    if (havePath && !isStopped) {
-        float remaining = remainingDistance();
-        Vector3 toCorner = steeringTarget() - position;
+    if (!EnsureOnMesh()) return stepping = false;
+    // A direct move of the object while the agent drives it is taken as a warp.
+    if (updatePosition && glm::length(transform().Position() - lastWritten) > 1e-4f)
+        Warp(transform().Position() - Vector3(0, baseOffset, 0));
+    if (havePath && !isStopped && isOnNavMesh()) {
+        // One corner search gives both the way left and the corner to steer for.
+        NavigationSystem& nav = *NavigationSystem::Current();
+        float corners[kMaxCorners * 3];
+        unsigned char flags[kMaxCorners];
+        dtPolyRef refs[kMaxCorners];
+        int n = corridor->path.findCorners(corners, flags, refs, kMaxCorners, nav.Query(), &nav.Filter());
+        float remaining = 0;
+        Vector3 from = position;
+        for (int i = 0; i < n; ++i) {
+            Vector3 c(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+            remaining += glm::length(c - from);
+            from = c;
+        }
+        Vector3 toCorner = (n > 0 ? Vector3(corners[0], corners[1], corners[2]) : position) - position;
         toCorner.y = 0;
         float len = glm::length(toCorner);
         if (remaining > stoppingDistance && len > 1e-4f) {
@@ -190,17 +210,45 @@ void NavMeshAgent::Steer(float dt) {
             desired = toCorner / len * s;
         }
     }
+    planned = desired;
+    return stepping = true;
+}
+
+void NavMeshAgent::Accelerate(float dt) {
     if (!velocityOverride) {
-        Vector3 change = desired - currentVelocity;
+        Vector3 change = planned - currentVelocity;
         float maxChange = acceleration * dt;
         if (glm::length(change) > maxChange && maxChange >= 0) change = glm::normalize(change) * maxChange;
         currentVelocity += change;
     }
     velocityOverride = false;
-    Vector3 next = position + currentVelocity * dt;
-    corridor->path.movePosition(&next.x, nav.Query(), &nav.Filter());
+    stepTarget = position + currentVelocity * dt;
+}
+
+void NavMeshAgent::Move(float dt) {
+    NavigationSystem& nav = *NavigationSystem::Current();
+    corridor->path.movePosition(&stepTarget.x, nav.Query(), &nav.Filter());
     const float* q = corridor->path.getPos();
     position = Vector3(q[0], q[1], q[2]);
+    if (updatePosition) {
+        transform().SetPosition(position + Vector3(0, baseOffset, 0));
+        lastWritten = transform().Position();
+    }
+    if (updateRotation) Face(dt);
+}
+
+// Looked for again only once the agent has gone a quarter of the range from where they were
+// found, as the crowd does: the search is the dearest part of avoidance.
+const dtLocalBoundary& NavMeshAgent::Walls(float range) const {
+    NavigationSystem& nav = *NavigationSystem::Current();
+    dtLocalBoundary& walls = corridor->walls;
+    float moved = dtVdist2DSqr(walls.getCenter(), &position.x);
+    if (!corridor->wallsFound || moved > range * range / 16 || !walls.isValid(nav.Query(), &nav.Filter())) {
+        walls.reset();
+        walls.update(corridor->path.getFirstPoly(), &position.x, range, nav.Query(), &nav.Filter());
+        corridor->wallsFound = true;
+    }
+    return walls;
 }
 
 void NavMeshAgent::Face(float dt) {
@@ -214,17 +262,9 @@ void NavMeshAgent::Face(float dt) {
 }
 
 void NavMeshAgent::Simulate(float dt) {
-    if (!EnsureOnMesh()) return;
-    // A direct move of the object while the agent drives it is taken as a warp.
-    if (updatePosition && glm::length(transform().Position() - lastWritten) > 1e-4f)
-        Warp(transform().Position() - Vector3(0, baseOffset, 0));
-    if (dt <= 0) return;
-    Steer(dt);
-    if (updatePosition) {
-        transform().SetPosition(position + Vector3(0, baseOffset, 0));
-        lastWritten = transform().Position();
-    }
-    if (updateRotation) Face(dt);
+    if (!Steer() || dt <= 0) return;
+    Accelerate(dt);
+    Move(dt);
 }
 
 } // namespace engine
@@ -235,6 +275,7 @@ VREX_REFLECT(engine::NavMeshAgent) {
     t.Field("angularSpeed", &engine::NavMeshAgent::angularSpeed);
     t.Field("acceleration", &engine::NavMeshAgent::acceleration);
     t.Field("stoppingDistance", &engine::NavMeshAgent::stoppingDistance);
+    t.Field("radius", &engine::NavMeshAgent::radius);
     t.Field("autoBraking", &engine::NavMeshAgent::autoBraking);
     t.Field("baseOffset", &engine::NavMeshAgent::baseOffset);
     t.Field("updatePosition", &engine::NavMeshAgent::updatePosition);

@@ -178,3 +178,54 @@ TEST(NavMeshAgent, WalksOnlyWhileEnabledOnAnActiveObject) {
     Destroy(&b->gameObject());
     f.rt.StepFrames(3, 0.02f);
 }
+
+// Two agents sent along one line toward each other step round each other, and both arrive.
+TEST(NavMeshAgent, AgentsWalkingHeadOnPassWithoutOverlapping) {
+    NavFixture f;
+    ASSERT_TRUE(f.built);
+    auto make = [](const char* name, const Vector3& from) {
+        auto* go = GameObject::Create(name);
+        go->transform().SetPosition(from);
+        auto* agent = go->AddComponent<NavMeshAgent>();
+        agent->speed = 3;
+        agent->radius = 0.4f;
+        agent->stoppingDistance = 0.2f;
+        return agent;
+    };
+    NavMeshAgent* a = make("A", {-7, 0, -5});
+    NavMeshAgent* b = make("B", {7, 0, -5});
+    ASSERT_TRUE(a->SetDestination({7, 0, -5}));
+    ASSERT_TRUE(b->SetDestination({-7, 0, -5}));
+    float closest = 100;
+    for (int i = 0; i < 600; ++i) {
+        f.rt.Step(0.02f);
+        Vector3 d = a->transform().Position() - b->transform().Position();
+        closest = std::min(closest, glm::length(Vector3(d.x, 0, d.z)));
+    }
+    EXPECT_GT(closest, 0.7f) << "they walked through each other";
+    EXPECT_LT(glm::distance(a->transform().Position(), Vector3(7, 0, -5)), 0.5f);
+    EXPECT_LT(glm::distance(b->transform().Position(), Vector3(-7, 0, -5)), 0.5f);
+}
+
+// Agents put down on one spot, or walked onto one that another stands on, end up side by side.
+TEST(NavMeshAgent, AgentsOnOneSpotArePushedApart) {
+    NavFixture f;
+    ASSERT_TRUE(f.built);
+    std::vector<NavMeshAgent*> agents;
+    for (const char* name : {"A", "B", "C"}) {
+        auto* go = GameObject::Create(name);
+        go->transform().SetPosition({-4, 0, -5});
+        agents.push_back(go->AddComponent<NavMeshAgent>());
+        agents.back()->radius = 0.5f;
+    }
+    auto* walker = GameObject::Create("Walker");
+    walker->transform().SetPosition({-4, 0, -8});
+    agents.push_back(walker->AddComponent<NavMeshAgent>());
+    agents.back()->SetDestination({-4, 0, -5});
+    f.rt.StepFrames(200, 0.02f);
+    for (std::size_t i = 0; i < agents.size(); ++i)
+        for (std::size_t j = i + 1; j < agents.size(); ++j) {
+            Vector3 d = agents[i]->transform().Position() - agents[j]->transform().Position();
+            EXPECT_GT(glm::length(Vector3(d.x, 0, d.z)), 0.8f) << i << " and " << j << " overlap";
+        }
+}

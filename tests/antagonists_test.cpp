@@ -1,0 +1,192 @@
+// The antagonists' wing of the sample house, played from data/demo/input/antagonists.txt as a
+// player would: the dog's bite is a noise that draws the Brumlok, which sees, chases and
+// catches him; the alarm pad draws the Hagwen from its room; the closet holds them all off.
+#include "antagonists/zombie_behaviour.h"
+#include "engine/audio/audio_log.h"
+#include "engine/input/input_system.h"
+#include "engine/input/timeline.h"
+#include "engine/storage/files.h"
+#include "engine/testing/scene_fixture.h"
+#include "framework/constants.h"
+#include "player/health_manager.h"
+#include "player/player_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+struct Npc {
+    Vector3 position;
+    bool chased, attracted;
+};
+
+struct Moment {
+    float time;
+    Vector3 player;
+    float health;
+    bool safe, alarm;
+    std::map<std::string, Npc> npcs;
+};
+
+struct WingRun {
+    SceneFixture f{"data/demo"};
+    std::vector<Moment> moments;
+    std::map<std::string, ZombieBehaviour*> npcs;
+    PlayerController* pc = nullptr;
+
+    void Load(const char* input) {
+        AudioLog::Current().Clear();
+        if (input) {
+            auto text = Files::ReadAllText(SourcePath(std::string("data/demo/input/") + input));
+            ASSERT_TRUE(text);
+            f.rt->GetSystem<InputSystem>()->AddSource(
+                std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), input)));
+        }
+        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
+        f.Frames(1);
+        pc = f.rt->FindObjectOfType<PlayerController>();
+        ASSERT_NE(pc, nullptr);
+        for (ZombieBehaviour* z : f.rt->FindObjectsOfType<ZombieBehaviour>())
+            npcs[z->gameObject().Name()] = z;
+        ASSERT_EQ(npcs.size(), 3u);
+    }
+    void Play(float seconds) {
+        int frames = static_cast<int>(seconds / f.step);
+        for (int i = 0; i < frames; ++i) {
+            f.Frames(1);
+            Moment m{static_cast<float>(f.rt->unscaledTime),
+                     pc->transform().Position(),
+                     pc->GetComponent<HealthManager>()->Health,
+                     Constants::isPlayerInSafeZone,
+                     Constants::isAlarmOn,
+                     {}};
+            for (auto& [name, z] : npcs)
+                m.npcs[name] = {z->transform().Position(), z->playerChased, z->isAttracted};
+            moments.push_back(m);
+            if (std::getenv("WING_TRACE") && i % 10 == 0) {
+                std::printf("%6.2f player %6.2f %6.2f hp %5.1f safe %d alarm %d", m.time, m.player.x,
+                            m.player.z, m.health, m.safe, m.alarm);
+                for (auto& [name, n] : m.npcs)
+                    std::printf(" | %s %6.2f %6.2f c%d a%d", name.c_str(), n.position.x, n.position.z,
+                                n.chased, n.attracted);
+                std::printf("\n");
+            }
+        }
+    }
+    const Moment& At(float time) const {
+        for (const Moment& m : moments)
+            if (m.time >= time - 1e-4f) return m;
+        return moments.back();
+    }
+};
+
+float Flat(const Vector3& a, const Vector3& b) {
+    return glm::length(Vector3(a.x - b.x, 0, a.z - b.z));
+}
+
+// When `clip` first started on `source`, or a negative time when it never did.
+double FirstSound(const std::string& prefix, const std::string& source = {}) {
+    for (const AudioLogEntry& e : AudioLog::Current().Entries())
+        if (e.event == AudioEvent::Start && e.clip.rfind(prefix, 0) == 0 &&
+            (source.empty() || e.source == source))
+            return e.time;
+    return -1;
+}
+
+// Attack sounds play where the antagonist stands, on a one-shot source of their own.
+int Sounds(const std::string& prefix, double from, double to) {
+    int n = 0;
+    for (const AudioLogEntry& e : AudioLog::Current().Entries())
+        if (e.event == AudioEvent::Start && e.clip.rfind(prefix, 0) == 0 && e.time >= from && e.time < to)
+            ++n;
+    return n;
+}
+
+} // namespace
+
+// The whole script, each step as the player meets it.
+TEST(AntagonistWing, TheDogsBiteDrawsTheBrumlokTheAlarmTheHagwenAndTheClosetHoldsThemOff) {
+    WingRun run;
+    run.Load("antagonists.txt");
+    run.Play(30);
+    const std::vector<Moment>& m = run.moments;
+    auto first = [&](auto pick) -> const Moment* {
+        for (const Moment& x : m)
+            if (pick(x)) return &x;
+        return nullptr;
+    };
+
+    // In the house nothing stirs: the wing's wall hides the player, and he is out of hearing.
+    for (const Moment& x : m) {
+        if (x.time > 2.5f) break;
+        for (const auto& [name, n] : x.npcs)
+            EXPECT_FALSE(n.chased || n.attracted) << name << " at " << x.time;
+    }
+
+    // Through the side door the dog runs at him and bites: a bark and no harm.
+    double bark = FirstSound("DogBark");
+    ASSERT_GT(bark, 2.6) << "the dog never bit";
+    EXPECT_TRUE(run.At(static_cast<float>(bark)).npcs.at("Dog").chased);
+    EXPECT_FLOAT_EQ(run.At(static_cast<float>(bark) + 0.5f).health, 100) << "the dog's bite hurts no one";
+
+    // The bite is a noise: the Brumlok behind the partition, which cannot see him, comes to look.
+    const Moment* drawn = first([](const Moment& x) { return x.npcs.at("Brumlok").attracted; });
+    ASSERT_NE(drawn, nullptr) << "the Brumlok never heard the bite";
+    EXPECT_GE(drawn->time, bark);
+    EXPECT_LT(drawn->time, bark + 0.5) << "drawn by the bite, not by something later";
+    EXPECT_FALSE(drawn->npcs.at("Brumlok").chased) << "heard, not seen";
+    EXPECT_FALSE(run.At(drawn->time).npcs.at("Hagwen").attracted) << "the Hagwen does not react to noises";
+
+    // It comes round the partition, sees him, chases and catches him: attack sounds and lost health.
+    const Moment* seen = first([](const Moment& x) { return x.npcs.at("Brumlok").chased; });
+    ASSERT_NE(seen, nullptr) << "the Brumlok never found him";
+    EXPECT_GT(seen->time, drawn->time);
+    EXPECT_LT(Flat(seen->npcs.at("Brumlok").position, seen->player),
+              Flat(drawn->npcs.at("Brumlok").position, drawn->player))
+        << "it came toward the noise";
+    EXPECT_GT(FirstSound("AntagonistAlert", "Brumlok"), 0) << "its alert sound on sighting";
+    const Moment& caught = run.At(12);
+    EXPECT_LT(caught.health, 100) << "caught before he walks on";
+    EXPECT_LT(Flat(caught.npcs.at("Brumlok").position, caught.player), 1.8f);
+    EXPECT_GE(Sounds("BrumlokAttack", seen->time, 12), 1);
+    EXPECT_EQ(std::fmod(100 - caught.health, 5.0f), 0) << "hits of the Brumlok's damage";
+
+    // On the alarm pad the alarm rings and the Hagwen, in its own room, comes for him.
+    const Moment* ringing = first([](const Moment& x) { return x.alarm; });
+    ASSERT_NE(ringing, nullptr) << "the alarm never rang";
+    EXPECT_GT(FirstSound("Alarm", "AlarmPad"), 0);
+    EXPECT_FALSE(run.At(ringing->time - 0.1f).npcs.at("Hagwen").chased);
+    const Moment& alarmed = run.At(ringing->time + 0.1f);
+    EXPECT_TRUE(alarmed.npcs.at("Hagwen").chased) << "the alarm tells the Hagwen where he is";
+    EXPECT_GT(Flat(alarmed.npcs.at("Hagwen").position, alarmed.player), 10);
+    const Moment& reached = run.At(20.9f);
+    EXPECT_TRUE(reached.alarm);
+    EXPECT_LT(Flat(reached.npcs.at("Hagwen").position, reached.player), 2.5f) << "it came all the way";
+    EXPECT_GE(Sounds("HagwenAttack", ringing->time, 21), 1);
+
+    // In the closet they stand round him and do nothing: not one more hit to the end.
+    const Moment* hidden = first([](const Moment& x) { return x.safe; });
+    ASSERT_NE(hidden, nullptr) << "the closet never took him";
+    EXPECT_FALSE(run.At(hidden->time + 1).alarm) << "off the pad, the alarm stops";
+    float kept = run.At(hidden->time + 0.5f).health;
+    EXPECT_GT(kept, 0) << "alive: the health he had when he got in";
+    for (const Moment& x : m) {
+        if (x.time < hidden->time + 0.5f) continue;
+        EXPECT_EQ(x.health, kept) << "hurt in the safe zone at " << x.time;
+        for (const auto& [name, n] : x.npcs)
+            EXPECT_FALSE(n.chased) << name << " chases into the safe zone at " << x.time;
+    }
+    const Moment& end = m.back();
+    EXPECT_LT(Flat(end.npcs.at("Brumlok").position, end.player), 5) << "they followed him to its door";
+    EXPECT_EQ(Sounds("BrumlokAttack", hidden->time + 0.5, 100) +
+                  Sounds("HagwenAttack", hidden->time + 0.5, 100),
+              0);
+}
