@@ -15,6 +15,7 @@
 #include "engine/ui/ui_text_view.h"
 #include "player/inventory.h"
 #include "player/player_controller.h"
+#include "player/mouse_look.h"
 #include "world/dynamic_object.h"
 #include "world/interactive_item.h"
 
@@ -85,8 +86,9 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     run.Start();
     auto* door = run.Find<DynamicObject>("HingedDoor");
     ASSERT_NE(door, nullptr);
-    run.Until(3.0f);
-    std::printf("door angle %f opened %d\n", door->Angle, door->isOpened);
-    run.Until(6.5f);
-    std::printf("door angle %f opened %d\n", door->Angle, door->isOpened);
+    for (float t = 1.9f; t < 3.0f; t += 0.1f) {
+        run.Until(t);
+        Vector3 e = door->transform().EulerAngles();
+        std::printf("%5.1f door angle %f opened %d holding %d euler %f %f %f player yaw %f look %d\n", t, door->Angle, door->isOpened, door->isHolding, e.x,e.y,e.z, run.pc->transform().EulerAngles().y, run.f.rt->FindObjectOfType<MouseLook>(true) ? run.f.rt->FindObjectOfType<MouseLook>(true)->Enabled() : -1);
+    }
 }

@@ -745,3 +745,4 @@ TEST(destruction, APointerClickOnThePropsColliderBreaksItOnlyWhenAllowed) {
     s.f.Seconds(0.3f);
     EXPECT_TRUE(Broken(vase));
 }
+
