@@ -183,7 +183,7 @@ void DynamicObject::Awake() {
     defaultAngle = WrapDegrees(transform().EulerAngles().y);
     minCloseAngle = defaultAngle - 10;
     maxCloseAngle = defaultAngle + 10;
-    if (Vrex_GameManager* gm = Vrex_GameManager::Instance()) inventory = gm->inventoryScript;
+    if (Vrex_GameManager* gm = engine::Runtime::Current().FindObjectOfType<Vrex_GameManager>()) inventory = gm->inventoryScript;
     if (!inventory) inventory.Reset(engine::Runtime::Current().FindObjectOfType<Inventory>());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/project_settings.h"
 #include "engine/core/reflect.h"
+#include "engine/core/runtime.h"
 #include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -50,7 +51,7 @@ VREX_REFLECT(DynamicObjectController) {
 using D = DynamicObject;
 
 void DynamicObjectController::Awake() {
-    if (auto* registry = ScriptManager::Instance()) mainCamera = registry->MainCamera;
+    if (auto* registry = engine::Runtime::Current().FindObjectOfType<ScriptManager>()) mainCamera = registry->MainCamera;
 }
 
 void DynamicObjectController::Start() {

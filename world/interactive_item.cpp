@@ -92,7 +92,7 @@ void InteractiveItem::Awake() {
 }
 
 void InteractiveItem::Start() {
-    if (auto* registry = ScriptManager::Instance()) audioSource = registry->SoundEffects;
+    if (auto* registry = engine::Runtime::Current().FindObjectOfType<ScriptManager>()) audioSource = registry->SoundEffects;
 }
 
 void InteractiveItem::CreateCustomData() {

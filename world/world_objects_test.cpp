@@ -700,10 +700,13 @@ TEST(destruction, EachWayOfBreakingBreaksThePropOnce) {
     destruction* bumped = Prop("Bumped");
     destruction* knocked = Prop("Knocked");
     clicked->BreakByClick = true;
+    // Far from the props, so that only the calls below touch them.
     GameObject* bullet = GameObject::Create("Bullet");
+    bullet->transform().SetPosition({50, 0, 0});
     bullet->AddComponent<engine::BoxCollider>();
     bullet->AddComponent<BulletsDamage>();
     GameObject* ball = GameObject::Create("Ball");
+    ball->transform().SetPosition({60, 0, 0});
     ball->AddComponent<engine::BoxCollider>();
     s.f.Frames(1);
 
@@ -722,9 +725,11 @@ TEST(destruction, EachWayOfBreakingBreaksThePropOnce) {
     EXPECT_TRUE(Broken(knocked));
     EXPECT_FALSE(Broken(byItself));
     shot->OnCollisionEnter(Hit(bullet, {}));
-    s.f.Seconds(1.8f);
+    s.f.Seconds(1.5f);
     EXPECT_TRUE(Broken(shot));
-    EXPECT_TRUE(Broken(byItself)) << "2 s after start by itself";
+    EXPECT_FALSE(Broken(byItself));
+    s.f.Seconds(0.5f);
+    EXPECT_TRUE(Broken(byItself)) << "2 s after start by itself (and the 0.2 s of the break)";
 
     // Hit again after the break, the chunk is not kicked a second time.
     auto* chunk = knocked->Chunks[0]->GetComponent<engine::Rigidbody>();
