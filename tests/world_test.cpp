@@ -1,26 +1,26 @@
 // The house's moving parts played from a script as a player would: a hinged door dragged open
 // and shut, a locked door opened with its key, a jammed door freed of its planks, a drawer, a
 // lever and a valve, boxes grabbed and thrown, and a vase that breaks.
+#include "antagonists/zombie_behaviour.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_log.h"
+#include "engine/core/project_settings.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
-#include "engine/core/project_settings.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/storage/files.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
+#include "framework/vrex_game_manager.h"
 #include "player/inventory.h"
 #include "player/player_controller.h"
-#include "antagonists/zombie_behaviour.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/hinge_joint.h"
-#include "engine/physics/rigidbody.h"
-#include "framework/vrex_game_manager.h"
 #include "world/drag_rigidbody.h"
 #include "world/dynamic_object.h"
 #include "world/interactive_item.h"
@@ -75,7 +75,8 @@ struct WorldRun {
             f.Frames(1);
             if (std::getenv("WORLD_TRACE") && f.rt->frameCount % 10 == 0) {
                 Vector3 p = pc->transform().Position();
-                std::printf("%6.2f pos %6.2f %6.2f %6.2f\n", static_cast<float>(f.rt->unscaledTime), p.x, p.y, p.z);
+                std::printf("%6.2f pos %6.2f %6.2f %6.2f\n", static_cast<float>(f.rt->unscaledTime), p.x, p.y,
+                            p.z);
             }
         }
     }
@@ -187,7 +188,8 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     run.Until(32.3f);
     EXPECT_EQ(sounds.Count(AudioEvent::Stop, "water_pipe"), 1);
     EXPECT_TRUE(valve->valveInvoked);
-    EXPECT_EQ(UiTextView::Render().find("Valve: Slider"), std::string::npos) << "and goes once the turn is done";
+    EXPECT_EQ(UiTextView::Render().find("Valve: Slider"), std::string::npos)
+        << "and goes once the turn is done";
     run.Until(33.4f);
     EXPECT_EQ(valve->rotateValue, 0);
 
@@ -199,11 +201,15 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_TRUE(grab->isObjectHeld);
     EXPECT_TRUE(gm->isGrabbed);
     EXPECT_EQ(played("box_lift"), 1);
-    EXPECT_TRUE(Physics::GetIgnoreCollision(*crate->GetComponent<Collider>(), *run.pc->GetComponent<Collider>()));
-    EXPECT_NEAR(glm::distance(crate->transform().Position(), Camera::Main()->transform().Position()), 1.9f, 0.1f) << "held where it was taken";
+    EXPECT_TRUE(
+        Physics::GetIgnoreCollision(*crate->GetComponent<Collider>(), *run.pc->GetComponent<Collider>()));
+    EXPECT_NEAR(glm::distance(crate->transform().Position(), Camera::Main()->transform().Position()), 1.9f,
+                0.1f)
+        << "held where it was taken";
     run.Until(36.2f);
     EXPECT_FALSE(grab->isObjectHeld);
-    EXPECT_FALSE(Physics::GetIgnoreCollision(*crate->GetComponent<Collider>(), *run.pc->GetComponent<Collider>()));
+    EXPECT_FALSE(
+        Physics::GetIgnoreCollision(*crate->GetComponent<Collider>(), *run.pc->GetComponent<Collider>()));
     EXPECT_EQ(played("box_hit1") + played("box_hit2"), 1);
     EXPECT_EQ(played("vase_break"), 1);
     EXPECT_TRUE(run.f.rt->Find("HouseWorld/Vase/Chunk1", true)->ActiveSelf());

@@ -77,7 +77,8 @@ void DragRigidbody::Awake() {
 }
 
 void DragRigidbody::Start() {
-    if (auto* registry = GetComponent<ScriptManager>()) itemSwitcher.Reset(registry->GetScript<ItemSwitcher>());
+    if (auto* registry = GetComponent<ScriptManager>())
+        itemSwitcher.Reset(registry->GetScript<ItemSwitcher>());
     isObjectHeld = false;
     isPressed = false;
     objectHeld.Reset();
@@ -106,8 +107,10 @@ void DragRigidbody::Update() {
         }
     }
     if (GrabObject) {
-        if (isObjectHeld) HoldStep();
-        else PickupStep();
+        if (isObjectHeld)
+            HoldStep();
+        else
+            PickupStep();
     } else if (isObjectHeld) {
         DropStep();
     }
@@ -152,7 +155,8 @@ void DragRigidbody::TurnAndZoom(float turnX, float turnY) {
     Vrex_GameManager* gm = gameManager.Get();
     engine::GameObject* held = objectHeld.Get();
     engine::Camera* camera = playerCam.Get();
-    if (rotateObject != engine::KeyCode::None && engine::Input::GetKey(rotateObject) && enableObjectRotation) {
+    if (rotateObject != engine::KeyCode::None && engine::Input::GetKey(rotateObject) &&
+        enableObjectRotation) {
         if (gm) gm->LockPlayerControls(false, false, false, 0, false, false, 0);
         if (engine::Rigidbody* body = BodyOf(*held)) body->SetFreezeRotation(true);
         engine::Transform& cam = camera->transform();
@@ -164,7 +168,8 @@ void DragRigidbody::TurnAndZoom(float turnX, float turnY) {
     if (!enableObjectZooming) return;
     distance = std::clamp(distance, minDistanceZoom, maxDistanceZoom);
     float scroll = engine::Input::GetAxis("Mouse ScrollWheel") * objectZoomSpeed;
-    if ((scroll > 0 && distance < maxDistanceZoom) || (scroll < 0 && distance > minDistanceZoom)) distance += scroll;
+    if ((scroll > 0 && distance < maxDistanceZoom) || (scroll < 0 && distance > minDistanceZoom))
+        distance += scroll;
 }
 
 void DragRigidbody::PickUp(engine::GameObject* target) {
@@ -272,8 +277,10 @@ void DragRigidbody::DropStep() {
     }
     if (InteractManager* ray = interact.Get()) ray->CrosshairVisible(true);
     engine::GameObject* held = objectHeld.Get();
-    if (held) ReleaseBody(*held);
-    else IgnorePlayer(gameObject(), false);
+    if (held)
+        ReleaseBody(*held);
+    else
+        IgnorePlayer(gameObject(), false);
     if (held) held->SendMessage("OnRigidbodyRelease");
     if (auto* registry = GetComponent<ScriptManager>()) registry->ScriptEnabledGlobal = true;
     if (held && fixedHold) held->transform().SetParent(oldParent.Get());
@@ -326,7 +333,8 @@ engine::Routine DragRigidbody::DistanceWatch() {
     co_await engine::WaitForSeconds(1);
     while (objectHeld) {
         engine::Camera* camera = playerCam.Get();
-        if (camera && glm::distance(objectHeld->transform().Position(), camera->transform().Position()) > maxDistanceGrab) {
+        if (camera && glm::distance(objectHeld->transform().Position(), camera->transform().Position()) >
+                          maxDistanceGrab) {
             DropStep();
             co_return;
         }

@@ -183,7 +183,8 @@ void DynamicObject::Awake() {
     defaultAngle = WrapDegrees(transform().EulerAngles().y);
     minCloseAngle = defaultAngle - 10;
     maxCloseAngle = defaultAngle + 10;
-    if (Vrex_GameManager* gm = engine::Runtime::Current().FindObjectOfType<Vrex_GameManager>()) inventory = gm->inventoryScript;
+    if (Vrex_GameManager* gm = engine::Runtime::Current().FindObjectOfType<Vrex_GameManager>())
+        inventory = gm->inventoryScript;
     if (!inventory) inventory.Reset(engine::Runtime::Current().FindObjectOfType<Inventory>());
 }
 
@@ -234,7 +235,8 @@ void DynamicObject::Update() {
 void DynamicObject::UpdateDoor() {
     Angle = WrapDegrees(transform().EulerAngles().y);
     if (GetLockStatus() && useJammedPlanks) {
-        std::erase_if(Planks, [](const engine::Handle<engine::Rigidbody>& p) { return !p || !p->isKinematic; });
+        std::erase_if(Planks,
+                      [](const engine::Handle<engine::Rigidbody>& p) { return !p || !p->isKinematic; });
         if (Planks.empty()) isLocked = false;
     }
     if (interactType != Type_Interact::Mouse) return;
@@ -389,7 +391,8 @@ void DynamicObject::TryUnlock() {
     StartCoroutine(WaitUnlock());
     // One unit of the key leaves the inventory; the inventory keeps its carried ids as a plain
     // list until its slots are built.
-    if (auto it = std::find(inv->carriedIDs.begin(), inv->carriedIDs.end(), keyID); it != inv->carriedIDs.end())
+    if (auto it = std::find(inv->carriedIDs.begin(), inv->carriedIDs.end(), keyID);
+        it != inv->carriedIDs.end())
         inv->carriedIDs.erase(it);
     onceUnlock = true;
     if (!Constants::IsTutorialComplete())
@@ -459,7 +462,8 @@ void DynamicObject::OnCollisionEnter(const engine::Collision& collision) {
     if (!body || body == &transform()) return;
     for (const Carried& c : carried)
         if (c.body.Get() == body) return;
-    carried.push_back({engine::Handle<engine::Transform>(body), engine::Handle<engine::Transform>(body->Parent())});
+    carried.push_back(
+        {engine::Handle<engine::Transform>(body), engine::Handle<engine::Transform>(body->Parent())});
     collisionObject.Reset(body);
     oldCollisionObjectParent.Reset(body->Parent());
     body->SetParent(&transform());
@@ -468,7 +472,8 @@ void DynamicObject::OnCollisionEnter(const engine::Collision& collision) {
 void DynamicObject::OnCollisionExit(const engine::Collision& collision) {
     if (dynamicType != Type_Dynamic::Drawer || !collision.rigidbody()) return;
     engine::Transform* body = collision.transform();
-    auto it = std::find_if(carried.begin(), carried.end(), [&](const Carried& c) { return c.body.Get() == body; });
+    auto it =
+        std::find_if(carried.begin(), carried.end(), [&](const Carried& c) { return c.body.Get() == body; });
     if (it == carried.end()) return;
     // Only a body still riding here goes back; one the player has taken elsewhere stays.
     if (body && body->Parent() == &transform()) body->SetParent(it->parent.Get());
@@ -595,16 +600,19 @@ void DynamicObject::OnLoad(const engine::Json& data) {
         return;
     }
     auto bad = [&](const char* key) {
-        engine::Log::Error(fmt::format("[DynamicObject] {}: saved \"{}\" is missing or out of range; kept as is",
-                                       gameObject().Name(), key));
+        engine::Log::Error(
+            fmt::format("[DynamicObject] {}: saved \"{}\" is missing or out of range; kept as is",
+                        gameObject().Name(), key));
     };
     auto useTypeValue = ReadUseType(data);
     switch (dynamicType) {
     case Type_Dynamic::Door: {
         load = true;
         useSR = false;
-        if (useTypeValue) useType = *useTypeValue;
-        else bad("use_type");
+        if (useTypeValue)
+            useType = *useTypeValue;
+        else
+            bad("use_type");
         if (auto a = ReadFloat(data, "door_angle")) {
             engine::Vector3 e = transform().EulerAngles();
             transform().SetEulerAngles({e.x, *a, e.z});
@@ -617,14 +625,18 @@ void DynamicObject::OnLoad(const engine::Json& data) {
         break;
     }
     case Type_Dynamic::Drawer: {
-        if (useTypeValue) useType = *useTypeValue;
-        else bad("use_type");
+        if (useTypeValue)
+            useType = *useTypeValue;
+        else
+            bad("use_type");
         auto it = data.find("position");
         if (it != data.end() && it->is_object()) {
             auto x = ReadFloat(*it, "x");
             auto z = ReadFloat(*it, "y");
-            if (x && z) transform().SetPosition({*x, transform().Position().y, *z});
-            else bad("position");
+            if (x && z)
+                transform().SetPosition({*x, transform().Position().y, *z});
+            else
+                bad("position");
         } else {
             bad("position");
         }
@@ -642,13 +654,16 @@ void DynamicObject::OnLoad(const engine::Json& data) {
         loadSound = isUp;
         if (auto a = ReadFloat(data, "lever_angle")) {
             engine::Vector3 e = transform().LocalEulerAngles();
-            transform().SetLocalEulerAngles(reverseMove ? engine::Vector3{*a, e.y, e.z} : engine::Vector3{e.x, *a, e.z});
+            transform().SetLocalEulerAngles(reverseMove ? engine::Vector3{*a, e.y, e.z}
+                                                        : engine::Vector3{e.x, *a, e.z});
         } else {
             bad("lever_angle");
         }
         if (isInvoked) {
-            if (invokeUp) InteractEvent.Invoke();
-            else DisabledEvent.Invoke();
+            if (invokeUp)
+                InteractEvent.Invoke();
+            else
+                DisabledEvent.Invoke();
         }
         break;
     }

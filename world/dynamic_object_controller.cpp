@@ -2,8 +2,8 @@
 
 #include "engine/core/project_settings.h"
 #include "engine/core/reflect.h"
-#include "engine/core/runtime.h"
 #include "engine/core/reflection.h"
+#include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
@@ -51,7 +51,8 @@ VREX_REFLECT(DynamicObjectController) {
 using D = DynamicObject;
 
 void DynamicObjectController::Awake() {
-    if (auto* registry = engine::Runtime::Current().FindObjectOfType<ScriptManager>()) mainCamera = registry->MainCamera;
+    if (auto* registry = engine::Runtime::Current().FindObjectOfType<ScriptManager>())
+        mainCamera = registry->MainCamera;
 }
 
 void DynamicObjectController::Start() {
@@ -104,8 +105,8 @@ void DynamicObjectController::HoldingState() {
         alrLock = false;
         if (DynamicObject* obj = dynamicObj.Get()) obj->isHolding = true;
         if (engine::GameObject* target = raycastObject.Get())
-            isOutOfDistance =
-                glm::distance(target->transform().Position(), transform().Root().Position()) >= MaxHoldDistance;
+            isOutOfDistance = glm::distance(target->transform().Position(), transform().Root().Position()) >=
+                              MaxHoldDistance;
         return;
     }
     if (!alrLock) {
@@ -120,7 +121,8 @@ void DynamicObjectController::Aim() {
     engine::Camera* camera = mainCamera.Get();
     if (!camera) return;
     engine::RaycastHit hit;
-    bool found = engine::Physics::Raycast(camera->ViewportPointToRay({0.5f, 0.5f, 0}), hit, RayLength, CullLayers);
+    bool found =
+        engine::Physics::Raycast(camera->ViewportPointToRay({0.5f, 0.5f, 0}), hit, RayLength, CullLayers);
     if (found && !isHolding) {
         engine::GameObject* object = hit.collider() ? &hit.collider()->gameObject() : nullptr;
         if (object && IsDynamicObject(*object)) {
@@ -143,7 +145,8 @@ bool DynamicObjectController::IsDynamicObject(engine::GameObject& hit) const {
 void DynamicObjectController::FirstPass() {
     DynamicObject* obj = dynamicObj.Get();
     if (obj && obj->dynamicType == D::Type_Dynamic::Valve && obj->rotateValue < 0.3f)
-        if (Vrex_GameManager* gm = gameManager.Get()) gm->NewValveSlider(obj->rotateValue, obj->valveTurnTime);
+        if (Vrex_GameManager* gm = gameManager.Get())
+            gm->NewValveSlider(obj->rotateValue, obj->valveTurnTime);
     firstPass = true;
 }
 
@@ -202,14 +205,16 @@ void DynamicObjectController::IsDrawer() {
     engine::Transform& t = raycastObject->transform();
     engine::Vector3 local = t.LocalPosition();
     float& coordinate = obj->moveWithX ? local.x : local.z;
-    coordinate = std::clamp(coordinate + step, obj->minMaxMove.x, std::max(obj->minMaxMove.x, obj->minMaxMove.y));
+    coordinate =
+        std::clamp(coordinate + step, obj->minMaxMove.x, std::max(obj->minMaxMove.x, obj->minMaxMove.y));
     t.SetLocalPosition(local);
 }
 
 void DynamicObjectController::IsValve() {
     DynamicObject* obj = dynamicObj.Get();
     if (obj->rotateValue >= 0.3f) return;
-    raycastObject->transform().Rotate(engine::Vector3(0, 0, 1), -obj->valveTurnSpeed, engine::Transform::Space::Self);
+    raycastObject->transform().Rotate(engine::Vector3(0, 0, 1), -obj->valveTurnSpeed,
+                                      engine::Transform::Space::Self);
     if (Vrex_GameManager* gm = gameManager.Get())
         if (engine::Slider* slider = gm->ValveSlider.Get()) obj->rotateValue = slider->Value();
 }

@@ -35,7 +35,8 @@ void DynamicObjectPlank::Awake() {
 }
 
 void DynamicObjectPlank::Start() {
-    if (Vrex_GameManager* gm = engine::Runtime::Current().FindObjectOfType<Vrex_GameManager>()) player = gm->Player;
+    if (Vrex_GameManager* gm = engine::Runtime::Current().FindObjectOfType<Vrex_GameManager>())
+        player = gm->Player;
     engine::GameObject* p = player.Get();
     auto* own = GetComponent<engine::Collider>();
     auto* theirs = p ? p->GetComponent<engine::Collider>() : nullptr;

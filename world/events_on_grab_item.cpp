@@ -29,7 +29,8 @@ namespace {
 // which antagonist abilities are built.
 engine::GameObject* StunTrigger(engine::GameObject& o) {
     if (engine::Component* trigger = o.GetComponent("NPCIntraction"))
-        if (auto type = engine::GetFieldJson(*trigger, "itemType"); type && type->is_number_integer() && *type == 3)
+        if (auto type = engine::GetFieldJson(*trigger, "itemType");
+            type && type->is_number_integer() && *type == 3)
             return &o;
     for (engine::Transform* child : o.transform().Children())
         if (engine::GameObject* found = StunTrigger(child->gameObject())) return found;

@@ -56,14 +56,16 @@ void ExamineObjectAnimation::OnLoad(const engine::Json& data) {
     if (auto it = data.find("isPlayed"); it != data.end() && it->is_boolean()) isPlayed = it->get<bool>();
     auto it = data.find("rotation");
     if (it == data.end() || !it->is_object()) {
-        engine::Log::Error("[ExamineObjectAnimation] " + gameObject().Name() + ": saved \"rotation\" is missing");
+        engine::Log::Error("[ExamineObjectAnimation] " + gameObject().Name() +
+                           ": saved \"rotation\" is missing");
         return;
     }
     engine::Vector3 e;
     for (int i = 0; i < 3; ++i) {
         auto c = it->find(std::string(1, "xyz"[i]));
         if (c == it->end() || !c->is_number() || !std::isfinite(c->get<double>())) {
-            engine::Log::Error("[ExamineObjectAnimation] " + gameObject().Name() + ": saved \"rotation\" is damaged");
+            engine::Log::Error("[ExamineObjectAnimation] " + gameObject().Name() +
+                               ": saved \"rotation\" is damaged");
             return;
         }
         e[i] = c->get<float>();

@@ -34,7 +34,8 @@ void ImpactEffect::AttractNPC(float magnitude) {
     float volume = std::clamp(magnitude * 0.1f, 0.0f, 1.0f);
     if (!impactSounds.empty()) {
         static std::mt19937 pick{std::random_device{}()};
-        auto& clip = impactSounds[std::uniform_int_distribution<std::size_t>(0, impactSounds.size() - 1)(pick)];
+        auto& clip =
+            impactSounds[std::uniform_int_distribution<std::size_t>(0, impactSounds.size() - 1)(pick)];
         auto* source = GetComponent<engine::AudioSource>();
         if (source && clip) source->PlayOneShot(clip.Get(), volume);
     }

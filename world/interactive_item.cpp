@@ -3,11 +3,11 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/core/log.h"
 #include "flow/trigger_objective.h"
 #include "framework/script_manager.h"
 #include "world/item_event.h"
@@ -92,7 +92,8 @@ void InteractiveItem::Awake() {
 }
 
 void InteractiveItem::Start() {
-    if (auto* registry = engine::Runtime::Current().FindObjectOfType<ScriptManager>()) audioSource = registry->SoundEffects;
+    if (auto* registry = engine::Runtime::Current().FindObjectOfType<ScriptManager>())
+        audioSource = registry->SoundEffects;
 }
 
 void InteractiveItem::CreateCustomData() {
@@ -186,10 +187,14 @@ void InteractiveItem::OnLoad(const engine::Json& data) {
         bad("block");
         return;
     }
-    if (auto id = ReadId(data, "inv_id")) InventoryID = *id;
-    else bad("inv_id");
-    if (auto id = ReadId(data, "weapon_id")) WeaponID = *id;
-    else bad("weapon_id");
+    if (auto id = ReadId(data, "inv_id"))
+        InventoryID = *id;
+    else
+        bad("inv_id");
+    if (auto id = ReadId(data, "weapon_id"))
+        WeaponID = *id;
+    else
+        bad("weapon_id");
     if (auto it = data.find("customData"); it != data.end() && it->is_object()) {
         ReadText(*it, "itemTag", customData.itemTag);
         ReadText(*it, "storedValue", customData.storedValue);
@@ -199,6 +204,8 @@ void InteractiveItem::OnLoad(const engine::Json& data) {
     } else {
         bad("customData");
     }
-    if (auto it = data.find("isDisabled"); it != data.end() && it->is_boolean()) DisableObject(it->get<bool>());
-    else bad("isDisabled");
+    if (auto it = data.find("isDisabled"); it != data.end() && it->is_boolean())
+        DisableObject(it->get<bool>());
+    else
+        bad("isDisabled");
 }

@@ -171,12 +171,12 @@ TEST(DynamicObjectLock, DamagedSaveBlocksKeepTheLockAsDesigned) {
         bool locked;
     };
     const Case cases[] = {
-        {"a lock claimed on a plain door", R"({"use_type":1,"door_angle":0,"is_opened":false,"is_locked":true})",
-         D::Type_Use::Normal, true},
+        {"a lock claimed on a plain door",
+         R"({"use_type":1,"door_angle":0,"is_opened":false,"is_locked":true})", D::Type_Use::Normal, true},
         {"a use type out of range", R"({"use_type":7,"door_angle":0,"is_opened":false,"is_locked":true})",
          D::Type_Use::Normal, false},
-        {"a lock claimed with the use type plain", R"({"use_type":0,"door_angle":0,"is_opened":false,"is_locked":true})",
-         D::Type_Use::Locked, false},
+        {"a lock claimed with the use type plain",
+         R"({"use_type":0,"door_angle":0,"is_opened":false,"is_locked":true})", D::Type_Use::Locked, false},
         {"a missing lock flag", R"({"use_type":1,"door_angle":1e30})", D::Type_Use::Locked, true},
         {"not a table", R"([1,2])", D::Type_Use::Locked, true},
     };
@@ -281,7 +281,8 @@ TEST(DynamicObject, ADrawerCarriesEachBodyAndGivesItBackToItsOwnParent) {
     EXPECT_EQ(tin->transform().Parent(), &drawer->transform());
     EXPECT_EQ(jar->transform().Parent(), &drawer->transform());
     drawer->OnCollisionExit(contact(tin));
-    EXPECT_EQ(tin->transform().Parent(), &shelfA->transform()) << "the first body goes back to its own parent";
+    EXPECT_EQ(tin->transform().Parent(), &shelfA->transform())
+        << "the first body goes back to its own parent";
     EXPECT_EQ(jar->transform().Parent(), &drawer->transform()) << "the other still rides";
     drawer->OnCollisionExit(contact(tin));
     drawer->OnCollisionExit(contact(jar));
@@ -455,7 +456,8 @@ TEST(InteractiveItem, ASavedPickedItemComesBackHiddenAndDamagedValuesAreRefused)
     InteractiveItem* other = make("Key3");
     other->InventoryID = 5;
     s.f.Frames(1);
-    other->OnLoad(engine::Json::parse(R"({"inv_id":99999999999,"weapon_id":"x","customData":3,"isDisabled":true})"));
+    other->OnLoad(
+        engine::Json::parse(R"({"inv_id":99999999999,"weapon_id":"x","customData":3,"isDisabled":true})"));
     EXPECT_EQ(other->InventoryID, 5);
     EXPECT_TRUE(other->GetComponent<engine::MeshRenderer>()->Enabled());
     EXPECT_TRUE(s.f.log.Contains("inv_id"));
@@ -750,4 +752,3 @@ TEST(destruction, APointerClickOnThePropsColliderBreaksItOnlyWhenAllowed) {
     s.f.Seconds(0.3f);
     EXPECT_TRUE(Broken(vase));
 }
-
