@@ -752,3 +752,27 @@ TEST(destruction, APointerClickOnThePropsColliderBreaksItOnlyWhenAllowed) {
     s.f.Seconds(0.3f);
     EXPECT_TRUE(Broken(vase));
 }
+
+TEST(DragRigidbody, TheRotateKeyTurnsTheHeldObjectAndTheWheelMovesItWithinItsBounds) {
+    GrabScene s;
+    GameObject* crate = s.Crate("Crate", {0, 0.8f, 1.2f});
+    s.f.Frames(1);
+    s.drag->rotateObject = engine::KeyCode::R;
+    s.drag->PickUp(crate);
+    auto* input = engine::InputSystem::Current();
+    input->PressKey(engine::KeyCode::R);
+    input->SetVirtualAxis("Mouse X", 1);
+    s.f.Frames(3);
+    input->SetVirtualAxis("Mouse X", 0.05f); // inside the dead zone: no turn
+    s.f.Frames(3);
+    EXPECT_NEAR(crate->transform().EulerAngles().y, 360 - 30, 0.5f) << "10 degrees a frame, to the left";
+    input->ReleaseKey(engine::KeyCode::R);
+    input->SetVirtualAxis("Mouse X", 0);
+    input->SetVirtualAxis("Mouse ScrollWheel", 1);
+    s.f.Frames(2);
+    EXPECT_NEAR(s.drag->distance, 3, 1e-4f) << "one step may pass the bound; the next frame clamps it";
+    input->SetVirtualAxis("Mouse ScrollWheel", -0.1f);
+    s.f.Frames(1);
+    EXPECT_NEAR(s.drag->distance, 2.7f, 1e-4f);
+    input->SetVirtualAxis("Mouse ScrollWheel", 0);
+}
