@@ -27,6 +27,7 @@ VREX_REFLECT(destruction) {
     t.Field("Cutter", &T::Cutter);
     t.Field("AutoDestroy", &T::AutoDestroy);
     t.Field("AutoDestTime", &T::AutoDestTime);
+    t.Field("destroyedVersion", &T::destroyedVersion);
     t.Field("isBroken", &T::isBroken);
     t.Method("ApplyDamage", &T::ApplyDamage);
     t.Method("Crushing", &T::Crushing);
@@ -81,6 +82,11 @@ void destruction::Crushing() {
     if (isBroken) return;
     isBroken = true;
     CancelInvoke("Crushing");
+    if (engine::GameObject* broken = destroyedVersion.Get()) {
+        engine::Instantiate(*broken, transform().Position(), transform().Rotation());
+        engine::Destroy(&gameObject());
+        return;
+    }
     StartCoroutine(Break());
 }
 

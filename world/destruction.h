@@ -25,6 +25,8 @@ public:
     engine::Handle<engine::GameObject> Cutter;
     bool AutoDestroy = true;
     float AutoDestTime = 2;
+    // A whole broken model of its own, put where the prop stood in place of the chunk kick.
+    engine::Handle<engine::GameObject> destroyedVersion;
     bool isBroken = false;
 
     // The damage sent with the message does not matter: any weapon hit breaks the prop.

@@ -52,6 +52,8 @@ VREX_REFLECT(InteractiveItem) {
     t.Field("ExamineSound", &I::ExamineSound);
     t.Field("Volume", &I::Volume);
     t.Field("objectiveWorkOnPicking", &I::objectiveWorkOnPicking);
+    t.Field("objectiveTrigger", &I::objectiveTrigger);
+    t.Field("triggerObjectiveOnPick", &I::triggerObjectiveOnPick);
     t.Field("customData", &I::customData);
     t.Field("audioSource", &I::audioSource);
     t.Method("CreateCustomData", &I::CreateCustomData);
@@ -118,6 +120,8 @@ void InteractiveItem::UseObject() {
     if (auto* event = GetComponent<ItemEvent>()) event->DoEvent();
     if (objectiveWorkOnPicking)
         if (auto* trigger = GetComponent<TriggerObjective>()) trigger->UseObject();
+    if (triggerObjectiveOnPick)
+        if (TriggerObjective* trigger = objectiveTrigger.Get()) trigger->UseObject();
     switch (disableType) {
     case DisableType::Disable:
         DisableObject(false);

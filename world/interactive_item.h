@@ -15,6 +15,7 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 } // namespace engine
+class TriggerObjective;
 
 class InteractiveItem : public engine::Behaviour, public ISaveable {
 public:
@@ -73,6 +74,9 @@ public:
     float Volume = 1;
     // The pick-up fires the objective trigger on the item's object.
     bool objectiveWorkOnPicking = false;
+    // Or one placed elsewhere, fired when `triggerObjectiveOnPick` is set.
+    engine::Handle<TriggerObjective> objectiveTrigger;
+    bool triggerObjectiveOnPick = false;
 
     void Awake() override;
     void Start() override;
