@@ -85,7 +85,7 @@ void NPCHealth::Ragdoll(bool enabled) {
         if (c) c->SetIsTrigger(!enabled);
     }
     if (!enabled || isDead) return;
-    if (auto* objective = GetComponent<TriggerObjective>()) objective->UseObject();
+    if (auto* objective = GetComponent<TriggerObjective>()) objective->OnTrigger();
     StartCoroutine(Revive());
     isDead = true;
     if (auto* shown = Trigger.Get()) shown->SetActive(true);

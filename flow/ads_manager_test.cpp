@@ -144,7 +144,8 @@ TEST(AdsRewards, EveryRewardIdWatchedClosedOrFailed) {
                 }
             }
             bool watched = std::string(outcome) == "viewer=watch";
-            EXPECT_EQ(s.help->rewardedHints, watched && std::string(c.id) == "GiveHelp" ? 1 : 0) << label;
+            EXPECT_EQ(static_cast<bool>(s.help->_HelpButtonWork), watched && std::string(c.id) == "GiveHelp")
+                << label << ": the paid hint runs";
             EXPECT_EQ(s.manager->revivedCount, watched && std::string(c.id) == "ReviveActPlayer" ? 1 : 0)
                 << label;
             if (std::string(c.id) == "LaughAbilityCount") {

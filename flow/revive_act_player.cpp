@@ -4,14 +4,14 @@
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "flow/ads_manager.h"
-
-#include <cmath>
+#include "framework/constants.h"
+#include "framework/vrex_game_manager.h"
 
 VREX_REFLECT(ReviveActPlayer) {
     t.Base<engine::Behaviour>();
-    t.Field("countdownText", &ReviveActPlayer::countdownText);
-    t.Field("countdownTime", &ReviveActPlayer::countdownTime);
-    t.Method("WatchAd", &ReviveActPlayer::WatchAd);
+    t.Field("CountDown", &ReviveActPlayer::CountDown);
+    t.Method("ShowAd", &ReviveActPlayer::ShowAd);
+    t.Method("SkipAd", &ReviveActPlayer::SkipAd);
 }
 
 void ReviveActPlayer::Awake() {
@@ -23,16 +23,35 @@ void ReviveActPlayer::OnEnable() {
 }
 
 engine::Routine ReviveActPlayer::Countdown() {
-    // Real time: the offer runs out also while the game is stopped behind it.
-    for (timeLeft = countdownTime; timeLeft > 0; timeLeft -= engine::Time::UnscaledDeltaTime()) {
-        if (engine::Text* text = countdownText.Get())
-            text->SetText(std::to_string(static_cast<int>(std::ceil(timeLeft))));
-        co_await engine::WaitForNextFrame{};
+    // Game time: the offer waits while the game is paused.
+    for (int t = 10; t > 0;) {
+        --t;
+        if (engine::Text* text = CountDown.Get()) text->SetText(std::to_string(t));
+        co_await engine::WaitForSeconds(1);
     }
-    timeLeft = 0;
+    OpenDeadPanel();
+    if (AdsManager::Instance())
+        AdsManager::LogEvent("Player_Dead_Act_" + std::to_string(Constants::CurrentActPlaying() + 1));
+    // Hiding the panel ends this routine with the panel's other ones; nothing may follow it.
     gameObject().SetActive(false);
 }
 
-void ReviveActPlayer::WatchAd() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAd("ReviveActPlayer", 0);
+void ReviveActPlayer::OpenDeadPanel() {
+    auto* gm = Vrex_GameManager::Instance();
+    if (!gm) return;
+    if (engine::GameObject* dead = gm->PlayerDeadPanel.Get()) dead->SetActive(true);
+    if (engine::GameObject* buttons = gm->GameplayButtonsPanel.Get()) buttons->SetActive(false);
+}
+
+void ReviveActPlayer::ShowAd() {
+    // Without the first scene there is no ad manager: the offer simply runs its course.
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    ads->ShowRewardedAd("ReviveActPlayer", 0);
+    AdsManager::LogEvent("Revive_Clicked");
+}
+
+void ReviveActPlayer::SkipAd() {
+    OpenDeadPanel();
+    gameObject().SetActive(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The revive offer after a death: a countdown, and a rewarded ad that brings the player back.
+// The revive offer when the player is caught: ten seconds to watch a rewarded ad and come back,
+// or to give up; when the count runs out the player is dead.
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -11,19 +12,19 @@ class Text;
 
 class ReviveActPlayer : public engine::Behaviour {
 public:
-    // The offer panel; it stores its own object here when it wakes.
+    engine::Handle<engine::Text> CountDown;
+    // The offer's own object, recorded when it wakes; the revive hides it.
     static inline engine::Handle<engine::GameObject> revivePanel;
 
-    engine::Handle<engine::Text> countdownText;
-    float countdownTime = 10;
-    float timeLeft = 0;
-
-    // Bound to the panel's watch button.
-    void WatchAd();
+    // The watch-ad button.
+    void ShowAd();
+    // The give-up button.
+    void SkipAd();
 
     void Awake() override;
     void OnEnable() override;
 
 private:
     engine::Routine Countdown();
+    void OpenDeadPanel();
 };

@@ -213,6 +213,7 @@ TEST(Constants, OtherRewardsLogCallTheirReceiverAndShowNoPopup) {
     FrameworkFixture f;
     RewardScene scene;
     auto* help = engine::GameObject::Create("Help")->AddComponent<HelpButtonManager>();
+    help->helpButton.Reset(engine::GameObject::Create("HelpButton"));
     auto* box = engine::GameObject::Create("Box")->AddComponent<BulletManager>();
     auto* ad = engine::GameObject::Create("AdsBox");
     box->AdsBox.Reset(ad);
@@ -222,7 +223,7 @@ TEST(Constants, OtherRewardsLogCallTheirReceiverAndShowNoPopup) {
     EXPECT_TRUE(f.log.Contains("OnVideoComplete"));
     EXPECT_FALSE(ad->ActiveSelf());
     Constants::RewardedAd("GiveHelp", 0);
-    EXPECT_EQ(help->rewardedHints, 1);
+    EXPECT_FALSE(help->helpButton.Get()->ActiveSelf()) << "the paid hint has begun";
     Constants::RewardedAd("Cash", 0);
     EXPECT_TRUE(f.log.Contains("Video CompleteCash"));
     EXPECT_EQ(scene.popup->shownName, "");

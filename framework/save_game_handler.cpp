@@ -375,8 +375,8 @@ Json SaveGameHandler::ObjectivesBlock() const {
     Json block = Json::object();
     if (const ObjectiveManager* manager = objectives.Get())
         for (const auto& model : manager->objectiveCache)
-            block[std::to_string(model.identifier)] =
-                Json{{"toComplete", model.toComplete}, {"isCompleted", model.isCompleted}};
+            block[std::to_string(model->identifier)] =
+                Json{{"toComplete", model->toComplete}, {"isCompleted", model->isCompleted}};
     return block;
 }
 

@@ -96,7 +96,13 @@ struct House {
         game->Player = player;
         game->SaveNotification = group;
         objectives = gm->AddComponent<ObjectiveManager>();
-        objectives->acts = {{{{"Find the key", 1, 0}, {"Open the cellar", 1, 0}, {"Light the lamp", 1, 0}}}};
+        for (const char* text : {"Find the key", "Open the cellar", "Light the lamp"})
+            objectives->objectives.push_back(std::make_shared<ObjectiveModel>(
+                static_cast<int>(objectives->objectives.size()), 1, text, "", false));
+        GameObject* row = f.rt->CreateObject("Row");
+        row->SetActive(false);
+        objectives->ObjectiveTemplate = row;
+        objectives->ObjectivesUI = f.rt->CreateObject("Objectives");
         lamp = f.rt->CreateObject("Lamp")->AddComponent<Lamp>();
         crate = f.rt->CreateObject("Crate")->AddComponent<SaveObject>();
         crate->saveType = SaveObject::SaveType::Position;
@@ -146,11 +152,11 @@ struct House {
         EXPECT_TRUE(text) << path;
         return text ? Json::parse(text.Value(), nullptr, false) : Json();
     }
-    void Objective(int id) { objectives->AddObjective(id); }
+    void Objective(int id) { objectives->AddObjectiveModel(ObjectiveModel(id, 1, false, false)); }
     std::vector<int> ObjectiveIds() const {
         std::vector<int> ids;
         for (const auto& o : objectives->objectiveCache)
-            ids.push_back(o.identifier);
+            ids.push_back(o->identifier);
         return ids;
     }
     static std::vector<std::string> Members(const Json& j) {
@@ -257,7 +263,7 @@ TEST(SaveGameHandler, AHandWrittenSlotFileIsRestoredAndItsBadEntriesAreSkipped) 
     EXPECT_EQ(h.player->transform().Position(), engine::Vector3(4, 1, -6));
     EXPECT_NEAR(std::fmod(h.player->transform().EulerAngles().y + 360, 360.0f), 315, 1e-3);
     EXPECT_EQ(h.ObjectiveIds(), std::vector<int>{2});
-    EXPECT_TRUE(h.f.log.Contains("Objective 99 is not in the objectives of act 0"));
+    EXPECT_TRUE(h.f.log.Contains("saved objective 99 is not in the objectives of act 0"));
     EXPECT_TRUE(h.f.log.Contains("the objective \"x\" of the save is not one"));
     EXPECT_TRUE(h.f.log.Contains("the objective \"0\" of the save is not one"));
     EXPECT_FLOAT_EQ(h.lamp->glow, 0.25f) << "a number's text is a number";

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "flow/ads_manager.h"
 #include "flow/rate_us_popup.h"
+#include "flow/revive_act_player.h"
 #include "flow/tutorial_manager.h"
 #include "framework/config_handler.h"
 #include "framework/constants.h"
@@ -61,6 +62,11 @@ VREX_REFLECT(Vrex_GameManager) {
     t.Field("GameplayButtonsPanel", &G::GameplayButtonsPanel);
     t.Field("ActCompletePanal", &G::ActCompletePanal);
     t.Field("ElementController", &G::ElementController);
+    t.Field("curr_Task_Text", &G::curr_Task_Text);
+    t.Field("helpButtonPanel", &G::helpButtonPanel);
+    t.Field("tutorialPanel", &G::tutorialPanel);
+    t.Field("act4Brumlok", &G::act4Brumlok);
+    t.Field("RevivePanel", &G::RevivePanel);
     t.Field("ShowPauseMenuKey", &G::ShowPauseMenuKey);
     t.Field("reallyPause", &G::reallyPause);
     t.Field("PauseEvents", &G::PauseEvents);
@@ -110,6 +116,7 @@ VREX_REFLECT(Vrex_GameManager) {
     t.Field("shockButton", &G::shockButton);
     t.Field("throwButton", &G::throwButton);
     t.Method("OnReviveActPlayerSuccessful", &G::OnReviveActPlayerSuccessful);
+    t.Method("ShowCompletePanal", &G::ShowCompletePanal);
     t.Method("Unpause", &G::Unpause);
     t.Method("ShowInventory", &G::ShowInventory);
     t.Method("ShowCursor", &G::ShowCursor);
@@ -536,6 +543,24 @@ void Vrex_GameManager::ShowDeadPanel() {
 
 void Vrex_GameManager::OnReviveActPlayerSuccessful() {
     ++revivedCount;
+    if (HealthManager* health = healthManager.Get()) {
+        health->Health = 100;
+        health->isDead = false;
+    }
+    if (GameObject* offer = ReviveActPlayer::revivePanel.Get()) offer->SetActive(false);
+    SetActive(RevivePanel, false);
+    SetActive(PlayerDeadPanel, false);
+    SetActive(GameplayButtonsPanel, true);
+    uiInteractive = true;
+}
+
+void Vrex_GameManager::ShowCompletePanal() {
+    if (auto* switcher = PlayerScript<ItemSwitcher>()) switcher->DisableItems();
+    for (auto* panel : {&GameplayButtonsPanel, &PauseGamePanel, &MainGamePanel, &PlayerDeadPanel})
+        SetActive(*panel, false);
+    SetActive(ActCompletePanal, true);
+    Constants::DeletePrefs();
+    if (Constants::CurrentActPlaying() == -1) Constants::SetCurrentActPlaying(0);
 }
 
 // ------------------------------------------------------------------ key prompts

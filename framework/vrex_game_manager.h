@@ -67,6 +67,14 @@ public:
     GameObjectRef GameplayButtonsPanel;
     GameObjectRef ActCompletePanal;
     GameObjectRef ElementController;
+    // ---- the story's HUD: the current task (its first child's text), the rewarded-hint offer,
+    // the panel shown at the first act end, the act-4 antagonist hidden at act end
+    GameObjectRef curr_Task_Text;
+    GameObjectRef helpButtonPanel;
+    GameObjectRef tutorialPanel;
+    GameObjectRef act4Brumlok;
+    // The revive offer (a ReviveActPlayer) opened when the player is caught.
+    GameObjectRef RevivePanel;
 
     // ---- pause
     engine::KeyCode ShowPauseMenuKey = engine::KeyCode::Escape;
@@ -160,10 +168,12 @@ public:
     void BtClickSound();
     void ReEnableObj(engine::GameObject* obj);
     void ShowDeadPanel();
+    // Brings the caught player back after a rewarded ad: full health, the offer and the dead
+    // panel gone, the play buttons back.
     void OnReviveActPlayerSuccessful();
-    // Revives granted by a rewarded ad. Only counted: bringing the player back waits for the
-    // player's health to offer it.
     int revivedCount = 0;
+    // The end of an act: the act-complete panel over the play scene.
+    void ShowCompletePanal();
 
     // ---- prompts
     void ShowInteractSprite(int Row, const std::string& KeyName, engine::KeyCode Key);

@@ -27,7 +27,9 @@ struct Scene {
         engine::GameObject* player = rt.CreateObject("Player");
         engine::GameObject* gm = rt.CreateObject("GameManager");
         objectives = gm->AddComponent<ObjectiveManager>();
-        objectives->acts = {{{{"Find the key", 1, 0}, {"Open the cellar", 1, 0}}}};
+        for (const char* text : {"Find the key", "Open the cellar"})
+            objectives->objectives.push_back(std::make_shared<ObjectiveModel>(
+                static_cast<int>(objectives->objectives.size()), 1, text, "", false));
         handler = gm->AddComponent<SaveGameHandler>();
         handler->player = player;
         handler->objectives = objectives;

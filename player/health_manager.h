@@ -12,4 +12,6 @@ public:
 
     // Lowers the health while the player is alive and records who hurt them.
     void ApplyDamage(float damage, int killerCode);
+    // The player is caught with a revive to offer: the game manager's revive offer opens.
+    void CheckReviveGameplay();
 };

@@ -151,6 +151,29 @@ TEST_F(LoadingTest, PrefabCyclesAreNamedAndTheRestLoads) {
     }
 }
 
+// The rest of a scene reaches inside a prefab instance by the instance's path, also when the
+// entry renames it; the prefab's ids stay its own.
+TEST_F(LoadingTest, SceneObjectsReachIntoPrefabInstancesByPath) {
+    TempData local;
+    local.Write("project.json", R"({"scenes": ["S"]})");
+    local.Write(
+        "prefabs/Kit.json",
+        R"({"name": "Kit", "children": [{"name": "Part", "id": "part", "children": [{"name": "Bolt"}]}]})");
+    local.Write("scenes/S.json", R"({"objects": [
+      {"name": "User", "components": [{"type": "Wire", "fields": {"other": "@/Box/Part/Bolt", "ends": ["@/Box/Part", "@part"]}}]},
+      {"name": "Box", "prefab": "Kit"}]})");
+    Runtime rt(RuntimeOptions{.dataFolder = local.dir.string()});
+    log.Clear();
+    ASSERT_NE(rt.LoadSceneNow("S"), nullptr);
+    auto* wire = rt.Find("User")->GetComponent<Wire>();
+    ASSERT_NE(wire->other.Get(), nullptr);
+    EXPECT_EQ(wire->other.Get()->Name(), "Bolt");
+    ASSERT_EQ(wire->ends.size(), 1u) << "the prefab's own id does not reach out";
+    ASSERT_NE(wire->ends[0].Get(), nullptr);
+    EXPECT_EQ(wire->ends[0].Get()->Name(), "Part");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no object with id or path 'part' in this file"));
+}
+
 TEST_F(LoadingTest, BadValuesAreRefusedAndEveryOtherFieldLoads) {
     auto rt = Start();
     GameObject* live = rt->Find("Keep");

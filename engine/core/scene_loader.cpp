@@ -204,6 +204,7 @@ GameObject* BuildEntry(BuildContext& ctx, const Json& e, Scene& scene, Transform
     }
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     GameObject* go = nullptr;
+    std::unordered_map<std::string, GameObject*> prefabObjects;
 
     if (auto it = e.find("prefab"); it != e.end()) {
         auto prefab = it->is_string()
@@ -219,6 +220,7 @@ GameObject* BuildEntry(BuildContext& ctx, const Json& e, Scene& scene, Transform
             go = BuildEntry(inner, *prefab.Value(), scene, parent, parentPath);
             // The prefab's own values first; the instance's overrides come after.
             ApplyPending(inner);
+            if (go) prefabObjects = std::move(inner.paths);
         }
     }
     const bool fromPrefab = go != nullptr;
@@ -228,6 +230,9 @@ GameObject* BuildEntry(BuildContext& ctx, const Json& e, Scene& scene, Transform
         if (parent) go->transform().SetParent(parent, false);
     } else {
         go->SetName(name);
+        // The rest of the file reaches into the instance by path (its ids stay the prefab's own).
+        for (auto& [innerPath, object] : prefabObjects)
+            ctx.paths.emplace(object->transform().Path(), object);
     }
     if (auto it = e.find("active"); it != e.end()) {
         if (it->is_boolean())
