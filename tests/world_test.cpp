@@ -146,19 +146,19 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_TRUE(study->m_Animation->IsPlaying("DoorOpen"));
     EXPECT_EQ(played("door_locked"), 1);
 
-    // The planks come off one by one toward the player; then the cellar door opens.
-    auto* cellar = run.Find<DynamicObject>("CellarDoor");
+    // The planks come off one by one toward the player; then the pantry door opens.
+    auto* pantry = run.Find<DynamicObject>("PantryDoor");
     auto* plank1 = run.f.rt->Find("HouseWorld/Plank");
     run.Until(15.6f);
-    EXPECT_TRUE(cellar->isLocked);
+    EXPECT_TRUE(pantry->isLocked);
     EXPECT_EQ(played("wood_crack1") + played("wood_crack2"), 1);
     run.Until(17.4f);
     EXPECT_EQ(played("wood_crack1") + played("wood_crack2"), 2);
-    EXPECT_FALSE(cellar->isLocked);
+    EXPECT_FALSE(pantry->isLocked);
     EXPECT_LT(plank1->transform().Position().y, 0.5f) << "the plank lies on the floor";
     EXPECT_LT(plank1->transform().Position().z, 1.4f) << "on the player's side of the door";
     run.Until(17.6f);
-    EXPECT_TRUE(cellar->isOpened);
+    EXPECT_TRUE(pantry->isOpened);
 
     // The drawer slides out to its stop, with the tin riding in it.
     auto* drawer = run.Find<DynamicObject>("Drawer");
@@ -177,7 +177,7 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_FALSE(run.Find<HingeJoint>("Lever")->useMotor);
 
     // The valve: a short turn let go falls silent; a full turn fills the bar and stops the water.
-    auto* valve = run.Find<DynamicObject>("Valve");
+    auto* valve = run.Find<DynamicObject>("WaterValve");
     run.Until(30.1f);
     int turning = played("valve_turn1") + played("valve_turn2");
     EXPECT_GE(turning, 1);

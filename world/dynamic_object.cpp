@@ -437,7 +437,7 @@ void DynamicObject::CompleteObjective(int index) {
         return;
     }
     if (auto* objectives = engine::Runtime::Current().FindObjectOfType<ObjectiveManager>())
-        objectives->CompleteObjective(index);
+        objectives->CompleteObjective(index, true, true);
 }
 
 void DynamicObject::DoorCloseEvent() {

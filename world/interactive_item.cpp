@@ -118,10 +118,19 @@ void InteractiveItem::UseObject() {
         }
     }
     if (auto* event = GetComponent<ItemEvent>()) event->DoEvent();
-    if (objectiveWorkOnPicking)
-        if (auto* trigger = GetComponent<TriggerObjective>()) trigger->UseObject();
-    if (triggerObjectiveOnPick)
-        if (TriggerObjective* trigger = objectiveTrigger.Get()) trigger->UseObject();
+    // Once per item: an item left in the world after use must not count its objective again.
+    if (!objectiveFired) {
+        if (objectiveWorkOnPicking)
+            if (auto* trigger = GetComponent<TriggerObjective>()) {
+                trigger->OnTrigger();
+                objectiveFired = true;
+            }
+        if (triggerObjectiveOnPick)
+            if (TriggerObjective* trigger = objectiveTrigger.Get()) {
+                trigger->UseObject();
+                objectiveFired = true;
+            }
+    }
     switch (disableType) {
     case DisableType::Disable:
         DisableObject(false);

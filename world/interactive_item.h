@@ -87,4 +87,7 @@ public:
 
     std::optional<engine::Json> OnSave() override;
     void OnLoad(const engine::Json& data) override;
+
+private:
+    bool objectiveFired = false;
 };

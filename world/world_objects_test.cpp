@@ -413,19 +413,24 @@ TEST(InteractiveItem, PickingFiresTheItemEventAndTheObjectiveTriggerOnce) {
     auto* event = go->AddComponent<ItemEvent>();
     int raised = 0;
     event->InteractEvent.AddListener([&] { ++raised; });
+    // A trigger with nothing to announce says so each time it fires.
     auto* trigger = go->AddComponent<TriggerObjective>();
-    trigger->triggerType = TriggerObjective::TriggerType::CompleteObjective;
+    trigger->triggerType = TriggerObjective::TriggerType::NewObjective;
     go->SetActive(true);
     s.f.Frames(1);
     EXPECT_EQ(item->customData.itemTag, "letter");
     EXPECT_EQ(item->customData.storedValue, "7");
     EXPECT_EQ(item->customData.storedTexPath, "tex/letter");
     item->UseObject();
-    EXPECT_EQ(raised, 1);
-    EXPECT_TRUE(trigger->isTriggered);
+    item->UseObject();
+    EXPECT_EQ(raised, 2) << "the item event is raised on each use";
+    int fired = 0;
+    for (const auto& e : s.f.log.Entries())
+        if (e.text.find("TriggerObjective on Letter") != std::string::npos) ++fired;
+    EXPECT_EQ(fired, 1) << "the objective trigger fires once";
     event->eventExecuted = true;
     item->UseObject();
-    EXPECT_EQ(raised, 1) << "a designer-set executed flag stops the event";
+    EXPECT_EQ(raised, 2) << "a designer-set executed flag stops the event";
 }
 
 TEST(InteractiveItem, ASavedPickedItemComesBackHiddenAndDamagedValuesAreRefused) {
