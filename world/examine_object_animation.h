@@ -1,8 +1,9 @@
 #pragma once
-// A part of an examined object that animates when clicked (a lid, a drawer of a box).
+// A part of an examined object that animates when tapped (a lid, a box's drawer).
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "framework/i_saveable.h"
 
 #include <string>
 
@@ -10,20 +11,25 @@ namespace engine {
 class Animation;
 }
 
-class ExamineObjectAnimation : public engine::Behaviour {
+class ExamineObjectAnimation : public engine::Behaviour, public ISaveable {
 public:
-    enum class AnimationMode { Normal = 0, Once = 1 };
+    enum class animMode { Once = 0, Normal = 1 };
 
+    engine::Handle<engine::Animation> m_animation;
+    animMode animModes = animMode::Normal;
     bool isEnabled = true;
-    AnimationMode mode = AnimationMode::Normal;
-    engine::Handle<engine::Animation> m_Animation;
-    std::string useAnim;
-    std::string backAnim;
-    // The use animation played last (the next click plays the back animation).
-    bool isUsed = false;
+    std::string useAnimation;
+    std::string backAnimation;
     bool isPlayed = false;
 
+    void EnableScript(bool state);
     void PlayAnimation();
+
+    std::optional<engine::Json> OnSave() override;
+    void OnLoad(const engine::Json& data) override;
 
     void Awake() override;
 };
+
+// A component without state that a scene can carry as an example of a saved one.
+class ExampleSaveable : public engine::Behaviour {};

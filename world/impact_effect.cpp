@@ -3,6 +3,7 @@
 #include "antagonists/zombie_behaviour.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/reflect.h"
+#include "engine/physics/collision.h"
 #include "framework/vrex_game_manager.h"
 
 #include <algorithm>
@@ -12,51 +13,57 @@ VREX_REFLECT(ImpactEffect) {
     t.Base<engine::Behaviour>();
     t.Field("impactSounds", &ImpactEffect::impactSounds);
     t.Field("impactDetectAt", &ImpactEffect::impactDetectAt);
+    t.Field("Impact", &ImpactEffect::Impact);
+    t.Field("canHit", &ImpactEffect::canHit);
     t.Field("isDog", &ImpactEffect::isDog);
     t.Method("AttractNPC", &ImpactEffect::AttractNPC);
 }
 
 void ImpactEffect::Start() {
-    StartCoroutine(ArmAfter(1));
+    canHit = false;
+    StartCoroutine(AntiSpam());
 }
 
-engine::Routine ImpactEffect::ArmAfter(float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    canHit = true;
+void ImpactEffect::OnCollisionEnter(const engine::Collision& collision) {
+    if (isDog) return;
+    AttractNPC(glm::length(collision.relativeVelocity));
 }
 
 void ImpactEffect::AttractNPC(float magnitude) {
     if (!canHit) return;
     float volume = std::clamp(magnitude * 0.1f, 0.0f, 1.0f);
-    std::vector<engine::AudioClip*> clips;
-    for (auto& c : impactSounds)
-        if (c) clips.push_back(c.Get());
-    auto* source = GetComponent<engine::AudioSource>();
-    if (source && !clips.empty()) {
+    if (!impactSounds.empty()) {
         static std::mt19937 pick{std::random_device{}()};
-        source->PlayOneShot(clips[std::uniform_int_distribution<std::size_t>(0, clips.size() - 1)(pick)],
-                            volume);
-    }
-    if (volume >= impactDetectAt) {
-        if (Vrex_GameManager* gm = Vrex_GameManager::Instance()) {
-            engine::Vector3 here = transform().Position();
-            for (auto& npc : gm->Npc) {
-                ZombieBehaviour* z = npc.Get();
-                if (z && z->attractionDistance > glm::distance(z->transform().Position(), here))
-                    z->LastSoundObject.Reset(&gameObject());
-            }
-        }
-        StartCoroutine(ForgetNoise());
+        auto& clip =
+            impactSounds[std::uniform_int_distribution<std::size_t>(0, impactSounds.size() - 1)(pick)];
+        auto* source = GetComponent<engine::AudioSource>();
+        if (source && clip) source->PlayOneShot(clip.Get(), volume);
     }
     canHit = false;
-    StartCoroutine(ArmAfter(1));
+    Impact = volume >= impactDetectAt;
+    if (Impact)
+        if (Vrex_GameManager* gm = Vrex_GameManager::Instance()) {
+            engine::Vector3 here = transform().Position();
+            for (auto& npc : gm->Npc)
+                if (ZombieBehaviour* z = npc.Get();
+                    z && z->attractionDistance > glm::distance(z->transform().Position(), here))
+                    z->LastSoundObject.Reset(&gameObject());
+        }
+    StartCoroutine(AntiSpam());
+    StartCoroutine(ImpactDetect());
 }
 
-engine::Routine ImpactEffect::ForgetNoise() {
+engine::Routine ImpactEffect::AntiSpam() {
+    co_await engine::WaitForSeconds(1);
+    canHit = true;
+}
+
+engine::Routine ImpactEffect::ImpactDetect() {
     co_await engine::WaitForSeconds(3);
-    Vrex_GameManager* gm = Vrex_GameManager::Instance();
-    if (!gm) co_return;
-    for (auto& npc : gm->Npc)
-        if (ZombieBehaviour* z = npc.Get(); z && z->LastSoundObject.Get() == &gameObject())
-            z->LastSoundObject.Reset();
+    if (Impact)
+        if (Vrex_GameManager* gm = Vrex_GameManager::Instance())
+            for (auto& npc : gm->Npc)
+                if (ZombieBehaviour* z = npc.Get(); z && z->LastSoundObject.Get() == &gameObject())
+                    z->LastSoundObject.Reset();
+    Impact = false;
 }

@@ -3,11 +3,13 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "flow/trigger_objective.h"
+#include "framework/script_manager.h"
 #include "world/item_event.h"
 
 VREX_REFLECT(InteractiveItem::MessageTip) {
@@ -47,9 +49,14 @@ VREX_REFLECT(InteractiveItem) {
     t.Field("floatingIconEnabled", &I::floatingIconEnabled);
     t.Field("disableType", &I::disableType);
     t.Field("PickupSound", &I::PickupSound);
-    t.Field("PickupVolume", &I::PickupVolume);
+    t.Field("ExamineSound", &I::ExamineSound);
+    t.Field("Volume", &I::Volume);
+    t.Field("objectiveWorkOnPicking", &I::objectiveWorkOnPicking);
     t.Field("objectiveTrigger", &I::objectiveTrigger);
     t.Field("triggerObjectiveOnPick", &I::triggerObjectiveOnPick);
+    t.Field("customData", &I::customData);
+    t.Field("audioSource", &I::audioSource);
+    t.Method("CreateCustomData", &I::CreateCustomData);
     t.Method("UseObject", &I::UseObject);
     t.Method("DisableObject", &I::DisableObject);
 }
@@ -83,20 +90,47 @@ VREX_REFLECT(InteractiveItem) {
                                                         {"None", InteractiveItem::DisableType::None}});
 
 void InteractiveItem::Awake() {
+    CreateCustomData();
+}
+
+void InteractiveItem::Start() {
+    if (auto* registry = engine::Runtime::Current().FindObjectOfType<ScriptManager>())
+        audioSource = registry->SoundEffects;
+}
+
+void InteractiveItem::CreateCustomData() {
+    customData = CustomItemData{};
     customData.itemTag = CustomTag;
     customData.storedValue = CustomValue;
     customData.storedTexPath = CustomPath;
-    customData.canUse = true;
-    customData.canCombine = true;
 }
 
 void InteractiveItem::UseObject() {
     if (ItemType == Type::OnlyExamine) return;
-    if (engine::AudioClip* clip = PickupSound.Get())
-        if (auto* source = GetComponent<engine::AudioSource>()) source->PlayOneShot(clip, PickupVolume);
+    if (engine::AudioClip* clip = PickupSound.Get()) {
+        // Without the player's own source the item sounds from where it lay.
+        if (engine::AudioSource* source = audioSource.Get()) {
+            source->clip.Reset(clip);
+            source->volume = Volume;
+            source->Play();
+        } else {
+            engine::AudioSource::PlayClipAtPoint(clip, transform().Position(), Volume);
+        }
+    }
     if (auto* event = GetComponent<ItemEvent>()) event->DoEvent();
-    if (triggerObjectiveOnPick)
-        if (TriggerObjective* trigger = objectiveTrigger.Get()) trigger->UseObject();
+    // Once per item: an item left in the world after use must not count its objective again.
+    if (!objectiveFired) {
+        if (objectiveWorkOnPicking)
+            if (auto* trigger = GetComponent<TriggerObjective>()) {
+                trigger->OnTrigger();
+                objectiveFired = true;
+            }
+        if (triggerObjectiveOnPick)
+            if (TriggerObjective* trigger = objectiveTrigger.Get()) {
+                trigger->UseObject();
+                objectiveFired = true;
+            }
+    }
     switch (disableType) {
     case DisableType::Disable:
         DisableObject(false);
@@ -112,12 +146,79 @@ void InteractiveItem::UseObject() {
 void InteractiveItem::DisableObject(bool state) {
     if (state) return;
     if (auto* body = GetComponent<engine::Rigidbody>()) {
-        body->collisionDetectionMode = engine::CollisionDetectionMode::Discrete;
-        body->useGravity = false;
-        body->isKinematic = true;
+        body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Discrete);
+        body->SetUseGravity(false);
+        body->SetIsKinematic(true);
     }
     if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->SetEnabled(false);
-    if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
+    if (auto* collider = GetComponent<engine::Collider>())
+        collider->SetEnabled(false);
+    else
+        engine::Log::Error("[InteractiveItem] " + gameObject().Name() + " has no collider to switch off");
     for (engine::Transform* child : transform().Children())
         child->gameObject().SetActive(false);
+}
+
+std::optional<engine::Json> InteractiveItem::OnSave() {
+    auto* renderer = GetComponent<engine::MeshRenderer>();
+    if (!renderer) return std::nullopt;
+    engine::Json block = engine::Json::object();
+    block["inv_id"] = InventoryID;
+    block["weapon_id"] = WeaponID;
+    block["customData"] = {{"itemTag", customData.itemTag},
+                           {"storedValue", customData.storedValue},
+                           {"storedTexPath", customData.storedTexPath},
+                           {"canUse", customData.canUse},
+                           {"canCombine", customData.canCombine}};
+    block["isDisabled"] = renderer->Enabled();
+    return block;
+}
+
+namespace {
+// Ids are small whole numbers; anything else in a saved block is damage.
+std::optional<int> ReadId(const engine::Json& data, const char* key) {
+    auto it = data.find(key);
+    if (it == data.end() || !it->is_number_integer()) return std::nullopt;
+    auto v = it->get<long long>();
+    if (v < -1 || v > 1000000) return std::nullopt;
+    return static_cast<int>(v);
+}
+void ReadText(const engine::Json& data, const char* key, std::string& out) {
+    if (auto it = data.find(key); it != data.end() && it->is_string()) out = it->get<std::string>();
+}
+void ReadFlag(const engine::Json& data, const char* key, bool& out) {
+    if (auto it = data.find(key); it != data.end() && it->is_boolean()) out = it->get<bool>();
+}
+} // namespace
+
+void InteractiveItem::OnLoad(const engine::Json& data) {
+    auto bad = [&](const char* key) {
+        engine::Log::Error("[InteractiveItem] " + gameObject().Name() + ": saved \"" + key +
+                           "\" is missing or out of range; kept as is");
+    };
+    if (!data.is_object()) {
+        bad("block");
+        return;
+    }
+    if (auto id = ReadId(data, "inv_id"))
+        InventoryID = *id;
+    else
+        bad("inv_id");
+    if (auto id = ReadId(data, "weapon_id"))
+        WeaponID = *id;
+    else
+        bad("weapon_id");
+    if (auto it = data.find("customData"); it != data.end() && it->is_object()) {
+        ReadText(*it, "itemTag", customData.itemTag);
+        ReadText(*it, "storedValue", customData.storedValue);
+        ReadText(*it, "storedTexPath", customData.storedTexPath);
+        ReadFlag(*it, "canUse", customData.canUse);
+        ReadFlag(*it, "canCombine", customData.canCombine);
+    } else {
+        bad("customData");
+    }
+    if (auto it = data.find("isDisabled"); it != data.end() && it->is_boolean())
+        DisableObject(it->get<bool>());
+    else
+        bad("isDisabled");
 }

@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "framework/i_saveable.h"
 #include "player/custom_item_data.h"
 
 #include <string>
@@ -12,10 +13,11 @@
 
 namespace engine {
 class AudioClip;
-}
+class AudioSource;
+} // namespace engine
 class TriggerObjective;
 
-class InteractiveItem : public engine::Behaviour {
+class InteractiveItem : public engine::Behaviour, public ISaveable {
 public:
     enum class Type {
         OnlyExamine = 0,
@@ -36,7 +38,9 @@ public:
         std::string KeyMessage;
     };
 
-    Type ItemType = Type::OnlyExamine;
+    // The player's sound-effect source, taken when the scene begins.
+    engine::Handle<engine::AudioSource> audioSource;
+    Type ItemType = Type::GenericItem;
     ExamineType examineType = ExamineType::None;
     MessageType messageType = MessageType::None;
     std::string ItemName;
@@ -54,7 +58,7 @@ public:
     std::string CustomValue;
     std::string CustomPath;
     CustomItemData customData;
-    ExamineRotate examineRotate = ExamineRotate::None;
+    ExamineRotate examineRotate = ExamineRotate::Both;
     float ExamineDistance = 0.5f;
     bool faceToCamera = false;
     engine::Vector3 faceRotation{0, 0, 0};
@@ -66,13 +70,24 @@ public:
     bool floatingIconEnabled = true;
     DisableType disableType = DisableType::Disable;
     engine::Handle<engine::AudioClip> PickupSound;
-    float PickupVolume = 1;
-    // Fired when the item is picked up, when set.
+    engine::Handle<engine::AudioClip> ExamineSound;
+    float Volume = 1;
+    // The pick-up fires the objective trigger on the item's object.
+    bool objectiveWorkOnPicking = false;
+    // Or one placed elsewhere, fired when `triggerObjectiveOnPick` is set.
     engine::Handle<TriggerObjective> objectiveTrigger;
     bool triggerObjectiveOnPick = false;
 
     void Awake() override;
+    void Start() override;
+    void CreateCustomData();
     void UseObject();
     // false hides the world item; true does nothing.
     void DisableObject(bool state);
+
+    std::optional<engine::Json> OnSave() override;
+    void OnLoad(const engine::Json& data) override;
+
+private:
+    bool objectiveFired = false;
 };

@@ -1,13 +1,13 @@
 #pragma once
-// A designer event that fires when its item is used or lifted for examination, once unless
-// reset.
+// A designer event raised on an item's first examination and on its pick-up.
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event_list.h"
 
 class ItemEvent : public engine::Behaviour {
 public:
-    engine::EventList OnEvent;
+    engine::EventList InteractEvent;
+    // A designer switch: set, the event never fires.
     bool eventExecuted = false;
 
     void DoEvent();

@@ -50,6 +50,7 @@ TEST(ImpactEffect, LoudImpactsDrawNearbyAntagonistsForThreeSecondsAndRearmAfterO
     impact->impactDetectAt = 0.5f;
 
     w.f.Frames(1);
+    EXPECT_FALSE(impact->canHit);
     impact->AttractNPC(400);
     EXPECT_EQ(near->LastSoundObject.Get(), nullptr) << "not armed in its first second";
     w.f.Seconds(1.05f);
@@ -59,12 +60,13 @@ TEST(ImpactEffect, LoudImpactsDrawNearbyAntagonistsForThreeSecondsAndRearmAfterO
     EXPECT_EQ(near->LastSoundObject.Get(), box);
     EXPECT_EQ(far->LastSoundObject.Get(), nullptr);
     EXPECT_FALSE(impact->canHit);
-    w.f.Seconds(1.05f);
-    EXPECT_TRUE(impact->canHit);
+    w.f.Seconds(3.0f);
+    EXPECT_EQ(near->LastSoundObject.Get(), nullptr) << "forgotten 3 s after the loud impact";
+    ASSERT_TRUE(impact->canHit);
     // A soft knock (volume 0.3) plays but draws nobody.
     impact->AttractNPC(3);
-    w.f.Seconds(2.0f);
-    EXPECT_EQ(near->LastSoundObject.Get(), nullptr) << "forgotten 3 s after the loud impact";
+    EXPECT_FALSE(impact->Impact);
+    EXPECT_EQ(near->LastSoundObject.Get(), nullptr);
 }
 
 TEST(InteractiveItem, DisableObjectHidesTheItemAndStopsItsBody) {
@@ -94,7 +96,7 @@ TEST(DynamicObject, AntagonistsOpenOnlyUnlockedAnimatedDoorsDrawersAndLevers) {
         DynamicObject::Type_Dynamic type;
         DynamicObject::Type_Use use;
         DynamicObject::Type_Interact interact;
-        bool held;
+        bool latched;
         bool opens;
     };
     using D = DynamicObject;
@@ -118,7 +120,8 @@ TEST(DynamicObject, AntagonistsOpenOnlyUnlockedAnimatedDoorsDrawersAndLevers) {
         door->dynamicType = c.type;
         door->useType = c.use;
         door->interactType = c.interact;
-        door->isHeld = c.held;
+        door->Hold = c.latched;
+        door->isLocked = c.use != DynamicObject::Type_Use::Normal;
         door->UseObject_ForNpc();
         EXPECT_EQ(door->isOpened, c.opens) << c.what;
         EXPECT_EQ(animation->IsPlaying("open"), c.opens) << c.what;
@@ -140,13 +143,14 @@ TEST(DragRigidbody, PickUpAndDropTellTheHudAndTheRay) {
     EXPECT_TRUE(w.gm->isGrabbed);
     EXPECT_TRUE(interact->isHeld);
     EXPECT_FALSE(interact->crosshairVisible);
-    EXPECT_TRUE(body->isKinematic);
+    EXPECT_FALSE(body->isKinematic);
+    EXPECT_FALSE(body->useGravity);
     drag->Throw();
     w.f.Frames(1);
     EXPECT_FALSE(w.gm->isHeld);
     EXPECT_FALSE(w.gm->isGrabbed);
     EXPECT_FALSE(interact->isHeld);
     EXPECT_TRUE(interact->crosshairVisible);
-    EXPECT_FALSE(body->isKinematic);
+    EXPECT_TRUE(body->useGravity);
     EXPECT_EQ(crate->transform().Parent(), nullptr);
 }

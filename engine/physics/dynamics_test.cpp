@@ -166,6 +166,30 @@ TEST(HingeJoint, StopsAtItsLimitAndTurnsByMotor) {
     EXPECT_NEAR(hinge->velocity(), -90, 5.0f);
 }
 
+TEST(HingeJoint, AnglesAreMeasuredFromTheTurnedPoseTheJointWasMadeIn) {
+    PhysicsFixture f;
+    // A door already turned half round when its hinge is made.
+    auto* door = f.Box("Door", {0, 1, 0}, {1, 2, 0.1f});
+    door->transform().SetEulerAngles({0, 170, 0});
+    auto* body = f.Body(*door);
+    body->SetUseGravity(false);
+    auto* hinge = door->gameObject().AddComponent<HingeJoint>();
+    hinge->anchor = {-0.5f, 0, 0};
+    hinge->axis = {0, 1, 0};
+    hinge->useLimits = true;
+    hinge->limits.min = 0;
+    hinge->limits.max = 60;
+    f.Frames(50);
+    EXPECT_NEAR(hinge->angle(), 0, 0.5f);
+    EXPECT_NEAR(door->transform().EulerAngles().y, 170, 0.5f) << "the door rests where it was placed";
+    hinge->useMotor = true;
+    hinge->motor.targetVelocity = 90;
+    hinge->motor.force = 50;
+    f.Frames(100);
+    EXPECT_NEAR(hinge->angle(), 60, 2.0f);
+    EXPECT_NEAR(door->transform().EulerAngles().y, 230, 2.0f);
+}
+
 TEST(Rigidbody, IgnoredPairsAndLayersPassThroughUntilRestored) {
     PhysicsFixture f;
     auto* floor = f.Box("Floor", {0, -0.5f, 0}, {20, 1, 20});

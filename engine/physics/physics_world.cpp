@@ -654,7 +654,10 @@ void PhysicsWorld::BuildJoint(HingeJoint& j) {
         btTransform frameB = b->state->body->getWorldTransform().inverse() * frameWorld;
         s.hinge = std::make_unique<btHingeConstraint>(*a->state->body, *b->state->body, frameA, frameB);
     } else {
+        // Bullet's one-body hinge keeps the world frame's turn equal to the body's local frame,
+        // which holds only for a body that is not turned; the world frame is set as it is.
         s.hinge = std::make_unique<btHingeConstraint>(*a->state->body, frameA);
+        s.hinge->setFrames(frameA, frameWorld);
     }
     s.a = a;
     s.b = b;

@@ -1,0 +1,232 @@
+// The house's moving parts played from a script as a player would: a hinged door dragged open
+// and shut, a locked door opened with its key, a jammed door freed of its planks, a drawer, a
+// lever and a valve, boxes grabbed and thrown, and a vase that breaks.
+#include "antagonists/zombie_behaviour.h"
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_log.h"
+#include "engine/core/project_settings.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/input/input_system.h"
+#include "engine/input/timeline.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/hinge_joint.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/storage/files.h"
+#include "engine/testing/scene_fixture.h"
+#include "engine/ui/ui_text_view.h"
+#include "framework/vrex_game_manager.h"
+#include "player/inventory.h"
+#include "player/player_controller.h"
+#include "world/drag_rigidbody.h"
+#include "world/dynamic_object.h"
+#include "world/interactive_item.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+// What the player's interaction ray does with the use key, until it is built: the aimed
+// usable object gets "UseObject", and an inventory item is put in the inventory first.
+class UseKeyStandIn : public Behaviour {
+public:
+    void Update() override {
+        if (!Input::GetKeyDown(KeyCode::E)) return;
+        Camera* camera = Camera::Main();
+        RaycastHit hit;
+        if (!camera || !Physics::Raycast(camera->ViewportPointToRay({0.5f, 0.5f, 0}), hit, 3)) return;
+        GameObject& target = hit.collider()->gameObject();
+        if (target.Layer() != LayerMask::NameToLayer("Interact")) return;
+        if (auto* item = target.GetComponent<InteractiveItem>();
+            item && item->ItemType == InteractiveItem::Type::InventoryItem)
+            if (auto* inventory = Runtime::Current().FindObjectOfType<Inventory>())
+                inventory->carriedIDs.push_back(item->InventoryID);
+        target.SendMessage("UseObject");
+    }
+};
+
+struct WorldRun {
+    SceneFixture f{"data/demo"};
+    PlayerController* pc = nullptr;
+
+    void Start() {
+        auto text = Files::ReadAllText(SourcePath("data/demo/input/world.txt"));
+        ASSERT_TRUE(text);
+        auto* input = f.rt->GetSystem<InputSystem>();
+        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), "world")));
+        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
+        f.Frames(1);
+        pc = f.rt->FindObjectOfType<PlayerController>();
+        ASSERT_NE(pc, nullptr);
+        Camera::Main()->gameObject().AddComponent<UseKeyStandIn>();
+    }
+    // Plays on to `time` seconds of unscaled time.
+    void Until(float time) {
+        while (f.rt->unscaledTime < time - 1e-4f) {
+            f.Frames(1);
+            if (std::getenv("WORLD_TRACE") && f.rt->frameCount % 10 == 0) {
+                Vector3 p = pc->transform().Position();
+                std::printf("%6.2f pos %6.2f %6.2f %6.2f\n", static_cast<float>(f.rt->unscaledTime), p.x, p.y,
+                            p.z);
+            }
+        }
+    }
+    template <typename T> T* Find(const char* name) {
+        GameObject* o = f.rt->Find(name);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+};
+
+} // namespace
+
+TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
+    WorldRun run;
+    run.Start();
+    auto& sounds = AudioLog::Current();
+    auto played = [&](const char* clip) { return sounds.Count(AudioEvent::Start, clip); };
+    auto* gm = run.f.rt->FindObjectOfType<Vrex_GameManager>();
+    auto* inventory = run.f.rt->FindObjectOfType<Inventory>();
+    // Two antagonists of the house, only listening: one near the vase, one far off.
+    auto listener = [&](const char* name, Vector3 at) {
+        auto* z = GameObject::Create(name)->AddComponent<ZombieBehaviour>();
+        z->SetEnabled(false);
+        z->transform().SetPosition(at);
+        z->attractionDistance = 6;
+        gm->Npc.emplace_back(z);
+        return z;
+    };
+    ZombieBehaviour* near = listener("NearNpc", {-9, 0, 0});
+    ZombieBehaviour* far = listener("FarNpc", {8, 0, 30});
+
+    // The hinged door swings open on its hinge while dragged, and stops where it is let go.
+    auto* hinged = run.Find<DynamicObject>("HingedDoor");
+    auto* hinge = run.Find<HingeJoint>("HingedDoor");
+    run.Until(2.95f);
+    EXPECT_TRUE(hinged->isOpened);
+    EXPECT_EQ(played("door_open"), 1);
+    run.Until(3.2f);
+    float letGo = hinged->Angle;
+    EXPECT_GT(letGo, 200);
+    EXPECT_FALSE(hinged->isHolding) << "the door knows it is let go";
+    EXPECT_FALSE(hinge->useMotor);
+    run.Until(3.9f);
+    EXPECT_NEAR(hinged->Angle, letGo, 1.0f) << "no motor pushes a released door on";
+    run.Until(5.6f);
+    EXPECT_FALSE(hinged->isOpened);
+    EXPECT_EQ(played("door_close"), 1);
+    EXPECT_NEAR(hinged->Angle, 170, 1.0f);
+
+    // The study door is locked; its knob rattles. The key is taken with its item data.
+    auto* study = run.Find<DynamicObject>("StudyDoor");
+    run.Until(8.6f);
+    EXPECT_EQ(played("door_locked"), 1);
+    EXPECT_TRUE(study->m_Animation->IsPlaying("DoorKnob"));
+    run.Until(10.1f);
+    auto* key = run.Find<InteractiveItem>("StudyKey");
+    EXPECT_EQ(played("key_pickup"), 1);
+    EXPECT_FALSE(key->GetComponent<BoxCollider>()->Enabled()) << "the key is gone from the shelf";
+    EXPECT_EQ(key->customData.itemTag, "door");
+    EXPECT_EQ(inventory->carriedIDs, std::vector<int>{3});
+    run.Until(11.6f);
+    EXPECT_EQ(played("door_unlock"), 1);
+    EXPECT_TRUE(inventory->carriedIDs.empty()) << "the key is spent in the lock";
+    EXPECT_TRUE(study->isLocked) << "until the lock has turned";
+    run.Until(13.1f);
+    EXPECT_FALSE(study->isLocked);
+    EXPECT_TRUE(study->isOpened);
+    EXPECT_TRUE(study->m_Animation->IsPlaying("DoorOpen"));
+    EXPECT_EQ(played("door_locked"), 1);
+
+    // The planks come off one by one toward the player; then the pantry door opens.
+    auto* pantry = run.Find<DynamicObject>("PantryDoor");
+    auto* plank1 = run.f.rt->Find("HouseWorld/Plank");
+    run.Until(15.6f);
+    EXPECT_TRUE(pantry->isLocked);
+    EXPECT_EQ(played("wood_crack1") + played("wood_crack2"), 1);
+    run.Until(17.4f);
+    EXPECT_EQ(played("wood_crack1") + played("wood_crack2"), 2);
+    EXPECT_FALSE(pantry->isLocked);
+    EXPECT_LT(plank1->transform().Position().y, 0.5f) << "the plank lies on the floor";
+    EXPECT_LT(plank1->transform().Position().z, 1.4f) << "on the player's side of the door";
+    run.Until(17.6f);
+    EXPECT_TRUE(pantry->isOpened);
+
+    // The drawer slides out to its stop, with the tin riding in it.
+    auto* drawer = run.Find<DynamicObject>("Drawer");
+    GameObject* tin = run.f.rt->Find("Tin");
+    run.Until(20.2f);
+    EXPECT_NEAR(drawer->transform().LocalPosition().z, 0.4f, 1e-4f);
+    EXPECT_NEAR(tin->transform().Position().z, 1.1f, 0.05f);
+
+    // The lever is pulled up, latches there and lights the lamp, its click heard once.
+    auto* lever = run.Find<DynamicObject>("Lever");
+    run.Until(28.3f);
+    EXPECT_TRUE(lever->isUp);
+    EXPECT_TRUE(run.f.rt->Find("Lamp")->ActiveSelf());
+    EXPECT_EQ(played("lever_up"), 1);
+    EXPECT_TRUE(lever->GetComponent<Rigidbody>()->isKinematic);
+    EXPECT_FALSE(run.Find<HingeJoint>("Lever")->useMotor);
+
+    // The valve: a short turn let go falls silent; a full turn fills the bar and stops the water.
+    auto* valve = run.Find<DynamicObject>("WaterValve");
+    run.Until(30.1f);
+    int turning = played("valve_turn1") + played("valve_turn2");
+    EXPECT_GE(turning, 1);
+    run.Until(31.0f);
+    EXPECT_EQ(played("valve_turn1") + played("valve_turn2"), turning) << "a released valve is silent";
+    run.Until(31.9f);
+    EXPECT_NE(UiTextView::Render().find("Valve: Slider"), std::string::npos) << "the valve bar shows";
+    run.Until(32.3f);
+    EXPECT_EQ(sounds.Count(AudioEvent::Stop, "water_pipe"), 1);
+    EXPECT_TRUE(valve->valveInvoked);
+    EXPECT_EQ(UiTextView::Render().find("Valve: Slider"), std::string::npos)
+        << "and goes once the turn is done";
+    run.Until(33.4f);
+    EXPECT_EQ(valve->rotateValue, 0);
+
+    // The crate is taken, held off the player, thrown at the vase: the vase breaks, and the
+    // noise reaches the antagonist near it only.
+    GameObject* crate = run.f.rt->Find("Crate");
+    auto* grab = run.f.rt->FindObjectOfType<DragRigidbody>();
+    run.Until(35.0f);
+    EXPECT_TRUE(grab->isObjectHeld);
+    EXPECT_TRUE(gm->isGrabbed);
+    EXPECT_EQ(played("box_lift"), 1);
+    EXPECT_TRUE(
+        Physics::GetIgnoreCollision(*crate->GetComponent<Collider>(), *run.pc->GetComponent<Collider>()));
+    EXPECT_NEAR(glm::distance(crate->transform().Position(), Camera::Main()->transform().Position()), 1.9f,
+                0.1f)
+        << "held where it was taken";
+    run.Until(36.2f);
+    EXPECT_FALSE(grab->isObjectHeld);
+    EXPECT_FALSE(
+        Physics::GetIgnoreCollision(*crate->GetComponent<Collider>(), *run.pc->GetComponent<Collider>()));
+    EXPECT_EQ(played("box_hit1") + played("box_hit2"), 1);
+    EXPECT_EQ(played("vase_break"), 1);
+    EXPECT_TRUE(run.f.rt->Find("HouseWorld/Vase/Chunk1", true)->ActiveSelf());
+    EXPECT_FALSE(run.f.rt->Find("HouseWorld/Vase/VaseModel", true)->ActiveSelf());
+    EXPECT_EQ(near->LastSoundObject.Get(), crate);
+    EXPECT_EQ(far->LastSoundObject.Get(), nullptr);
+
+    // The tin box is taken and put down again.
+    GameObject* tinBox = run.f.rt->Find("TinBox");
+    run.Until(37.5f);
+    EXPECT_TRUE(grab->isObjectHeld);
+    EXPECT_EQ(grab->objectHeld.Get(), tinBox);
+    EXPECT_NEAR(grab->distance, 2.2f, 1e-4f) << "its own hold distance";
+    run.Until(38.5f);
+    EXPECT_FALSE(grab->isObjectHeld);
+    EXPECT_TRUE(tinBox->GetComponent<Rigidbody>()->useGravity);
+    EXPECT_FALSE(gm->isGrabbed);
+    run.Until(39.0f);
+    EXPECT_EQ(played("vase_break"), 1) << "broken once";
+}
