@@ -389,11 +389,8 @@ void DynamicObject::TryUnlock() {
     PlayAtObject(UnlockSound.Get(), m_Volume);
     if (engine::GameObject* key = Key.Get()) key->SetActive(true);
     StartCoroutine(WaitUnlock());
-    // One unit of the key leaves the inventory; the inventory keeps its carried ids as a plain
-    // list until its slots are built.
-    if (auto it = std::find(inv->carriedIDs.begin(), inv->carriedIDs.end(), keyID);
-        it != inv->carriedIDs.end())
-        inv->carriedIDs.erase(it);
+    // One unit of the key leaves the inventory.
+    inv->RemoveItem(keyID, false, false);
     onceUnlock = true;
     if (!Constants::IsTutorialComplete())
         if (TutorialManager* tutorial = TutorialManager::instance(); tutorial && tutorial->currentIndex == 19)
