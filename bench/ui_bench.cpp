@@ -1,5 +1,6 @@
 // The event system's hit test: a pointer ray through 500 widgets, as a full inventory screen
-// with its panels has; and whole frames of such screens with the pointer moving over them.
+// with its panels has; and whole frames of such screens with the pointer moving over them,
+// with and without the player moving.
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input_system.h"
@@ -75,4 +76,24 @@ void BM_FrameWithMovingPointer(benchmark::State& state) {
     state.counters["rects"] = rects;
 }
 BENCHMARK(BM_FrameWithMovingPointer)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same while the player walks: a transform outside the UI moves on every frame, which
+// must cost the layout nothing.
+void BM_FrameWithMovingPointerAndPlayer(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Screen::SetResolution(1920, 1080);
+    Runtime rt{RuntimeOptions{}};
+    const int rects = BuildGrid((static_cast<int>(state.range(0)) + 25) / 51 * 50);
+    Transform& player = GameObject::Create("Player")->transform();
+    InputSystem* in = rt.GetSystem<InputSystem>();
+    float x = 820;
+    for (auto _ : state) {
+        in->MovePointer({x, 540});
+        player.SetPosition({x / 100, 0, 0});
+        rt.Step(0.02f);
+        x = x > 1100 ? 820 : x + 7;
+    }
+    state.counters["rects"] = rects;
+}
+BENCHMARK(BM_FrameWithMovingPointerAndPlayer)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 } // namespace

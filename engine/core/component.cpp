@@ -38,10 +38,15 @@ namespace engine {
 
 const TypeInfo* Component::Type() const {
     if (!typeLooked) {
-        typeInfo = TypeRegistry::Get().Of(*this);
+        typeInfo = componentClass ? componentClass->Info() : TypeRegistry::Get().Of(*this);
         typeLooked = true;
     }
     return typeInfo;
+}
+
+const TypeInfo* ComponentClass::Info() const {
+    if (!info) info = TypeRegistry::Get().Find(type);
+    return info;
 }
 
 } // namespace engine

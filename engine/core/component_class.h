@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct TypeInfo;
+
 namespace detail {
 std::uint32_t NextTypeId();
 std::uint32_t NextComponentClassIndex();
@@ -32,6 +34,8 @@ public:
     // Dense over every component class made so far; indexes per-class tables.
     std::uint32_t Index() const { return index; }
     bool IsBehaviour() const { return isBehaviour; }
+    // The class's registered type, or null when it has none.
+    const TypeInfo* Info() const;
     // False only when the class is known to keep Behaviour's empty callback; a behaviour that
     // does not run a callback is never put on that callback's list.
     bool HasUpdate() const { return hasUpdate; }
@@ -86,6 +90,7 @@ private:
     bool hasFixedUpdate = false;
     bool hasLateUpdate = false;
     mutable std::vector<std::int8_t> answers; // by TypeId
+    mutable const TypeInfo* info = nullptr;
 };
 
 template <typename T> const ComponentClass& ComponentClass::Of() {

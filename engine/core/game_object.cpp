@@ -25,6 +25,8 @@ GameObject::GameObject(std::string n, Scene* s, bool templ) : isTemplate(templ),
     t->owner = this;
     t->componentClass = &ComponentClass::Of<Transform>();
     transformComponent = t.get();
+    // Room for the transform and the few components most objects carry, in one allocation.
+    components.reserve(4);
     components.push_back(std::move(t));
 }
 
@@ -51,12 +53,6 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive, std::vector<GameObje
     }
     for (Transform* c : transformComponent->Children())
         c->gameObject().UpdateActiveInHierarchy(now, changed);
-}
-
-void GameObject::MakeDormant() {
-    if (!activeInHierarchy) return;
-    activeInHierarchy = false;
-    Runtime::Current().Deactivate({this});
 }
 
 void GameObject::SetActive(bool on) {
@@ -133,14 +129,14 @@ int GameObject::DeliverMessage(std::string_view method, const Value& arg) {
         list[i] = components[i].get();
 
     int reached = 0;
-    const std::uint64_t id = InstanceId();
+    // Held from the first call on when more may follow: through it, not through `this`, a
+    // later step learns whether this object is gone.
+    std::shared_ptr<detail::Anchor> self;
     std::uint64_t deaths = 0;
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
         if (reached > 0 && Object::DestroyedCount() != deaths) {
-            // By id, not through `this`: this object may be gone.
-            Runtime* rt = Runtime::CurrentOrNull();
-            if (!rt || rt->FindByInstanceId(id) != this) break;
+            if (!self->target) break;
             auto owned = [c](const std::unique_ptr<Component>& x) { return x.get() == c; };
             if (std::none_of(components.begin(), components.end(), owned)) continue;
         }
@@ -149,6 +145,7 @@ int GameObject::DeliverMessage(std::string_view method, const Value& arg) {
         const MethodInfo* m = type->FindMethod(method);
         if (!m) continue;
         ++reached;
+        if (!self && i + 1 < count) self = GetAnchor();
         deaths = Object::DestroyedCount();
         InvokeMethod(*c, *type, *m, arg, nullptr);
     }

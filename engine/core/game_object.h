@@ -67,7 +67,6 @@ public:
 
     // For the scene loader: an object being built is inactive in the hierarchy until the whole
     // file is read, and is then woken with UpdateActiveInHierarchy + Runtime::Activate.
-    void MakeDormant();
     void SetActiveSelfDormant(bool on) { activeSelf = on; }
     void UpdateActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed);
 

@@ -35,7 +35,11 @@ public:
     // True from the moment Destroy was asked for until the object is gone.
     bool IsDestroyPending() const { return destroyPending; }
 
-    const std::shared_ptr<detail::Anchor>& GetAnchor() const { return anchor; }
+    // Made with the first handle: most objects (transforms, most components) never get one.
+    const std::shared_ptr<detail::Anchor>& GetAnchor() const {
+        if (!anchor) MakeAnchor();
+        return anchor;
+    }
 
     // Goes up each time an object dies. A loop that calls out compares it before and after to
     // know whether the raw pointers it holds must be checked again.
@@ -50,7 +54,9 @@ protected:
     friend class GameObject;
 
 private:
-    std::shared_ptr<detail::Anchor> anchor;
+    void MakeAnchor() const;
+    bool detached = false;
+    mutable std::shared_ptr<detail::Anchor> anchor;
     std::uint64_t instanceId;
 };
 

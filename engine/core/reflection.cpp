@@ -76,7 +76,9 @@ const std::vector<std::pair<std::string, long long>>* TypeRegistry::EnumNames(st
 }
 
 const TypeInfo* TypeInfo::Base() const {
-    return baseType ? TypeRegistry::Get().Find(*baseType) : nullptr;
+    // A type's base is named while the type registers, and may register after it.
+    if (!base && baseType) base = TypeRegistry::Get().Find(*baseType);
+    return base;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {

@@ -76,6 +76,7 @@ public:
 class CloneMap {
 public:
     void Reserve(std::size_t count) { copies.reserve(count); }
+    void Clear() { copies.clear(); }
     void Add(const Object& original, Object& copy) { copies.emplace_back(&original, &copy); }
     void Seal() { std::sort(copies.begin(), copies.end()); }
     // The copy of `original`, or null when it lies outside what is copied.
@@ -130,10 +131,12 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<RoutineInfo> routines;
+    mutable const TypeInfo* base = nullptr; // kept once found: a registered type stays
     std::function<Component*(GameObject&)> addComponent;
     std::function<std::unique_ptr<Asset>()> createAsset;
     void* (*cast)(Object*) = nullptr;
-
+    // The registered base, looked up once: walking the bases is a hot path (copies,
+    // execution order).
     const TypeInfo* Base() const;
     // Own fields and methods first, then the bases'.
     const FieldInfo* FindField(std::string_view field) const;

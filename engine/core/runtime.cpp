@@ -492,29 +492,19 @@ void Runtime::RunInvokes() {
 
 // ------------------------------------------------------------------ objects
 
-GameObject* Runtime::CreateObject(std::string name, Scene* scene) {
+GameObject* Runtime::CreateObject(std::string name, Scene* scene, bool dormant) {
     Scene* target = scene ? scene : &ActiveScene();
     auto go =
         std::unique_ptr<GameObject>(new GameObject(std::move(name), target, target == templateScene.get()));
     GameObject* raw = go.get();
     raw->registryIndex = objects.size();
     objects.push_back(std::move(go));
-    RegisterObject(raw);
     raw->rootHint = target->roots.size();
     target->roots.push_back(raw);
-    raw->activeInHierarchy = !raw->isTemplate && target->loaded;
+    raw->activeInHierarchy = !dormant && !raw->isTemplate && target->loaded;
     Report(raw->transform(), &ComponentTracker::OnComponentAdded);
     if (raw->activeInHierarchy) ReportEnabled(raw->transform(), true);
     return raw;
-}
-
-void Runtime::RegisterObject(GameObject* object) {
-    objectsById[object->InstanceId()] = object;
-}
-
-GameObject* Runtime::FindByInstanceId(std::uint64_t id) {
-    auto it = objectsById.find(id);
-    return it == objectsById.end() ? nullptr : it->second;
 }
 
 void Runtime::OnComponentAdded(Component& component) {
@@ -531,17 +521,30 @@ void Runtime::OnComponentAdded(Component& component) {
     Activate({&go});
 }
 
+namespace {
+// Kept from one activation to the next, so that waking a small copy allocates no list. An
+// Awake that activates more (it made an object) takes a fresh list for that.
+thread_local std::vector<Handle<Behaviour>> spareActivation;
+} // namespace
+
 void Runtime::Activate(const std::vector<GameObject*>& becameActive) {
-    std::vector<Behaviour*> list;
+    // Handles: an Awake or OnEnable may destroy any of them.
+    std::vector<Handle<Behaviour>> handles = std::move(spareActivation);
+    handles.clear();
     for (GameObject* go : becameActive)
         for (auto& c : go->Components()) {
             if (c->Class().IsBehaviour())
-                list.push_back(static_cast<Behaviour*>(c.get()));
+                handles.emplace_back(static_cast<Behaviour*>(c.get()));
             else if (go->ActiveInHierarchy())
                 ReportEnabled(*c, true); // only trackers hear of it, and they do not call out
         }
-    std::stable_sort(list.begin(), list.end(), RunsBefore);
-    std::vector<Handle<Behaviour>> handles(list.begin(), list.end());
+    // Nothing has run yet, so every handle is live. A single behaviour (the common copy of a
+    // small prefab) needs no sort, nor the buffer a stable sort takes.
+    if (handles.size() > 1)
+        std::stable_sort(handles.begin(), handles.end(),
+                         [](const Handle<Behaviour>& a, const Handle<Behaviour>& b) {
+                             return RunsBefore(a.Get(), b.Get());
+                         });
     for (auto& h : handles) {
         Behaviour* b = h.Get();
         if (!b || !b->gameObject().ActiveInHierarchy()) continue;
@@ -556,6 +559,8 @@ void Runtime::Activate(const std::vector<GameObject*>& becameActive) {
             DeliverEnable(*b);
         }
     }
+    handles.clear();
+    spareActivation = std::move(handles);
 }
 
 void Runtime::QueueStart(Behaviour& b) {
@@ -701,7 +706,6 @@ void Runtime::FreeSubtree(GameObject& object) {
         }
         g->tearingDown = true;
         g->Detach();
-        objectsById.erase(g->InstanceId());
     }
     for (GameObject* g : all)
         RemoveObject(*g);

@@ -83,7 +83,9 @@ public:
     bool inFixedStep = false;
 
     // ---- objects
-    GameObject* CreateObject(std::string name, Scene* scene = nullptr);
+    // `dormant`: made inactive in the hierarchy without waking, for a loader that wakes a whole
+    // hierarchy once it is built.
+    GameObject* CreateObject(std::string name, Scene* scene = nullptr, bool dormant = false);
     void Destroy(Object* target, float delay = 0);
     void DestroyImmediate(Object* target);
     void DontDestroyOnLoad(GameObject* object);
@@ -105,7 +107,6 @@ public:
     GameObject* Find(std::string_view nameOrPath, bool includeInactive = false);
     GameObject* FindWithTag(std::string_view tag);
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
-    GameObject* FindByInstanceId(std::uint64_t id);
 
     // ---- scenes
     Scene& ActiveScene();
@@ -149,7 +150,6 @@ public:
     bool HasInvokes(const Behaviour& owner, std::string_view method = {}) const;
 
     // Shared with the scene loader and the game object code.
-    void RegisterObject(GameObject* object);
     void OnComponentAdded(Component& component);
     void Activate(const std::vector<GameObject*>& becameActive);
     void QueueStart(Behaviour& behaviour);
@@ -211,7 +211,6 @@ private:
     MainThreadQueue mainThread;
 
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::unordered_map<std::uint64_t, GameObject*> objectsById;
     std::vector<std::unique_ptr<Scene>> scenes; // loaded scenes, in load order
     std::unique_ptr<Scene> persistentScene;
     std::unique_ptr<Scene> templateScene;

@@ -6,6 +6,7 @@
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
 
+#include <span>
 #include <unordered_map>
 
 namespace engine {
@@ -225,8 +226,7 @@ GameObject* BuildEntry(BuildContext& ctx, const Json& e, Scene& scene, Transform
     }
     const bool fromPrefab = go != nullptr;
     if (!go) {
-        go = ctx.rt.CreateObject(name, &scene);
-        go->MakeDormant(); // woken once the whole file is built
+        go = ctx.rt.CreateObject(name, &scene, true); // woken once the whole file is built
         if (parent) go->transform().SetParent(parent, false);
     } else {
         go->SetName(name);
@@ -291,8 +291,12 @@ void ApplyPending(BuildContext& ctx) {
     ctx.pending.clear();
 }
 
-void Wake(Runtime& rt, const std::vector<GameObject*>& roots) {
-    std::vector<GameObject*> changed;
+// Kept from one wake to the next (see CloneLists); an Awake that wakes more takes a fresh one.
+thread_local std::vector<GameObject*> spareWoken;
+
+void Wake(Runtime& rt, std::span<GameObject* const> roots) {
+    std::vector<GameObject*> changed = std::move(spareWoken);
+    changed.clear();
     for (GameObject* r : roots) {
         if (!r) continue;
         Transform* parent = r->transform().Parent();
@@ -300,6 +304,8 @@ void Wake(Runtime& rt, const std::vector<GameObject*>& roots) {
         r->UpdateActiveInHierarchy(parentActive, changed);
     }
     rt.Activate(changed);
+    changed.clear();
+    spareWoken = std::move(changed);
 }
 
 class PathDump : public DumpContext {
@@ -352,8 +358,8 @@ struct CloneSource {
 };
 
 // In hierarchy order, as a file of the same objects would be read.
-void ListTree(const GameObject& root, std::vector<CloneSource>& out) {
-    std::vector<CloneSource> stack{{&root, -1}};
+void ListTree(const GameObject& root, std::vector<CloneSource>& out, std::vector<CloneSource>& stack) {
+    stack.push_back({&root, -1});
     while (!stack.empty()) {
         CloneSource next = stack.back();
         stack.pop_back();
@@ -370,6 +376,24 @@ struct ClonedComponent {
     const Component* original;
     const TypeInfo* type;
 };
+
+// The lists a copy is made with, kept from one copy to the next: instancing many small prefabs
+// would otherwise spend much of its time allocating them. A copy made while another is being
+// made (none is, as nothing wakes until the end) takes fresh ones.
+struct CloneLists {
+    std::vector<CloneSource> sources, stack;
+    std::vector<GameObject*> made;
+    std::vector<ClonedComponent> comps;
+    CloneMap map;
+    void Clear() {
+        sources.clear();
+        stack.clear();
+        made.clear();
+        comps.clear();
+        map.Clear();
+    }
+};
+thread_local CloneLists spareCloneLists;
 
 void CopyObject(const GameObject& from, GameObject& to, CloneMap& map, std::vector<ClonedComponent>& comps) {
     to.SetActiveSelfDormant(from.ActiveSelf());
@@ -388,8 +412,8 @@ void CopyObject(const GameObject& from, GameObject& to, CloneMap& map, std::vect
         if (!type) continue;
         Component* copy = to.AddComponent(*type);
         if (!copy) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()))
-            if (auto* mineB = dynamic_cast<Behaviour*>(copy)) mineB->SetEnabled(b->Enabled());
+        if (c->Class().IsBehaviour() && copy->Class().IsBehaviour())
+            static_cast<Behaviour*>(copy)->SetEnabled(static_cast<const Behaviour&>(*c).Enabled());
         map.Add(*c, *copy);
         comps.push_back({copy, c.get(), type});
     }
@@ -448,19 +472,20 @@ GameObject* SceneLoader::Clone(Runtime& rt, const GameObject& original, Transfor
                                const Vector3* position, const Quaternion* rotation) {
     Scene* scene = parent ? parent->gameObject().GetScene() : &rt.ActiveScene();
     if (!scene || scene == &rt.TemplateScene()) scene = &rt.ActiveScene();
-    std::vector<CloneSource> sources;
-    ListTree(original, sources);
-    std::vector<GameObject*> made;
+    CloneLists lists = std::move(spareCloneLists);
+    lists.Clear();
+    auto& [sources, stack, made, comps, map] = lists;
+    ListTree(original, sources, stack);
     made.reserve(sources.size());
-    std::vector<ClonedComponent> comps;
-    CloneMap map;
     map.Reserve(sources.size() * 3);
     for (const CloneSource& src : sources) {
-        GameObject* go = rt.CreateObject(src.object->Name(), scene);
-        go->MakeDormant(); // woken once the whole copy is made
-        Transform* under = src.parent < 0 ? parent : &made[static_cast<std::size_t>(src.parent)]->transform();
-        // Held inactive while it moves under a live parent, which would otherwise wake it before
-        // its components and fields exist.
+        const bool root = src.parent < 0;
+        // Made dormant and held inactive while it moves under a live parent, which would
+        // otherwise wake it before its components and fields exist; woken once the whole copy
+        // is made.
+        GameObject* go =
+            rt.CreateObject(root ? src.object->Name() + "(Clone)" : src.object->Name(), scene, true);
+        Transform* under = root ? parent : &made[static_cast<std::size_t>(src.parent)]->transform();
         go->SetActiveSelfDormant(false);
         if (under) go->transform().SetParent(under, false);
         CopyObject(*src.object, *go, map, comps);
@@ -474,10 +499,10 @@ GameObject* SceneLoader::Clone(Runtime& rt, const GameObject& original, Transfor
             for (const FieldInfo& f : owner->fields)
                 f.copy(owner->cast(c.copy), owner->cast(const_cast<Component*>(c.original)), map);
     GameObject* copy = made.front();
-    copy->SetName(original.Name() + "(Clone)");
+    spareCloneLists = std::move(lists);
     if (position) copy->transform().SetPosition(*position);
     if (rotation) copy->transform().SetRotation(*rotation);
-    Wake(rt, {copy});
+    Wake(rt, std::span<GameObject* const>(&copy, 1));
     return copy;
 }
 

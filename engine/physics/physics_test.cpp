@@ -55,6 +55,42 @@ TEST(Raycast, FollowsAMovedTransformWithinTheFrame) {
     EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
 }
 
+// A ray far from a collider that moved does not bring its bounds up to date; whatever ran
+// before, every query meets the collider where it is now and never where it was.
+TEST(Raycast, FindsAMovedColliderWhereItIsWhateverQueriesCameBefore) {
+    PhysicsFixture f;
+    auto* box = f.Box("Crate", {0, 0, 5}, {1, 1, 1});
+    f.Box("Wall", {-50, 0, 5}, {1, 1, 1});
+    f.Frames(3);
+    const Vector3 ahead(0, 0, 1);
+    auto reaches = [&](float x) { return Physics::Raycast(Vector3(x, 0, 0), ahead, 100); };
+
+    box->transform().SetPosition({10, 0, 5});
+    EXPECT_TRUE(reaches(-50)) << "a far ray";
+    EXPECT_FALSE(reaches(0)) << "where it was";
+    EXPECT_TRUE(reaches(10)) << "where it is";
+
+    box->transform().SetPosition({20, 0, 5});
+    EXPECT_TRUE(reaches(-50));
+    EXPECT_FALSE(reaches(10));
+    EXPECT_TRUE(Physics::CheckSphere({20, 0, 5}, 0.1f)) << "an overlap after the far rays";
+
+    // Beyond the world's bounds as they were: an endless ray must still reach it.
+    box->transform().SetPosition({0, 0, 5000});
+    EXPECT_TRUE(reaches(-50));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), ahead, hit));
+    EXPECT_NEAR(hit.distance, 4999.5f, 0.1f);
+
+    // Gone while its bounds wait: nothing is left behind for the next query or step.
+    box->transform().SetPosition({30, 0, 5});
+    EXPECT_TRUE(reaches(-50));
+    Runtime::Current().DestroyImmediate(&box->gameObject());
+    EXPECT_FALSE(reaches(30));
+    f.Frames(2);
+    EXPECT_TRUE(reaches(-50));
+}
+
 // Each change a script can make, to the collider's object or an ancestor, shows in the very next
 // query. Box: 1 x 1 x 1 at local (0, 0, 5) under Parent at (10, 0, 0).
 TEST(Query, SeesEveryChangeToAColliderOrItsAncestorsAtOnce) {

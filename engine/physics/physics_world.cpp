@@ -11,6 +11,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -343,6 +344,10 @@ void PhysicsWorld::Attach(Collider& c) {
 
 void PhysicsWorld::Detach(Collider& c) {
     auto& s = *c.state;
+    if (s.boundsStale) {
+        s.boundsStale = false;
+        std::erase(staleBounds, &c);
+    }
     if (s.object) {
         world->removeCollisionObject(s.object.get());
         s.object.reset();
@@ -379,12 +384,40 @@ btTransform PhysicsWorld::ShapeTransform(const Collider& c) const {
     return ToBt(t.Position() + offset, rot);
 }
 
-void PhysicsWorld::PlaceColliderObject(Collider& c) {
+void PhysicsWorld::PlaceColliderObject(Collider& c, bool deferBounds) {
     auto& s = *c.state;
     if (!s.object) return;
     s.object->setWorldTransform(ShapeTransform(c));
     s.object->setInterpolationWorldTransform(s.object->getWorldTransform());
-    if (s.object->getBroadphaseHandle()) world->updateSingleAabb(s.object.get());
+    if (!s.object->getBroadphaseHandle()) return;
+    if (!deferBounds) {
+        if (s.boundsStale) {
+            s.boundsStale = false;
+            std::erase(staleBounds, &c);
+        }
+        world->updateSingleAabb(s.object.get());
+        return;
+    }
+    // Bullet widens the bounds it keeps by the contact threshold; the test against a query's
+    // box does the same.
+    s.object->getCollisionShape()->getAabb(s.object->getWorldTransform(), s.staleLo, s.staleHi);
+    const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    s.staleLo -= margin;
+    s.staleHi += margin;
+    if (!s.boundsStale) {
+        s.boundsStale = true;
+        staleBounds.push_back(&c);
+    }
+}
+
+void PhysicsWorld::RefreshBounds(const btVector3* lo, const btVector3* hi) {
+    std::erase_if(staleBounds, [&](Collider* c) {
+        auto& s = *c->state;
+        if (lo && !TestAabbAgainstAabb2(s.staleLo, s.staleHi, *lo, *hi)) return false;
+        s.boundsStale = false;
+        world->updateSingleAabb(s.object.get());
+        return true;
+    });
 }
 
 const btCollisionShape* PhysicsWorld::ShapeOf(const Collider& c) const {
@@ -700,6 +733,16 @@ void PhysicsWorld::DriveJoints() {
 
 void PhysicsWorld::Sync(bool full) {
     if (full) NoticeDesignerWrites();
+    SyncMoved(false);
+    RefreshBounds();
+}
+
+void PhysicsWorld::SyncFor(const btVector3& lo, const btVector3& hi) {
+    SyncMoved(true);
+    RefreshBounds(&lo, &hi);
+}
+
+void PhysicsWorld::SyncMoved(bool deferBounds) {
     // Bodies first: their colliders are placed from them.
     while (!movedBodies.empty() || !movedColliders.empty()) {
         std::vector<Rigidbody*> bodyList;
@@ -712,7 +755,7 @@ void PhysicsWorld::Sync(bool full) {
         colliderList.swap(movedColliders);
         for (Collider* c : colliderList) {
             c->state->queued = false;
-            SyncCollider(*c);
+            SyncCollider(*c, deferBounds);
         }
     }
     retiredShapes.clear();
@@ -750,7 +793,7 @@ void PhysicsWorld::SyncBody(Rigidbody& b) {
     }
 }
 
-void PhysicsWorld::SyncCollider(Collider& c) {
+void PhysicsWorld::SyncCollider(Collider& c, bool deferBounds) {
     auto& s = *c.state;
     std::uint64_t version = c.transform().Version();
     bool moved = version != s.transformVersion;
@@ -765,7 +808,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     if (s.shapeDirty)
         ReattachCollider(c);
     else if (moved && s.object)
-        PlaceColliderObject(c);
+        PlaceColliderObject(c, deferBounds);
 }
 
 void PhysicsWorld::WriteBackBodies() {
@@ -1191,10 +1234,16 @@ std::vector<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vecto
                                               float maxDistance, const Filter& f, bool all) {
     float len = glm::length(direction);
     if (len < 1e-8f || !(maxDistance > 0) || !std::isfinite(len)) return {};
-    Sync();
+    // An endless ray reaches the edge of the world, which the bounds of every collider make.
+    if (!std::isfinite(maxDistance)) Sync();
     float distance = std::isfinite(maxDistance) ? maxDistance : UnboundedDistance(origin);
     btVector3 from = ToBt(origin);
     btVector3 to = ToBt(origin + direction / len * distance);
+    // A ray that cannot reach a collider that moved does not wait for its new bounds.
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    SyncFor(lo, hi);
     RayCallback cb(*this, f, all, from, to);
     world->rayTest(from, to, cb);
     return ToHits(cb.hits, distance);

@@ -59,6 +59,9 @@ struct ColliderState final : SyncWatch<Collider> {
     bool shapeDirty = false;
     std::uint64_t transformVersion = ~0ull;
     Vector3 scale{1, 1, 1};
+    // Placed, with the broadphase still holding its old bounds (see PhysicsWorld::SyncFor).
+    bool boundsStale = false;
+    btVector3 staleLo, staleHi; // the bounds it has now
     // The character mover's shape as last built.
     float builtHeight = -1, builtRadius = -1;
 };
@@ -113,6 +116,11 @@ public:
     // Pushes the transforms that moved since the last sync, and pending shape changes, into
     // Bullet. `full` also looks for designer writes to the fields of every body and collider.
     void Sync(bool full = false);
+    // The same for a query that reaches no further than the box `lo`-`hi`: a collider that
+    // moved elsewhere is placed, but the broadphase keeps its old bounds until a query comes
+    // near it or the next sync. Its old bounds may make it a candidate, and the narrow phase
+    // then tests where it is, so no query sees the difference.
+    void SyncFor(const btVector3& lo, const btVector3& hi);
 
     // ---- queries
     struct Filter {
@@ -178,7 +186,11 @@ private:
     Rigidbody* FindBody(const Collider& c) const;
     void RebindColliders();
     void BuildColliderShape(Collider& c);
-    void PlaceColliderObject(Collider& c);
+    void PlaceColliderObject(Collider& c, bool deferBounds = false);
+    // Gives the broadphase the bounds of the placed colliders that touch the box (all of them
+    // without one).
+    void RefreshBounds(const btVector3* lo = nullptr, const btVector3* hi = nullptr);
+    void SyncMoved(bool deferBounds);
     void RebuildBodyShape(Rigidbody& b);
     void PlaceBody(Rigidbody& b);
     void Readd(btCollisionObject* object);
@@ -196,7 +208,7 @@ private:
     void ForgetShape(std::unique_ptr<btCollisionShape> shape);
     void NoticeDesignerWrites();
     void SyncBody(Rigidbody& b);
-    void SyncCollider(Collider& c);
+    void SyncCollider(Collider& c, bool deferBounds);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -209,6 +221,7 @@ private:
     std::vector<Rigidbody*> bodies;
     // Moved since the last sync (or changed in a way the sync applies), each at most once.
     std::vector<Collider*> movedColliders;
+    std::vector<Collider*> staleBounds;
     std::vector<Rigidbody*> movedBodies;
     std::vector<HingeJoint*> joints;
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;

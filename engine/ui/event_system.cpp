@@ -208,18 +208,33 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 
 // ------------------------------------------------------------------ the frame
 
-void EventSystem::LayOut() {
+RectTransform::Pass EventSystem::NewPass() {
     const Resolution size = Screen::CurrentResolution();
     const Vector2 screen(static_cast<float>(size.width), static_cast<float>(size.height));
-    // No transform moved anywhere since the last pass: a rect's own transform needs no look.
-    const bool moved = Transform::ChangeCount() != movesSeen;
-    const RectTransform::Pass pass{registry.NextPass(), registry.Generation(), screen, moved, false};
-    for (RectTransform* r : registry.Rects())
-        r->Check(pass);
-    movesSeen = Transform::ChangeCount();
-    generationSeen = registry.Generation();
+    return {registry.NextPass(), registry.Generation(), screen, false, false};
 }
 
+void EventSystem::LayOut() {
+    const RectTransform::Pass pass = NewPass();
+    for (RectTransform* r : registry.Rects())
+        r->Check(pass);
+    registry.ClearMoved();
+    generationSeen = registry.Generation();
+    screenSeen = pass.screen;
+}
+
+void EventSystem::LayOutMoved() {
+    const RectTransform::Pass pass = NewPass();
+    const auto& moved = registry.MovedRects();
+    // By index: laying out a rect moves the rects below it, which join the list.
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        RectTransform& r = *moved[i];
+        const std::uint32_t gen = r.gen;
+        r.Ensure(pass);
+        if (r.gen != gen) r.QueueChildren();
+    }
+    registry.ClearMoved();
+}
 void EventSystem::EarlyUpdate() {
     LayOut();
     if (!enabled) return;
@@ -235,12 +250,16 @@ void EventSystem::EarlyUpdate() {
 }
 
 void EventSystem::AfterLateUpdate() {
-    // What the frame moved or made is laid out before cameras and traces read it. A frame that
-    // did neither skips the pass: a designer field written straight in an update (not through
-    // the methods, which lay out at once) is laid out by the next frame's pass, before its hit
-    // test.
-    if (Transform::ChangeCount() == movesSeen && registry.Generation() == generationSeen) return;
-    LayOut();
+    // What the frame moved or made is laid out before cameras and traces read it: the rects
+    // that moved, or every rect when one was made or the screen changed. A designer field
+    // written straight in an update (not through the methods, which lay out at once) is laid
+    // out by the next frame's pass, before its hit test.
+    const Resolution size = Screen::CurrentResolution();
+    const Vector2 screen(static_cast<float>(size.width), static_cast<float>(size.height));
+    if (registry.Generation() != generationSeen || screen != screenSeen)
+        LayOut();
+    else if (!registry.MovedRects().empty())
+        LayOutMoved();
 }
 
 void EventSystem::ProcessMouse() {

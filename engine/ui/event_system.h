@@ -59,8 +59,8 @@ public:
     void AfterLateUpdate() override;
 
     UiRegistry& Registry() { return registry; }
-    // Brings every rect that changed up to date; the frame does it before the frame steps and
-    // after the late updates.
+    // Brings every rect that changed up to date; the frame does it before the frame steps (and
+    // the rects that moved after the late updates).
     void LayOut();
     // The root canvases of the loaded scenes, enabled, in drawing order (the last on top).
     std::vector<Canvas*> RootCanvasesInOrder() const;
@@ -79,6 +79,8 @@ private:
         Rect bounds;
         bool flat;
     };
+    RectTransform::Pass NewPass();
+    void LayOutMoved();
     std::vector<RaycastResult> Raycast(Vector2 screenPoint);
     bool TargetsStale();
     void RebuildTargets();
@@ -95,9 +97,9 @@ private:
     void Navigate(std::vector<Selectable*>& candidates, Selectable* current, Vector2 direction);
 
     UiRegistry registry;
-    // The transforms' change count and the registry's generation at the last layout pass.
-    std::uint64_t movesSeen = ~0ull;
+    // The registry's generation and the screen at the last pass over every rect.
     std::uint64_t generationSeen = 0;
+    Vector2 screenSeen{-1, -1};
     // Raycast targets in draw order (last drawn on top), and what they were built from.
     std::vector<Target> targets;
     std::uint64_t targetsGeneration = 0;

@@ -34,6 +34,23 @@ VREX_REFLECT(PressNote) {
 }
 
 namespace {
+// Moves a widget once, in a late update, as a script that pins a marker to something does.
+class LateMover : public Behaviour {
+public:
+    Handle<Transform> target;
+    Vector3 to{0, 0, 0};
+    void LateUpdate() override {
+        if (Transform* t = target.Get()) t->SetPosition(to);
+        target.Reset();
+    }
+};
+} // namespace
+
+VREX_REFLECT(LateMover) {
+    t.Base<Behaviour>();
+}
+
+namespace {
 // Back and Front overlap at the centre, Front drawn on top; Item sits in Front's middle.
 struct Screen3 : UiFixture {
     GameObject* canvas = MakeCanvas("UI");
@@ -193,4 +210,26 @@ TEST(RectLayout, AFrameWithNothingChangedMovesNoTransform) {
     const auto moved = Transform::ChangeCount();
     s.Frame();
     EXPECT_EQ(Transform::ChangeCount(), moved);
+}
+
+TEST(RectLayout, OnlyWhatMovedIsLaidOutAgainAndItLandsWithinTheFrame) {
+    Screen3 s;
+    // The player walking moves a transform on every frame; no rect moves with it.
+    Transform& player = GameObject::Create("Player")->transform();
+    auto* mover = player.gameObject().AddComponent<LateMover>();
+    mover->target = &s.front->transform();
+    mover->to = {450, 320, 0};
+    player.SetPosition({1, 0, 0});
+    s.Frame();
+    // Read as the frame left it, through the field rather than a method that lays out first.
+    EXPECT_EQ(RectOf(s.front->gameObject()).anchoredPosition, Vector2(50, 20));
+    EXPECT_EQ(s.PressedAt({490, 340}), "Front");
+    EXPECT_EQ(s.PressedAt({450, 320}), "Item") << "the child did not follow its parent";
+
+    // A rect that moved and is gone before the next pass leaves nothing behind to lay out.
+    s.item->transform().SetPosition({100, 100, 0});
+    Runtime::Current().DestroyImmediate(&s.item->gameObject());
+    player.SetPosition({2, 0, 0});
+    s.Frame();
+    EXPECT_EQ(s.PressedAt({450, 320}), "Front");
 }

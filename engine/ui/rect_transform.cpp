@@ -50,12 +50,28 @@ RectTransform::RectTransform() {
 }
 
 RectTransform::~RectTransform() {
+    // The transform outlives its object's other components.
+    if (tf) tf->Unwatch(*this);
+    if (queued && uiSlot.registry) uiSlot.registry->Unqueue(*this);
     UiRegistry::Exit(*this);
+}
+
+void RectTransform::TransformChanged(Transform&) {
+    transformMoved = true;
+    if (queued || !uiSlot.registry) return;
+    queued = true;
+    uiSlot.registry->Queue(*this);
 }
 
 RectTransform& RectOf(GameObject& object) {
     if (RectTransform* r = FindRect(object)) return *r;
     return *object.AddComponent<RectTransform>();
+}
+
+void RectTransform::QueueChildren() {
+    if (!tf) return;
+    for (Transform* child : tf->Children())
+        if (RectTransform* r = FindRect(child->gameObject())) r->TransformChanged(*child);
 }
 
 void RectTransform::Resolve() {
@@ -80,8 +96,12 @@ Vector2 RectTransform::ParentSize(Vector2 screen) const {
 void RectTransform::Ensure(const Pass& pass) {
     if (checkedPass == pass.number) return;
     checkedPass = pass.number;
-    if (!tf) tf = &transform();
-    const bool versionChanged = pass.moved && tf->Version() != seenVersion;
+    if (!tf) {
+        tf = &transform();
+        tf->Watch(*this);
+    }
+    const bool versionChanged = (pass.moved || transformMoved) && tf->Version() != seenVersion;
+    transformMoved = false;
     // A new parent touches the transform, so a move covers it.
     if (versionChanged || pass.generation == 0 || resolvedGen != pass.generation) Resolve();
     if (isTemplate && !pass.templates) return;
@@ -133,6 +153,8 @@ void RectTransform::LayOut(Vector2 screen) {
     seenScreen = screen;
     seenParentGen = parentRect ? parentRect->gen : 0;
     seenVersion = t.Version();
+    // What moved above is this layout's own writing.
+    transformMoved = false;
     laidOutOnce = true;
     // Children read this rect and sit on its transform: each of them checks again.
     ++gen;

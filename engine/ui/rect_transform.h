@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 #include "engine/ui/ui_registry.h"
 
 #include <array>
@@ -30,9 +31,10 @@ struct Rect {
 };
 
 class Canvas;
-class Transform;
 
-class RectTransform final : public Component {
+// Watches its transform, so that a frame in which other transforms moved (the player walks on
+// every frame) looks again only at the rects that moved and those below them.
+class RectTransform final : public Component, private TransformWatcher {
 public:
     RectTransform();
     ~RectTransform() override;
@@ -90,7 +92,7 @@ private:
         std::uint64_t number;
         std::uint64_t generation; // the registry's; 0 without one, when links are always looked up
         Vector2 screen;
-        bool moved;     // false promises that no transform moved since the last pass
+        bool moved;     // true: each rect compares its transform's version, moved or not
         bool templates; // templates are laid out only when asked for through the methods
     };
     // One check per pass.
@@ -99,7 +101,7 @@ private:
     // the links are current and the parent was checked first.
     void Check(const Pass& pass) {
         if (checkedPass == pass.number) return;
-        if (pass.moved || resolvedGen != pass.generation || !laidOutOnce || hasCanvas ||
+        if (pass.moved || transformMoved || resolvedGen != pass.generation || !laidOutOnce || hasCanvas ||
             (parentRect && parentRect->checkedPass != pass.number)) {
             Ensure(pass);
             return;
@@ -110,6 +112,9 @@ private:
             Snapshot() == seen && (parentRect ? parentRect->gen == seenParentGen : pass.screen == seenScreen);
         if (!same) LayOut(pass.screen);
     }
+    void TransformChanged(Transform&) override;
+    // A new size with the same position moves no child transform, yet the children read it.
+    void QueueChildren();
     void Resolve();
     bool Stale(Vector2 screen) const;
     bool DrivenByCanvas() const;
@@ -131,6 +136,10 @@ private:
     bool hasCanvas = false;
     bool ownCanvasIsRoot = false;
     bool seenDriven = false;
+    // Set by the watch when the transform (or an ancestor's) moved since the last check.
+    bool transformMoved = false;
+    // On the registry's list of moved rects until the next pass takes it.
+    bool queued = false;
     // Read when something changed.
     Canvas* ownCanvas = nullptr;
     std::uint64_t seenVersion = 0;

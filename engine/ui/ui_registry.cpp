@@ -16,11 +16,23 @@ UiRegistry* UiRegistry::Current() {
 
 UiRegistry::~UiRegistry() {
     // Components outliving the system (none should) must not reach back into it.
+    ClearMoved();
     Orphan(rects);
     Orphan(canvases);
     Orphan(graphics);
     Orphan(groups);
     Orphan(selectables);
+}
+
+void UiRegistry::Unqueue(RectTransform& rect) {
+    std::erase(moved, &rect);
+    rect.queued = false;
+}
+
+void UiRegistry::ClearMoved() {
+    for (RectTransform* r : moved)
+        r->queued = false;
+    moved.clear();
 }
 
 } // namespace engine

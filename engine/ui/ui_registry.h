@@ -51,6 +51,13 @@ public:
     // A new number for each layout pass; a rect checked in this pass is not checked again.
     std::uint64_t NextPass() { return ++pass; }
 
+    // The rects whose transforms moved since the last pass, each once; a pass may add to it.
+    const std::vector<RectTransform*>& MovedRects() const { return moved; }
+    void Queue(RectTransform& rect) { moved.push_back(&rect); }
+    void Unqueue(RectTransform& rect);
+    // Empties the list once a pass has checked every rect on it.
+    void ClearMoved();
+
 private:
     std::vector<RectTransform*>& ListOf(RectTransform*) { return rects; }
     std::vector<Canvas*>& ListOf(Canvas*) { return canvases; }
@@ -84,6 +91,7 @@ private:
     std::vector<Graphic*> graphics;
     std::vector<CanvasGroup*> groups;
     std::vector<Selectable*> selectables;
+    std::vector<RectTransform*> moved;
     std::uint64_t generation = 1;
     std::uint64_t pass = 0;
 };
