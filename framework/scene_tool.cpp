@@ -2,6 +2,8 @@
 
 #include "engine/core/time.h"
 
+#include <utility>
+
 namespace Brackwell::Scene {
 
 std::shared_ptr<engine::AsyncOperation> SceneTool::Begin(const std::string& scene, int buildIndex,
@@ -17,11 +19,29 @@ std::shared_ptr<engine::AsyncOperation> SceneTool::Begin(const std::string& scen
     return op;
 }
 
+namespace {
+// The waits are member routines of one shared object: the fuzzing build's compiler cannot lay
+// out static or free routines.
+struct LoadWaits {
+    engine::Routine Switch(std::shared_ptr<engine::AsyncOperation> op);
+    engine::Routine Hold(std::shared_ptr<engine::AsyncOperation> op);
+};
+LoadWaits waits;
+} // namespace
+
 engine::Routine SceneTool::Switch(std::shared_ptr<engine::AsyncOperation> op) {
+    return waits.Switch(std::move(op));
+}
+
+engine::Routine SceneTool::Hold(std::shared_ptr<engine::AsyncOperation> op) {
+    return waits.Hold(std::move(op));
+}
+
+engine::Routine LoadWaits::Switch(std::shared_ptr<engine::AsyncOperation> op) {
     // An unknown scene gives no operation (the scene manager has said why): nothing to wait for.
     if (!op) co_return;
     while (!op->IsDone()) {
-        if (op->Progress() >= readyPoint) {
+        if (op->Progress() >= SceneTool::readyPoint) {
             op->allowSceneActivation = true;
             break;
         }
@@ -30,11 +50,11 @@ engine::Routine SceneTool::Switch(std::shared_ptr<engine::AsyncOperation> op) {
     co_await engine::WaitForNextFrame{};
 }
 
-engine::Routine SceneTool::Hold(std::shared_ptr<engine::AsyncOperation> op) {
+engine::Routine LoadWaits::Hold(std::shared_ptr<engine::AsyncOperation> op) {
     if (!op) co_return;
     while (!op->IsDone()) {
-        if (op->Progress() >= readyPoint) {
-            LoadingDone = true;
+        if (op->Progress() >= SceneTool::readyPoint) {
+            SceneTool::LoadingDone = true;
             break;
         }
         co_await engine::WaitForNextFrame{};

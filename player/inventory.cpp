@@ -1627,7 +1627,10 @@ void Inventory::LoadInventoryData(const Json& data) {
             ExpandSlots(count - slotAmount);
     }
     if (auto it = data.find("slotsData"); it != data.end() && it->is_object()) {
-        for (const auto& [key, entry] : it->items()) {
+        for (const auto& member : it->items()) {
+            // Named copies: a lambda cannot capture structured bindings on every compiler we use.
+            const std::string key = member.key();
+            const Json& entry = member.value();
             if (entry.is_string() && entry.get<std::string>() == "null") continue;
             auto bad = [&](const char* why) {
                 Log::Error(std::string(logTag) + "the saved slot \"" + key + "\" " + why + "; skipped");
