@@ -14,6 +14,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text_view.h"
 #include "flow/ui_custom_options.h"
 #include "framework/config_manager.h"
@@ -32,7 +33,7 @@ std::string Script(const std::string& name) {
     return text ? text.Value() : std::string();
 }
 
-struct Run {
+struct Playthrough {
     SceneFixture f{"data/demo"};
     std::vector<std::pair<float, std::string>> views;
 
@@ -75,7 +76,7 @@ bool EffectOn(const std::string& volumeObject, PostEffect effect) {
 
 // data/demo/input/options.txt: every choice is kept exactly as set, and comes back after a restart.
 TEST(Options, TheMenuKeepsEverySettingAcrossARestart) {
-    Run run;
+    Playthrough run;
     const bool wasFullscreen = Screen::FullScreen();
     run.Play("Acts", Script("options.txt"), 7.5f);
 
@@ -135,7 +136,7 @@ TEST(Options, TheMenuKeepsEverySettingAcrossARestart) {
 
 // Leaving the menu without Apply keeps nothing of what was changed.
 TEST(Options, BackWithoutApplyKeepsNothing) {
-    Run run;
+    Playthrough run;
     const bool wasFullscreen = Screen::FullScreen();
     run.Play("Acts",
              "at 1.0 pointer click 140 1020\n"
@@ -154,7 +155,7 @@ TEST(Options, BackWithoutApplyKeepsNothing) {
 // data/demo/input/quality.txt: the play scene's panel sets fog, glow and the sound at once, the
 // camera culls by layer from the first frame, and the level is kept for the next start.
 TEST(Quality, ThePlayScenePanelAppliesAndKeepsTheLevel) {
-    Run run;
+    Playthrough run;
     run.Play("GAMEPLAY", Script("quality.txt"), 1.2f);
     GameObject* cameraObject = run.f.rt->Find("Player/Registry/FallEffect/MainCamera", true);
     ASSERT_NE(cameraObject, nullptr);
@@ -189,4 +190,33 @@ TEST(Quality, ThePlayScenePanelAppliesAndKeepsTheLevel) {
     EXPECT_FLOAT_EQ(RenderSettings::FogDensity(), 0.02f);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
     EXPECT_TRUE(AudioListener::pause);
+}
+
+// data/demo/input/layout.txt: the Use button's copy is dragged, resized and recoloured in the
+// editor; Save moves the live button, and the next start shows it there.
+TEST(Layout, TheEditedControlLayoutIsSavedAndComesBack) {
+    Playthrough run;
+    run.Play("GAMEPLAY", Script("layout.txt"), 1.8f);
+    EXPECT_TRUE(run.ShownAt(1.8f, "Save"));
+    EXPECT_FALSE(run.ShownAt(1.8f, "Label: Text \"Use\"  ")) << "the live buttons hide while editing";
+    run.PlayUntil(4.5f);
+    GameObject* use = run.f.rt->Find("HUD/GameplayButtons/UseButton", true);
+    ASSERT_NE(use, nullptr);
+    auto* rect = use->GetComponent<RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchoredPosition, Vector2(660, -280));
+    EXPECT_NEAR(use->transform().LocalScale().x, 1.62f, 0.01f);
+    EXPECT_TRUE(run.f.rt->Find("HUD/GameplayButtons", true)->ActiveSelf());
+    EXPECT_EQ(StoredSettings::GetInt("IsPositionChanged", 0), 1);
+    const std::string colour = StoredSettings::GetString("ColorTransparency", "");
+    EXPECT_EQ(colour.size(), 8u);
+    EXPECT_NE(colour, "489397FF");
+
+    run.f.Restart();
+    run.views.clear();
+    run.Play("GAMEPLAY", "", 0.5f);
+    use = run.f.rt->Find("HUD/GameplayButtons/UseButton", true);
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(use->GetComponent<RectTransform>()->anchoredPosition, Vector2(660, -280));
+    EXPECT_NEAR(use->transform().LocalScale().x, 1.62f, 0.01f);
 }
