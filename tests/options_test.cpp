@@ -220,3 +220,40 @@ TEST(Layout, TheEditedControlLayoutIsSavedAndComesBack) {
     EXPECT_EQ(use->GetComponent<RectTransform>()->anchoredPosition, Vector2(660, -280));
     EXPECT_NEAR(use->transform().LocalScale().x, 1.62f, 0.01f);
 }
+
+// data/demo/input/tutorial.txt: a first game opens with the cut-scene and the talk, which starts
+// the tutorial; each of the player's first moves brings the next step, and the layout editor ends it.
+TEST(Tutorial, TheFirstGameWalksThroughTheTutorial) {
+    Playthrough run;
+    run.Play("GAMEPLAY", Script("tutorial.txt"), 25.2f);
+    // The cut-scene's view at half the fade, for its three seconds.
+    EXPECT_FALSE(run.ShownAt(0.8f, "The door slams shut behind you."));
+    EXPECT_TRUE(run.ShownAt(1.2f, "The door slams shut behind you."));
+    EXPECT_TRUE(run.ShownAt(3.8f, "The door slams shut behind you."));
+    EXPECT_FALSE(run.ShownAt(5.2f, "The door slams shut behind you."));
+    EXPECT_FALSE(Constants::GetCutSceneStatus(1, 0)) << "seen, so it plays once per game";
+    // The talk's two lines, then the first step.
+    EXPECT_TRUE(run.ShownAt(6.0f, "Where am I? This is not my house."));
+    EXPECT_TRUE(run.ShownAt(8.5f, "There must be another way out."));
+    EXPECT_TRUE(run.ShownAt(10.5f, "Look around: move the mouse"));
+    EXPECT_TRUE(run.f.log.Contains("STARTING TUTORIAL!--"));
+    EXPECT_TRUE(run.ShownAt(12.9f, "Walk: hold W"));
+    EXPECT_FALSE(run.ShownAt(12.9f, "Look around"));
+    EXPECT_TRUE(run.ShownAt(15.9f, "Run: hold Left Shift and W"));
+    EXPECT_TRUE(run.ShownAt(19.4f, "Jump: tap Space"));
+    EXPECT_TRUE(run.ShownAt(21.9f, "Crouch: tap C"));
+    EXPECT_TRUE(run.ShownAt(24.9f, "Make the on-screen buttons yours"));
+    GameObject* blocker = run.f.rt->Find("HouseTutorial/DoorBlocker", true);
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_TRUE(blocker->ActiveSelf());
+    run.PlayUntil(28.0f);
+    EXPECT_FALSE(run.ShownAt(27.0f, "Make the on-screen buttons yours")) << "the editor was the last step";
+    EXPECT_FALSE(blocker->ActiveSelf());
+    EXPECT_TRUE(Constants::IsTutorialComplete());
+
+    // The next game: the cut-scene has been seen.
+    run.f.Restart();
+    run.views.clear();
+    run.Play("GAMEPLAY", "", 6.0f);
+    EXPECT_FALSE(run.ShownAt(2.0f, "The door slams shut behind you."));
+}
