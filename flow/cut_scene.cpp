@@ -62,7 +62,8 @@ void CutScene::OnTriggerEnter(engine::Collider& other) {
     if (isAlwaysPlay) {
         isAlwaysPlay = false;
         Play();
-    } else if (other.gameObject().CompareTag("Player") && (Unseen() || Constants::CurrentActPlaying() == -1)) {
+    } else if (other.gameObject().CompareTag("Player") &&
+               (Unseen() || Constants::CurrentActPlaying() == -1)) {
         Play();
     }
 }

@@ -27,7 +27,8 @@ struct Scene {
     explicit Scene(bool onEnable, bool always = false) {
         GameObject* fade = GameObject::Create("Fade");
         auto* animator = fade->AddComponent<engine::Animator>();
-        animator->SetController(dynamic_cast<engine::AnimatorController*>(f.rt->Assets().Load("Fade", false)));
+        animator->SetController(
+            dynamic_cast<engine::AnimatorController*>(f.rt->Assets().Load("Fade", false)));
         actor = GameObject::Create("Actor");
         actor->SetActive(false);
         prop = GameObject::Create("Prop");

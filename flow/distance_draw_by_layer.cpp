@@ -34,5 +34,6 @@ void DistanceDrawByLayer::Update() {
 }
 
 void DistanceDrawByLayer::HandToCamera() {
-    if (engine::Camera* camera = _camera.Get()) camera->layerCullDistances.assign(distances.begin(), distances.end());
+    if (engine::Camera* camera = _camera.Get())
+        camera->layerCullDistances.assign(distances.begin(), distances.end());
 }

@@ -127,8 +127,9 @@ void QualitySelector::CustomSetQualityLevel(int qualityLevel) {
             drawer->cullingLayerInfo[1].distance = row.second;
             drawer->cullingLayerInfo[2].distance = row.third;
         } else {
-            engine::Log::Error("[Quality] custom levels need a draw-distance table of at least three rows in " +
-                               Name() + "; the distances are left as they are");
+            engine::Log::Error(
+                "[Quality] custom levels need a draw-distance table of at least three rows in " + Name() +
+                "; the distances are left as they are");
         }
         engine::RenderSettings::SetFogDensity(row.fog);
     }

@@ -36,8 +36,8 @@ int QualitySelectorMenu::QualityLevel() {
 }
 
 void QualitySelectorMenu::QualityLevel(int level) {
-    engine::Log::Info("Quality before: " + std::to_string(engine::QualitySettings::GetQualityLevel()) +
-                      " (" + PresetNames() + ")");
+    engine::Log::Info("Quality before: " + std::to_string(engine::QualitySettings::GetQualityLevel()) + " (" +
+                      PresetNames() + ")");
     engine::StoredSettings::SetInt("qualityLevel", level);
     engine::QualitySettings::SetQualityLevel(QualityLevel(), true);
     engine::Log::Info("Quality after: " + std::to_string(engine::QualitySettings::GetQualityLevel()));

@@ -44,7 +44,7 @@ const std::string graphicSection = "Graphic";
 struct EffectSwitch {
     engine::PostEffect effect;
     const char* key;
-    engine::Handle<engine::Toggle> UICustomOptions::* toggle;
+    engine::Handle<engine::Toggle> UICustomOptions::*toggle;
 };
 
 // The file's key order.
@@ -62,8 +62,8 @@ std::optional<bool> StoredSwitch(const ConfigHandler& config, const char* key) {
     if (!text) return std::nullopt;
     if (*text == "True") return true;
     if (*text == "False") return false;
-    engine::Log::Error("[Options] the configuration file's \"Graphic\" key " + std::string(key) +
-                       " holds " + engine::DataJson::Quote(*text) + ", not True or False; it is left as it is");
+    engine::Log::Error("[Options] the configuration file's \"Graphic\" key " + std::string(key) + " holds " +
+                       engine::DataJson::Quote(*text) + ", not True or False; it is left as it is");
     return std::nullopt;
 }
 
@@ -85,7 +85,8 @@ void UICustomOptions::Awake() {
     inputController.Reset(GetComponent<InputController>());
     ready = configHandler && inputController;
     if (!ready)
-        engine::Log::Error("[Options] UICustomOptions does not work without ConfigHandler and InputController script!");
+        engine::Log::Error(
+            "[Options] UICustomOptions does not work without ConfigHandler and InputController script!");
 }
 
 void UICustomOptions::Start() {
@@ -200,7 +201,8 @@ void UICustomOptions::SerializeGraphic() {
     if (!config) return;
     ConfigHandler::SectionTable entries;
     for (const EffectSwitch& s : effectSwitches)
-        if (auto* toggle = (this->*s.toggle).Get()) entries.emplace_back(s.key, toggle->IsOn() ? "True" : "False");
+        if (auto* toggle = (this->*s.toggle).Get())
+            entries.emplace_back(s.key, toggle->IsOn() ? "True" : "False");
     if (!entries.empty()) config->Serialize(graphicSection, entries);
 }
 

@@ -91,7 +91,8 @@ void StorePlacement(std::size_t n, engine::Vector2 position, engine::Vector3 sca
 // A stored position must keep the control near the screen, a stored scale must be a size a
 // player could have chosen; anything else (a damaged store) is replaced by the default.
 bool SanePosition(engine::Vector2 p) {
-    const float limit = 4.0f * static_cast<float>(std::max(engine::Screen::Width(), engine::Screen::Height()));
+    const float limit =
+        4.0f * static_cast<float>(std::max(engine::Screen::Width(), engine::Screen::Height()));
     return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= limit && std::fabs(p.y) <= limit;
 }
 
@@ -122,7 +123,8 @@ void UICustomization::Awake() {
 }
 
 void UICustomization::OnDestroy() {
-    if (auto* picker = fcp.Get(); picker && pickerListener >= 0) picker->onValueChanged.RemoveListener(pickerListener);
+    if (auto* picker = fcp.Get(); picker && pickerListener >= 0)
+        picker->onValueChanged.RemoveListener(pickerListener);
     if (instance.Get() == this) instance.Reset();
 }
 
@@ -144,8 +146,9 @@ void UICustomization::LoadLayout() {
                               StoredSettings::GetFloat(Key(n, "scaleY"), 0),
                               StoredSettings::GetFloat(Key(n, "scaleZ"), 0));
         if (!SanePosition(position) || !SaneScale(scale)) {
-            engine::Log::Error("[Layout] control " + std::to_string(n) +
-                               " has a stored place off the screen or a size out of range; its default is used and stored");
+            engine::Log::Error(
+                "[Layout] control " + std::to_string(n) +
+                " has a stored place off the screen or a size out of range; its default is used and stored");
             position = {b.vectorPosition.x, b.vectorPosition.y};
             scale = {1, 1, 1};
             StorePlacement(n, position, scale);
@@ -217,7 +220,8 @@ void UICustomization::Exit() {
     }
     if (auto* picker = fcp.Get()) {
         engine::Color colour;
-        if (engine::codec::ParseHtmlColor("#" + StoredSettings::GetString(colourKey, defaultColour), colour)) {
+        if (engine::codec::ParseHtmlColor("#" + StoredSettings::GetString(colourKey, defaultColour),
+                                          colour)) {
             picker->SetColor(colour);
             for (UIButtons& b : uiButtons)
                 Tint(b.dragableButton.Get(), colour, 1);

@@ -167,7 +167,8 @@ TEST(Quality, ThePlayScenePanelAppliesAndKeepsTheLevel) {
     EXPECT_FLOAT_EQ(RenderSettings::FogDensity(), 0.015f);
     EXPECT_FALSE(glow->Enabled());
     EXPECT_FALSE(AudioListener::pause);
-    EXPECT_EQ(QualitySettings::Names()[static_cast<std::size_t>(QualitySettings::GetQualityLevel())], "Medium");
+    EXPECT_EQ(QualitySettings::Names()[static_cast<std::size_t>(QualitySettings::GetQualityLevel())],
+              "Medium");
     EXPECT_FLOAT_EQ(camera->layerCullDistances[0], 200);
     EXPECT_FLOAT_EQ(camera->layerCullDistances[11], 80);
     EXPECT_FLOAT_EQ(camera->layerCullDistances[9], 40);
