@@ -54,7 +54,7 @@ TEST(TyperWriter, TheEndingBranchRunsToTheCompletePanel) {
     e.writer->SelectChoice("A");
     EXPECT_FALSE(e.choices[0]->ActiveSelf());
     EXPECT_TRUE(e.timeline[5]->ActiveSelf());
-    e.f.Seconds(1.15f);
+    e.f.Seconds(1.05f);
     EXPECT_EQ(e.text->GetText(), " O");
     e.f.Seconds(0.3f);
     EXPECT_EQ(e.text->GetText(), " Out");
