@@ -70,12 +70,15 @@ TEST(TutorialManager, EachAcceptedRequestMovesExactlyOneStep) {
     };
     for (const Case& c : cases) {
         t.Step(c.request, c.delay);
-        t.Step(c.request + 1); // refused while the first change is under way
         t.f.Seconds(c.delay < 0 ? 0.02f : c.delay + 0.04f);
         EXPECT_EQ(t.tm->currentIndex, c.after) << "request " << c.request;
     }
-    EXPECT_FALSE(t.panels[1]->ActiveSelf()) << "the old panel is hidden";
-    EXPECT_TRUE(t.panels[2]->ActiveSelf());
+    t.Step(3);
+    t.Step(4); // refused: the change to step 3 is under way
+    t.f.Frames(2);
+    EXPECT_EQ(t.tm->currentIndex, 3);
+    EXPECT_FALSE(t.panels[2]->ActiveSelf()) << "the old panel is hidden";
+    EXPECT_TRUE(t.panels[3]->ActiveSelf());
     EXPECT_TRUE(t.controls[1]->ActiveSelf()) << "revealed controls stay shown";
 }
 
