@@ -1,14 +1,20 @@
 #include "flow/spinner.h"
 
 #include "engine/core/reflect.h"
-#include "engine/core/time.h"
 
 VREX_REFLECT(Spinner) {
     t.Base<engine::Behaviour>();
+    t.Field("RotateSpeed", &Spinner::RotateSpeed);
     t.Field("isSpinning", &Spinner::isSpinning);
-    t.Field("speed", &Spinner::speed);
+}
+
+void Spinner::Awake() {
+    isSpinning = true;
+    rectTransform.Reset(GetComponent<engine::RectTransform>());
+    timekeeper.UpdateTime();
 }
 
 void Spinner::Update() {
-    if (isSpinning) transform().Rotate(engine::Vector3(0, 0, -speed * engine::Time::UnscaledDeltaTime()));
+    timekeeper.UpdateTime();
+    if (isSpinning) transform().Rotate(engine::Vector3(0, 0, -RotateSpeed * timekeeper.deltaTime()));
 }

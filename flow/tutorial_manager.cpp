@@ -7,11 +7,21 @@
 
 VREX_REFLECT(TutorialManager) {
     t.Base<engine::Behaviour>();
+    t.Field("tutorialSequnce", &TutorialManager::tutorialSequnce);
     t.Field("GameplayUI", &TutorialManager::GameplayUI);
-    t.Field("TutorialPanels", &TutorialManager::TutorialPanels);
-    t.Field("DoorBlocker", &TutorialManager::DoorBlocker);
+    t.Field("DoorBloker", &TutorialManager::DoorBloker);
     t.Field("currentIndex", &TutorialManager::currentIndex);
+    t.Method("StartTutorial", &TutorialManager::StartTutorial);
+    t.Method("TutorialDone", &TutorialManager::TutorialDone);
+    t.Method("NextTutorial", static_cast<void (TutorialManager::*)(int)>(&TutorialManager::NextTutorial));
 }
+
+namespace {
+void SetActiveAt(const std::vector<engine::Handle<engine::GameObject>>& list, int index, bool on) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return;
+    if (engine::GameObject* o = list[static_cast<std::size_t>(index)].Get()) o->SetActive(on);
+}
+} // namespace
 
 engine::Handle<TutorialManager>& TutorialManager::Current() {
     static engine::Handle<TutorialManager> current;
@@ -22,46 +32,51 @@ TutorialManager* TutorialManager::instance() {
     return Current().Get();
 }
 
-void TutorialManager::Awake() {
-    Current() = engine::Handle<TutorialManager>(this);
-}
-
 void TutorialManager::OnDestroy() {
     if (Current().Get() == this) Current().Reset();
 }
 
+void TutorialManager::StartTutorial() {
+    engine::Log::Info("STARTING TUTORIAL!--");
+    Current() = engine::Handle<TutorialManager>(this);
+    for (auto& ui : GameplayUI)
+        if (engine::GameObject* o = ui.Get()) o->SetActive(false);
+    NextTutorial(0);
+    if (engine::GameObject* blocker = DoorBloker.Get()) blocker->SetActive(true);
+}
+
+void TutorialManager::TutorialDone() {
+    Constants::SetIsTutorialComplete(true);
+}
+
+// The index is only a threshold: an accepted request always moves one step on.
+bool TutorialManager::Accept(int index) {
+    if (currentIndex >= index || tutorialchanging) return false;
+    tutorialchanging = true;
+    return true;
+}
+
 void TutorialManager::NextTutorial(int index) {
-    if (currentIndex >= index || changing) return;
-    changing = true;
-    StartCoroutine(Advance(0, true));
+    if (Accept(index)) StartCoroutine(Advance(0, true));
 }
 
 void TutorialManager::NextTutorial(int index, float delay) {
-    engine::Log::Info("tutorial");
-    if (currentIndex >= index || changing) return;
-    changing = true;
-    StartCoroutine(Advance(delay, false));
+    if (Accept(index)) StartCoroutine(Advance(delay, false));
 }
-
-namespace {
-void SetActiveAt(const std::vector<engine::Handle<engine::GameObject>>& list, int index, bool on) {
-    if (index < 0 || index >= static_cast<int>(list.size())) return;
-    if (engine::GameObject* o = list[static_cast<std::size_t>(index)].Get()) o->SetActive(on);
-}
-} // namespace
 
 engine::Routine TutorialManager::Advance(float delay, bool oneFrame) {
     if (oneFrame)
         co_await engine::WaitForNextFrame{};
     else
         co_await engine::WaitForSeconds(delay);
-    SetActiveAt(TutorialPanels, currentIndex, false);
+    SetActiveAt(tutorialSequnce, currentIndex, false);
     ++currentIndex;
-    SetActiveAt(GameplayUI, currentIndex, true);
-    SetActiveAt(TutorialPanels, currentIndex, true);
-    if (currentIndex >= static_cast<int>(TutorialPanels.size())) {
-        if (engine::GameObject* blocker = DoorBlocker.Get()) engine::Destroy(blocker);
+    if (currentIndex < static_cast<int>(GameplayUI.size())) {
+        SetActiveAt(GameplayUI, currentIndex, true);
+        SetActiveAt(tutorialSequnce, currentIndex, true);
+    } else {
+        if (engine::GameObject* blocker = DoorBloker.Get()) blocker->SetActive(false);
         Constants::SetIsTutorialComplete(true);
     }
-    changing = false;
+    tutorialchanging = false;
 }

@@ -1,16 +1,68 @@
 #pragma once
-// The options menu: the parts of it the key-binding code reads and writes.
+// The options menu: master volume and look sensitivity, four post effects, fullscreen and
+// resolution, and the key-binding rows of the configuration object's InputController. It sits
+// beside ConfigHandler and InputController, in the menu scene and on the play scene's game
+// manager.
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/render/post_process_volume.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 
 #include <string>
+#include <utility>
+#include <vector>
+
+class ConfigHandler;
+class GraphicScriptable;
+class InputController;
 
 class UICustomOptions : public engine::Behaviour {
 public:
-    engine::Handle<engine::GameObject> ApplyButton;
-    engine::Handle<engine::GameObject> BackButton;
+    engine::Handle<ConfigHandler> configHandler;
+    engine::Handle<InputController> inputController;
+    engine::Handle<GraphicScriptable> graphicSettings;
+    engine::Handle<engine::PostProcessVolume> postProcess;
     // The duplicate-key dialog; its child 0 carries its text.
     engine::Handle<engine::GameObject> DuplicateInputGo;
+    engine::Handle<engine::GameObject> ApplyButton;
+    engine::Handle<engine::GameObject> BackButton;
     std::string RewriteKeycode;
+    engine::Handle<engine::Slider> VolumeSlider;
+    engine::Handle<engine::Slider> SensitivitySlider;
+    engine::Handle<engine::Toggle> GrainToggle;
+    engine::Handle<engine::Toggle> BloomToggle;
+    engine::Handle<engine::Toggle> MotionBlurToggle;
+    engine::Handle<engine::Toggle> AmbientOccToggle;
+    engine::Handle<engine::Toggle> FullscreenToggle;
+    engine::Handle<engine::Dropdown> ResolutionDropdown;
+    std::vector<std::pair<int, int>> Resolutions;
+    bool fullscreen = false;
+    bool fullscreenChanged = false;
+    int ResolutionLevel = 0;
+    bool resChanged = false;
+    bool isLoaded = false;
+
+    void Awake() override;
+    void Start() override;
+
+    void ApplyAllSettings();
+    void Rewrite();
+    void BackRewrite();
+    void OnFullscreenChange(engine::Toggle* toggle);
+    void OnResolutionDropdownChange(engine::Dropdown* dropdown);
+    void UpdateOptions(bool Apply);
+    void DeserializeSettings(bool Apply);
+    void ApplyGeneral();
+    void ApplyGraphic(bool Serialize);
+    void ApplyControls();
+    void SerializeGraphic();
+
+private:
+    bool ready = false;
+    // The toggles shown by the profile, then by the file's "Graphic" section where it has a key.
+    void ReadProfileToggles();
+    void ReadStoredToggles();
 };

@@ -212,7 +212,7 @@ void Constants::DeletePrefs() {
     SetIsTutorialComplete(tutorialComplete);
     StoredSettings::SetInt("isRated", rated ? 1 : 0);
     if (consentStored) StoredSettings::SetInt("isConsentYes", consent);
-    QualitySelector::SetQualityLevel(quality);
+    QualitySelector::QualityLevel(quality);
     SetPlayedGameOnce(playedOnce);
 }
 

@@ -1,0 +1,274 @@
+// The options menu and the quality panels played from the sample's data as a player uses them:
+// the menu scene's options (volume, sensitivity, the four effect switches, fullscreen, the
+// quality level, the background sound and a rebound key) kept across a restart, and the play
+// scene's quality panel with its fog, glow, draw distances and muted listener.
+#include "engine/audio/audio_listener.h"
+#include "engine/core/scene.h"
+#include "engine/input/input_system.h"
+#include "engine/input/timeline.h"
+#include "engine/render/camera.h"
+#include "engine/render/full_screen_effect.h"
+#include "engine/render/post_process_volume.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/screen.h"
+#include "engine/storage/files.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/testing/scene_fixture.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_text_view.h"
+#include "flow/ui_custom_options.h"
+#include "framework/config_manager.h"
+#include "framework/constants.h"
+#include "framework/input_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+std::string Script(const std::string& name) {
+    auto text = Files::ReadAllText(SourcePath("data/demo/input/" + name));
+    return text ? text.Value() : std::string();
+}
+
+struct Playthrough {
+    SceneFixture f{"data/demo"};
+    std::vector<std::pair<float, std::string>> views;
+    ~Playthrough() {
+        if (std::getenv("OPTIONS_TRACE")) {
+            for (auto& [t, v] : views)
+                std::printf("---- %.2f\n%s\n", t, v.c_str());
+            for (auto& e : f.log.Entries())
+                std::printf("log %s\n", e.text.c_str());
+        }
+    }
+
+    void Play(const std::string& scene, const std::string& script, float seconds) {
+        auto* input = f.rt->GetSystem<InputSystem>();
+        ASSERT_NE(input, nullptr);
+        if (!script.empty())
+            input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, scene)));
+        ASSERT_NE(f.rt->LoadSceneNow(scene), nullptr);
+        PlayUntil(seconds);
+    }
+    void PlayUntil(float seconds) {
+        while (f.rt->unscaledTime < seconds - 1e-4) {
+            f.Frames(1);
+            std::string view = UiTextView::Render();
+            if (views.empty() || views.back().second != view)
+                views.emplace_back(static_cast<float>(f.rt->unscaledTime), std::move(view));
+        }
+    }
+    float FirstShown(const std::string& text) const {
+        for (auto& [t, v] : views)
+            if (v.find(text) != std::string::npos) return t;
+        return -1;
+    }
+    bool ShownAt(float time, const std::string& text) const {
+        const std::string* last = nullptr;
+        for (auto& [t, v] : views)
+            if (t <= time + 1e-4f) last = &v;
+        return last && last->find(text) != std::string::npos;
+    }
+    std::string ConfigText() const {
+        auto text = Files::ReadAllText(Brackwell::Configuration::ConfigManager::fullPath);
+        return text ? text.Value() : std::string();
+    }
+};
+
+bool EffectOn(const std::string& volumeObject, PostEffect effect) {
+    GameObject* go = Runtime::Current().Find(volumeObject, true);
+    auto* volume = go ? go->GetComponent<PostProcessVolume>() : nullptr;
+    auto* settings = volume ? volume->Profile()->GetSettings(effect) : nullptr;
+    return settings && settings->enabled.value;
+}
+
+} // namespace
+
+// data/demo/input/options.txt: every choice is kept exactly as set, and comes back after a restart.
+TEST(Options, TheMenuKeepsEverySettingAcrossARestart) {
+    Playthrough run;
+    const bool wasFullscreen = Screen::FullScreen();
+    run.Play("Acts", Script("options.txt"), 7.5f);
+
+    // The sliders show their two-decimal value; the sensitivity's tie went to the even digit.
+    EXPECT_TRUE(run.ShownAt(1.9f, "Text \"0.25\"")) << "volume a quarter along its slider";
+    EXPECT_TRUE(run.ShownAt(2.4f, "Text \"7.52\"")) << "sensitivity 7.525 rounds to 7.52";
+    // The switches start from the menu's effect profile: grain on, motion blur off.
+    EXPECT_TRUE(run.ShownAt(1.2f, "Film grain"));
+    // The rebind: the row waits for a key, E is Use's, the dialog says so, Rewrite takes it over.
+    EXPECT_TRUE(run.ShownAt(5.3f, "Text \"Press Key\""));
+    EXPECT_TRUE(run.ShownAt(5.8f, "Input key \"E\" is already defined"));
+    EXPECT_FALSE(run.ShownAt(6.3f, "is already defined"));
+    auto* controller = run.f.rt->FindObjectOfType<InputController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->GetInput("LeanRight"), KeyCode::E);
+    EXPECT_EQ(controller->GetInput("Use"), KeyCode::None);
+
+    // Apply stored the general settings, applied the screen change and wrote the switches.
+    EXPECT_FLOAT_EQ(Constants::Volume(), 0.25f);
+    EXPECT_FLOAT_EQ(AudioListener::volume, 0.25f);
+    EXPECT_FLOAT_EQ(Constants::Sensitivity(), 7.52f);
+    EXPECT_NE(Screen::FullScreen(), wasFullscreen);
+    EXPECT_FALSE(EffectOn("OptionsMenu/Effects", PostEffect::Grain));
+    EXPECT_TRUE(EffectOn("OptionsMenu/Effects", PostEffect::MotionBlur));
+    const std::string config = run.ConfigText();
+    EXPECT_NE(config.find("PostProcessing_Grain \"False\""), std::string::npos) << config;
+    EXPECT_NE(config.find("PostProcessing_Bloom \"True\""), std::string::npos) << config;
+    EXPECT_NE(config.find("PostProcessing_MotionBlur \"True\""), std::string::npos) << config;
+    EXPECT_NE(config.find("PostProcessing_AmbientOcclusion \"True\""), std::string::npos) << config;
+    EXPECT_NE(config.find("LeanRight \"E\""), std::string::npos) << config;
+    // The quality panel stored and applied its choices at once.
+    EXPECT_EQ(StoredSettings::GetInt("qualityLevel", -1), 2);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    EXPECT_EQ(StoredSettings::GetInt("BGSound", -1), 0);
+    EXPECT_TRUE(AudioListener::pause);
+
+    // A restart: the menu reads its switches back from the file, not from the profile.
+    run.f.Restart();
+    run.views.clear();
+    run.Play("Acts", "at 0.5 pointer click 140 1020\n", 1.0f);
+    EXPECT_FALSE(EffectOn("OptionsMenu/Effects", PostEffect::Grain));
+    EXPECT_TRUE(EffectOn("OptionsMenu/Effects", PostEffect::MotionBlur));
+    auto* options = run.f.rt->FindObjectOfType<UICustomOptions>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->GrainToggle->IsOn());
+    EXPECT_TRUE(options->MotionBlurToggle->IsOn());
+    EXPECT_TRUE(options->BloomToggle->IsOn());
+    EXPECT_FLOAT_EQ(options->VolumeSlider->Value(), 0.25f);
+    EXPECT_FLOAT_EQ(options->SensitivitySlider->Value(), 7.52f);
+    EXPECT_TRUE(run.ShownAt(1.0f, "Image Check")) << "the high level's button is checked again";
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    EXPECT_TRUE(AudioListener::pause) << "the sound stays off";
+    controller = run.f.rt->FindObjectOfType<InputController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->GetInput("LeanRight"), KeyCode::E);
+}
+
+// Leaving the menu without Apply keeps nothing of what was changed.
+TEST(Options, BackWithoutApplyKeepsNothing) {
+    Playthrough run;
+    const bool wasFullscreen = Screen::FullScreen();
+    run.Play("Acts",
+             "at 1.0 pointer click 140 1020\n"
+             "at 1.5 pointer click 760 840\n"
+             "at 2.0 pointer click 360 660\n"
+             "at 2.5 pointer click 360 340\n"
+             "at 3.0 pointer click 660 140\n",
+             3.5f);
+    EXPECT_FALSE(run.ShownAt(3.4f, "Film grain")) << "Back closed the panel";
+    EXPECT_FLOAT_EQ(Constants::Volume(), Constants::defaultVolume);
+    EXPECT_EQ(Screen::FullScreen(), wasFullscreen);
+    EXPECT_EQ(run.ConfigText().find("PostProcessing_Grain"), std::string::npos);
+    EXPECT_TRUE(EffectOn("OptionsMenu/Effects", PostEffect::Grain));
+}
+
+// data/demo/input/quality.txt: the play scene's panel sets fog, glow and the sound at once, the
+// camera culls by layer from the first frame, and the level is kept for the next start.
+TEST(Quality, ThePlayScenePanelAppliesAndKeepsTheLevel) {
+    Playthrough run;
+    run.Play("GAMEPLAY", Script("quality.txt"), 1.2f);
+    GameObject* cameraObject = run.f.rt->Find("Player/Registry/FallEffect/MainCamera", true);
+    ASSERT_NE(cameraObject, nullptr);
+    auto* camera = cameraObject->GetComponent<Camera>();
+    auto* glow = cameraObject->GetComponent<FullScreenEffect>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(glow, nullptr);
+    // A first start: level 1, no glow, sound on.
+    EXPECT_FLOAT_EQ(RenderSettings::FogDensity(), 0.015f);
+    EXPECT_FALSE(glow->Enabled());
+    EXPECT_FALSE(AudioListener::pause);
+    EXPECT_EQ(QualitySettings::Names()[static_cast<std::size_t>(QualitySettings::GetQualityLevel())],
+              "Medium");
+    EXPECT_FLOAT_EQ(camera->layerCullDistances[0], 200);
+    EXPECT_FLOAT_EQ(camera->layerCullDistances[11], 80);
+    EXPECT_FLOAT_EQ(camera->layerCullDistances[9], 40);
+    EXPECT_FLOAT_EQ(camera->layerCullDistances[8], 0);
+
+    run.PlayUntil(4.0f);
+    EXPECT_TRUE(run.ShownAt(1.8f, "Quality"));
+    EXPECT_FLOAT_EQ(RenderSettings::FogDensity(), 0.02f);
+    EXPECT_TRUE(glow->Enabled());
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    EXPECT_EQ(StoredSettings::GetInt("qualityLevel", -1), 2);
+    EXPECT_TRUE(AudioListener::pause);
+    EXPECT_TRUE(run.ShownAt(2.8f, "Image SoundOff"));
+    EXPECT_FALSE(run.ShownAt(2.8f, "Image SoundOn"));
+    EXPECT_TRUE(Constants::PlayedGameOnce());
+
+    run.f.Restart();
+    run.views.clear();
+    run.Play("GAMEPLAY", "", 0.5f);
+    EXPECT_FLOAT_EQ(RenderSettings::FogDensity(), 0.02f);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    EXPECT_TRUE(AudioListener::pause);
+}
+
+// data/demo/input/layout.txt: the Use button's copy is dragged, resized and recoloured in the
+// editor; Save moves the live button, and the next start shows it there.
+TEST(Layout, TheEditedControlLayoutIsSavedAndComesBack) {
+    Playthrough run;
+    run.Play("GAMEPLAY", Script("layout.txt"), 1.8f);
+    EXPECT_TRUE(run.ShownAt(1.8f, "Save"));
+    EXPECT_FALSE(run.ShownAt(1.8f, "PAUSED")) << "the live HUD hides while editing";
+    run.PlayUntil(4.5f);
+    GameObject* use = run.f.rt->Find("HUD/GameplayButtons/UseButton", true);
+    ASSERT_NE(use, nullptr);
+    auto* rect = use->GetComponent<RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchoredPosition, Vector2(660, -280));
+    EXPECT_NEAR(use->transform().LocalScale().x, 1.62f, 0.01f);
+    EXPECT_TRUE(run.f.rt->Find("HUD/GameplayButtons", true)->ActiveInHierarchy())
+        << "the buttons are back after the resume";
+    EXPECT_EQ(StoredSettings::GetInt("IsPositionChanged", 0), 1);
+    const std::string colour = StoredSettings::GetString("ColorTransparency", "");
+    EXPECT_EQ(colour.size(), 8u);
+    EXPECT_NE(colour, "489397FF");
+
+    run.f.Restart();
+    run.views.clear();
+    run.Play("GAMEPLAY", "", 0.5f);
+    use = run.f.rt->Find("HUD/GameplayButtons/UseButton", true);
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(use->GetComponent<RectTransform>()->anchoredPosition, Vector2(660, -280));
+    EXPECT_NEAR(use->transform().LocalScale().x, 1.62f, 0.01f);
+}
+
+// data/demo/input/tutorial.txt: a first game opens with the cut-scene and the talk, which starts
+// the tutorial; each of the player's first moves brings the next step.
+TEST(Tutorial, TheFirstGameWalksThroughTheTutorial) {
+    Playthrough run;
+    run.Play("GAMEPLAY", Script("tutorial.txt"), 26.0f);
+    // The cut-scene's view at half the fade, for its three seconds.
+    EXPECT_FALSE(run.ShownAt(0.8f, "The door slams shut behind you."));
+    EXPECT_TRUE(run.ShownAt(1.2f, "The door slams shut behind you."));
+    EXPECT_TRUE(run.ShownAt(3.8f, "The door slams shut behind you."));
+    EXPECT_FALSE(run.ShownAt(5.2f, "The door slams shut behind you."));
+    EXPECT_FALSE(Constants::GetCutSceneStatus(1, 0)) << "seen, so it plays once per game";
+    // The talk's two lines, then the first step.
+    EXPECT_TRUE(run.ShownAt(6.0f, "Where am I? This is not my house."));
+    EXPECT_TRUE(run.ShownAt(8.5f, "There must be another way out."));
+    EXPECT_FALSE(run.ShownAt(9.9f, "Look around: move the mouse"));
+    EXPECT_TRUE(run.ShownAt(10.5f, "Look around: move the mouse"));
+    EXPECT_TRUE(run.f.log.Contains("STARTING TUTORIAL!--"));
+    // Each move brings the next step a second and a half later; one step at a time.
+    EXPECT_TRUE(run.ShownAt(12.9f, "Walk: hold W"));
+    EXPECT_FALSE(run.ShownAt(12.9f, "Look around"));
+    EXPECT_TRUE(run.ShownAt(15.9f, "Run: hold Left Shift and W"));
+    EXPECT_TRUE(run.ShownAt(17.9f, "Jump: tap Space"));
+    EXPECT_GT(run.FirstShown("Crouch: tap C"), 17.9f);
+    GameObject* blocker = run.f.rt->Find("HouseTutorial/DoorBlocker", true);
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_TRUE(blocker->ActiveSelf()) << "the door stays blocked while the tutorial runs";
+
+    // The next game: the cut-scene has been seen.
+    run.f.Restart();
+    run.views.clear();
+    run.Play("GAMEPLAY", "", 6.0f);
+    EXPECT_FALSE(run.ShownAt(2.0f, "The door slams shut behind you."));
+}
