@@ -144,7 +144,8 @@ TEST(Saves, TheScriptedRunSavesContinuesLoadsAndDeletes) {
         members.push_back(key);
     EXPECT_EQ(members,
               (std::vector<std::string>{"scene", "dateTime", "playerData", "itemSwitcherData",
-                                        "inventoryData", "objectivesData", "save_desk", "desk_lamp"}));
+                                        "inventoryData", "objectivesData", "save_desk", "brumlok",
+                                        "hagwen", "dog", "desk_lamp"}));
     EXPECT_EQ(tree.Value()["scene"], "GAMEPLAY");
     EXPECT_TRUE(std::regex_match(tree.Value()["dateTime"].get<std::string>(),
                                  std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));
@@ -226,11 +227,11 @@ std::map<std::string, Json> PlayScene(Runtime& rt) {
     return out;
 }
 
-bool Near(const Json& a, const Json& b) {
-    if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) < 1e-3;
+bool Near(const Json& a, const Json& b, double within = 1e-3) {
+    if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) < within;
     if (a.is_array() && b.is_array() && a.size() == b.size()) {
         for (std::size_t i = 0; i < a.size(); ++i)
-            if (!Near(a[i], b[i])) return false;
+            if (!Near(a[i], b[i], within)) return false;
         return true;
     }
     return a == b;
@@ -317,7 +318,9 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
     for (auto& [key, value] : played) {
         if (!fresh.contains(key) || Near(fresh[key], value) || isUnsaved(key)) continue;
         ++compared;
-        if (!restored.contains(key) || !Near(restored[key], value)) missed.push_back(key);
+        // The antagonists walk on along their routes in the two frames before the dump.
+        const double within = key.starts_with("AntagonistWing/") ? 0.1 : 1e-3;
+        if (!restored.contains(key) || !Near(restored[key], value, within)) missed.push_back(key);
     }
     EXPECT_TRUE(missed.empty()) << [&] {
         std::string list;
