@@ -255,7 +255,7 @@ bool InteractManager::Interact(GameObject* InteractObject) {
     const Item& rec = record ? *record : none;
     if (item->markLightObject)
         if (ItemSwitcher* sw = itemSelector.Get())
-            engine::SetFieldJson(*sw, "currentLightObject", engine::Json(rec.useSwitcherID));
+            sw->currentLightObject = rec.useSwitcherID;
     if (carried) {
         const bool arms = item->ItemType == InteractiveItem::Type::ArmsItem;
         if (!inv->CheckInventorySpace() && !inv->CheckItemInventoryStack(item->InventoryID)) {
@@ -286,10 +286,10 @@ bool InteractManager::Interact(GameObject* InteractObject) {
         if (arms) {
             if (item->pickupSwitch)
                 if (ItemSwitcher* sw = itemSelector.Get())
-                    engine::CallMethod(*sw, "SelectItem", engine::Value(item->WeaponID));
+                    sw->SelectItem(item->WeaponID);
             if (rec.itemType == ItemType::Weapon)
                 if (ItemSwitcher* sw = itemSelector.Get())
-                    engine::SetFieldJson(*sw, "weaponItem", engine::Json(item->WeaponID));
+                    sw->weaponItem = item->WeaponID;
         }
     } else if (item->ItemType == InteractiveItem::Type::BackpackExpand) {
         // A refused backpack stays in the world.

@@ -1,6 +1,8 @@
 // The inventory in the sample house: the slot grid, use, combine, drop, shortcuts, the slot
 // widgets and the containers, played on the real objects of the play scene.
+#include "player/candle_item.h"
 #include "player/container_item.h"
+#include "player/flashlight_script.h"
 #include "player/health_manager.h"
 #include "player/i_item_select.h"
 #include "player/i_item_value_provider.h"
@@ -11,8 +13,7 @@
 #include "player/inventory_scriptable.h"
 #include "player/inventory_slot.h"
 #include "player/item_switcher.h"
-
-#include "engine/core/reflect.h"
+#include "player/lantern_item.h"
 
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
@@ -34,7 +35,21 @@ using namespace engine::testing;
 namespace {
 
 // Item IDs of the sample's database.
-enum Id { Key = 0, Bandage = 1, Battery = 2, Ammo = 3, LampBase = 4, Wick = 5, OilLamp = 6, Matchbox = 7 };
+enum Id {
+    Key = 0,
+    Bandage = 1,
+    Battery = 2,
+    Ammo = 3,
+    LampBase = 4,
+    Wick = 5,
+    OilLamp = 6,
+    Matchbox = 7,
+    LampOil = 9,
+    Flashlight = 10,
+    Lantern = 11,
+    Candle = 12,
+    Revolver = 14,
+};
 
 struct House {
     SceneFixture f{"data/demo"};
@@ -46,6 +61,9 @@ struct House {
         f.Frames(2);
         inv = Inventory::Instance();
         gm = Vrex_GameManager::Instance();
+        // The player starts with the flashlight; these cases start from an empty bag.
+        inv->RemoveItem(Flashlight, true);
+        f.Frames(1);
     }
     InventoryScriptable::ItemMapper& Record(int id) { return inv->inventoryDatabase->ItemDatabase[id]; }
     InventoryItemData* Widget(int slot) { return inv->GetSlotItemData(slot); }
@@ -662,108 +680,70 @@ TEST(Interaction, AHintNamesTheBoundKey) {
 }
 
 namespace {
-// A switcher of two held lights that answers by the names the inventory calls.
-class TestSwitcher : public ItemSwitcher {
-public:
-    std::vector<Handle<GameObject>> ItemList;
-    int currentItem = -1;
-    int currentLightObject = 0;
-    int weaponItem = -1;
-    std::vector<int> selected;
-    void SelectItem(int id) {
-        selected.push_back(id);
-        currentItem = id;
-    }
-};
-class TestLight : public Behaviour {
-public:
-    bool CanReload = true;
-    int reloads = 0;
-    void Reload() { ++reloads; }
-};
-} // namespace
-
-VREX_REFLECT(TestSwitcher) {
-    t.Base<ItemSwitcher>();
-    t.Field("ItemList", &TestSwitcher::ItemList);
-    t.Field("currentItem", &TestSwitcher::currentItem);
-    t.Field("currentLightObject", &TestSwitcher::currentLightObject);
-    t.Field("weaponItem", &TestSwitcher::weaponItem);
-    t.Method("SelectItem", &TestSwitcher::SelectItem);
-}
-
-VREX_REFLECT(TestLight) {
-    t.Base<Behaviour>();
-    t.Field("CanReload", &TestLight::CanReload);
-    t.Method("Reload", &TestLight::Reload);
-}
-
-namespace {
+// The house's own held lights, with nothing in hand.
 struct LitHouse : House {
-    TestSwitcher* sw = nullptr;
-    TestLight* lights[2] = {nullptr, nullptr};
-    int flashlight = 0, lantern = 0;
+    ItemSwitcher* sw = nullptr;
+    FlashlightScript* flashlight = nullptr;
+    LanternItem* lantern = nullptr;
 
     LitHouse() {
-        sw = GameObject::Create("Switcher")->AddComponent<TestSwitcher>();
-        for (int i = 0; i < 2; ++i) {
-            GameObject* held = GameObject::Create(i ? "Lantern" : "Flashlight");
-            GameObject::Create("Model")->transform().SetParent(&held->transform());
-            lights[i] = held->AddComponent<TestLight>();
-            sw->ItemList.emplace_back(held);
-        }
-        auto& db = inv->inventoryDatabase->ItemDatabase;
-        for (int i = 0; i < 2; ++i) {
-            InventoryScriptable::ItemMapper light;
-            light.Title = i ? "Lantern" : "Flashlight";
-            light.ID = static_cast<int>(db.size());
-            light.itemType = ItemType::Light;
-            light.itemToggles.isUsable = true;
-            light.itemSettings.useSwitcherID = i;
-            (i ? lantern : flashlight) = light.ID;
-            db.push_back(light);
-        }
-        auto& battery = db[Battery];
-        battery.itemToggles.isCombinable = true;
-        battery.combineSettings = {{flashlight, -1, -1}, {lantern, -1, -1}};
-        inv->switcher.Reset(sw);
-        f.Frames(1);
+        sw = inv->GetSwitcher();
+        flashlight = sw->ItemList[0]->GetComponent<FlashlightScript>();
+        lantern = sw->ItemList[1]->GetComponent<LanternItem>();
+        sw->DeselectItems();
+        f.Seconds(1);
     }
 };
 } // namespace
 
 TEST(InventoryUse, LightsWeaponsAndRefillsReachTheirHeldItems) {
     LitHouse h;
+    ASSERT_TRUE(h.flashlight && h.lantern);
+    ASSERT_EQ(h.sw->currentItem, -1);
+    h.Record(Flashlight).itemToggles.UseItemSwitcher = false;
     h.Open();
-    h.Record(h.lantern).itemToggles.UseItemSwitcher = true;
     h.inv->AddItem(Battery, 2);
-    h.inv->AddItem(h.flashlight, 1);
-    h.inv->AddItem(h.lantern, 1);
+    h.inv->AddItem(Flashlight, 1);
+    h.inv->AddItem(Lantern, 1);
+    h.inv->AddItem(LampOil, 2);
+    h.inv->AddItem(Revolver, 1);
     h.f.Frames(1);
     // A light item marks its light; with useItemSwitcher it is drawn too.
     h.inv->UseItem(1);
+    h.f.Seconds(1);
     EXPECT_EQ(h.sw->currentLightObject, 0);
-    EXPECT_TRUE(h.sw->selected.empty());
+    EXPECT_EQ(h.sw->currentItem, -1);
     h.inv->UseItem(2);
+    h.f.Seconds(1.5f);
     EXPECT_EQ(h.sw->currentLightObject, 1);
-    EXPECT_EQ(h.sw->selected, std::vector<int>{1});
-    EXPECT_EQ(h.sw->weaponItem, 1);
-    // The battery refills the light the player clicked, and only while it is in the hands.
-    h.lights[1]->transform().GetChild(0)->gameObject().SetActive(false);
-    h.Combine(0, 2);
-    EXPECT_EQ(h.lights[1]->reloads, 0);
+    EXPECT_EQ(h.sw->currentItem, 1);
+    EXPECT_TRUE(h.sw->IsShown(1));
+    EXPECT_EQ(h.inv->GetItemAmount(Lantern), 1) << "a light drawn stays in the bag";
+
+    // The part refills the light the player clicked, and only one that can take it now: a full
+    // lantern keeps the oil, a flashlight put away keeps the battery.
+    h.Combine(3, 2);
+    EXPECT_FALSE(h.lantern->isReloading);
+    EXPECT_EQ(h.Amount(3), 2);
+    h.flashlight->batteryPercentage = 10;
+    h.Combine(0, 1);
+    EXPECT_FALSE(h.flashlight->isReloading);
     EXPECT_EQ(h.Amount(0), 2);
-    h.lights[1]->transform().GetChild(0)->gameObject().SetActive(true);
-    h.Combine(0, 2);
-    EXPECT_EQ(h.lights[0]->reloads, 0);
-    EXPECT_EQ(h.lights[1]->reloads, 1);
-    EXPECT_EQ(h.Amount(0), 1);
-    // A light that cannot take a refill now keeps the battery.
-    h.lights[1]->CanReload = false;
-    h.Combine(0, 2);
-    EXPECT_EQ(h.lights[1]->reloads, 1);
-    EXPECT_EQ(h.Amount(0), 1);
     EXPECT_TRUE(h.inv->canDeselect);
+    h.lantern->oilPercentage = 20;
+    h.f.Frames(1);
+    h.Combine(3, 2);
+    EXPECT_TRUE(h.lantern->isReloading);
+    EXPECT_EQ(h.Amount(3), 1);
+    EXPECT_EQ(h.Amount(0), 2) << "the battery is not taken for the lantern";
+
+    // A firearm is drawn and becomes the wheel's weapon.
+    h.inv->UseItem(4);
+    h.f.Seconds(2);
+    EXPECT_EQ(h.sw->currentItem, 4);
+    EXPECT_EQ(h.sw->weaponItem, 4);
+    EXPECT_TRUE(h.sw->IsShown(4));
+    EXPECT_FALSE(h.sw->IsShown(1));
 }
 
 TEST(InventorySelect, AWorldScriptGetsTheChosenItem) {
@@ -829,64 +809,66 @@ TEST(Interaction, AHeldUseKeyTakesOneThingPerPress) {
     EXPECT_EQ(h.inv->GetItemAmount(Battery), 3);
 }
 
-namespace {
-// A health that answers the heal by the names the inventory calls.
-class TestHealth : public HealthManager {
-public:
-    bool isMaximum = false;
-    float healed = 0;
-    void ApplyHeal(float amount) { healed += amount; }
-};
-} // namespace
-
-VREX_REFLECT(TestHealth) {
-    t.Base<HealthManager>();
-    t.Field("isMaximum", &TestHealth::isMaximum);
-    t.Method("ApplyHeal", &TestHealth::ApplyHeal);
-}
-
 TEST(InventoryUse, ABandageHealsAndIsSpentOnlyBelowFullHealth) {
     House h;
-    auto* health = GameObject::Create("Health")->AddComponent<TestHealth>();
-    h.gm->healthManager.Reset(health);
+    HealthManager* health = h.gm->healthManager.Get();
+    ASSERT_NE(health, nullptr);
     h.Open();
     h.inv->AddItem(Bandage, 3);
+    health->Health = health->maximumHealth;
     h.f.Frames(1);
-    health->isMaximum = true;
+    ASSERT_TRUE(health->isMaximum);
     h.inv->UseItem(0);
     h.f.Frames(1);
     EXPECT_EQ(h.Amount(0), 3);
-    health->isMaximum = false;
+    EXPECT_EQ(health->Health, health->maximumHealth);
+    health->Health = 50;
+    h.f.Frames(1);
     h.Select(0);
     h.inv->SlotAt(0)->contexVisible = true;
     h.f.Frames(1);
     h.inv->UseSelectedItem();
     h.f.Frames(1);
-    EXPECT_EQ(health->healed, 60);
+    EXPECT_EQ(health->Health, 80);
     EXPECT_EQ(h.Amount(0), 2);
     EXPECT_TRUE(h.inv->contexMenu->ActiveSelf()); // a stack keeps its menu open
 }
 
-namespace {
-class TestCandle : public Behaviour, public IItemValueProvider {
-public:
-    std::string value;
-    std::string OnGetValue() override { return value; }
-    void OnSetValue(const std::string& v) override { value = v; }
-};
-} // namespace
-
-TEST(InventoryUse, AnItemValueActionGivesTheHeldItemItsStoredValue) {
+// The candle's unit leaves the bag once, when drawn, with the wax its stored value names, and
+// comes back once, blown out, with what is left of it.
+TEST(InventoryUse, ACandleUsedFromTheBagIsDrawnWithItsWaxAndComesBackOnceBlownOut) {
     LitHouse h;
-    auto* candle = h.lights[0]->gameObject().AddComponent<TestCandle>();
-    auto& box = h.Record(Matchbox);
-    box.useActionType = ItemAction::ItemValue;
-    box.itemSettings.useSwitcherID = 0;
-    CustomItemData d;
-    d.storedValue = "37.5";
-    h.inv->AddItem(Matchbox, 1, &d);
+    auto* candle = h.sw->ItemList[2]->GetComponent<CandleItem>();
+    ASSERT_NE(candle, nullptr);
+    h.Open();
+    CustomItemData half;
+    half.storedValue = "50";
+    h.inv->AddItem(Candle, 1, &half);
     h.f.Frames(1);
     h.inv->UseItem(0);
-    EXPECT_EQ(candle->value, "37.5");
-    EXPECT_EQ(h.Amount(0), 1);
+    h.gm->ShowInventory(false);
+    h.f.Seconds(1.5f);
+    EXPECT_EQ(h.sw->currentItem, 2);
+    EXPECT_TRUE(h.sw->IsShown(2));
+    EXPECT_EQ(h.sw->currentLightObject, 2);
+    EXPECT_EQ(h.inv->GetItemTotal(Candle), 0) << "in hand, not in the bag";
+    EXPECT_NEAR(candle->WaxScale(), 0.2f + 0.8f * 0.5f, 0.01f);
+
+    h.sw->DeselectItems();
+    h.f.Seconds(1.5f);
+    EXPECT_FALSE(h.sw->IsShown(2));
+    EXPECT_EQ(h.inv->GetItemTotal(Candle), 1);
+    InventoryItemData* back = h.inv->GetItemData(Candle);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NEAR(std::stof(back->customData.storedValue), (candle->WaxScale() - 0.2f) * 100 / 0.8f, 1e-3);
+
+    // Drawn and blown out again: still one candle.
+    h.Open();
+    h.inv->UseItem(h.inv->GetItemSlotID(Candle));
+    h.gm->ShowInventory(false);
+    h.f.Seconds(1.5f);
+    EXPECT_EQ(h.inv->GetItemTotal(Candle), 0);
+    h.sw->DeselectItems();
+    h.f.Seconds(1.5f);
+    EXPECT_EQ(h.inv->GetItemTotal(Candle), 1);
 }

@@ -47,7 +47,7 @@ namespace {
 
 // Inventory IDs of the sample's finds.
 constexpr int flashlightID = 10, lanternID = 11, candleID = 12, crowbarID = 13, revolverID = 14,
-              bulletsID = 15;
+              bulletsID = 3;
 
 struct House {
     SceneFixture f{"data/demo"};
@@ -468,7 +468,7 @@ TEST(Held, TheFlashlightTakesABatteryOnlyInHandWhenLowAndOnceAtATime) {
 TEST(Held, AnExaminedItemPutBackKeepsItsTriggerAndCollidesWithThePlayerAgain) {
     House h;
     h.Load();
-    h.Stand({-3.95f, 1.05f, 0}, 0);
+    h.Stand({-8.95f, 1.05f, 0}, 0);
     GameObject* box = h.Obj("Box");
     auto* lid = box->GetComponent<BoxCollider>();
     lid->SetIsTrigger(true);
@@ -532,7 +532,7 @@ TEST(Held, TheSavedSwitcherBlockPutsTheLanternBackInHandAndSkipsABadID) {
 TEST(Held, TheRingInsideTheMusicBoxIsLiftedOutAndTheInspectedCopyIsGoneWhenPutAway) {
     House h;
     h.Load();
-    h.Stand({-3.95f, 1.05f, 0}, 0);
+    h.Stand({-8.95f, 1.05f, 0}, 0);
     auto* examine = h.f.rt->FindObjectOfType<ExamineManager>();
     GameObject* ring = h.Obj("Ring");
     Vector3 ringLocal = ring->transform().LocalPosition();
