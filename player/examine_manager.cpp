@@ -508,6 +508,9 @@ void ExamineManager::ExamineObject(engine::GameObject* object) {
         return;
     }
     object->SetName("Inspect: " + item->ItemName);
+    // A world object that is only picked up has no way of being examined, and the copy could
+    // then never be put away again.
+    if (item->examineType == Item::ExamineType::None) item->examineType = Item::ExamineType::Object;
     if (auto* body = object->GetComponent<engine::Rigidbody>()) {
         body->isKinematic = false;
         body->useGravity = false;

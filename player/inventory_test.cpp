@@ -2,6 +2,7 @@
 // widgets and the containers, played on the real objects of the play scene.
 #include "player/candle_item.h"
 #include "player/container_item.h"
+#include "player/examine_manager.h"
 #include "player/flashlight_script.h"
 #include "player/health_manager.h"
 #include "player/i_item_select.h"
@@ -16,11 +17,15 @@
 #include "player/lantern_item.h"
 
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/input/input_system.h"
 #include "engine/testing/scene_fixture.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/text.h"
+#include "framework/script_manager.h"
 #include "framework/vrex_game_manager.h"
 #include "world/interactive_item.h"
 
@@ -871,4 +876,48 @@ TEST(InventoryUse, ACandleUsedFromTheBagIsDrawnWithItsWaxAndComesBackOnceBlownOu
     h.sw->DeselectItems();
     h.f.Seconds(1.5f);
     EXPECT_EQ(h.inv->GetItemTotal(Candle), 1);
+}
+
+// The menu's Examine: a copy of the item's world object is held before the camera with the view
+// closed, and put away it is gone again, the item still in the bag and nothing left in the world.
+TEST(InventoryExamine, TheMenusExamineHoldsACopyBeforeTheCameraAndPutsItAwayWithTheItemKept) {
+    House h;
+    auto* examine = h.f.rt->FindObjectOfType<ExamineManager>();
+    Camera* cam = h.f.rt->FindObjectOfType<ScriptManager>()->MainCamera.Get();
+    ASSERT_TRUE(examine && cam);
+    h.inv->AddItem(Key, 1);
+    h.Open();
+    const auto before = h.Totals();
+    h.Select(0);
+    h.inv->SlotAt(0)->contexVisible = true;
+    h.f.Frames(1);
+    ASSERT_TRUE(h.inv->contexExamine->gameObject().ActiveInHierarchy());
+    h.inv->contexExamine->Press();
+    h.f.Seconds(0.5f);
+    GameObject* copy = h.f.rt->Find("Inspect: Cellar Key");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(examine->isObjectHeld);
+    EXPECT_FALSE(h.gm->TabButtonPanel->ActiveSelf()) << "the view closes for the inspection";
+    const float ahead = glm::dot(copy->transform().Position() - cam->transform().Position(),
+                                 cam->transform().Forward());
+    EXPECT_GT(ahead, 0.1f);
+    EXPECT_LT(ahead, 1.5f);
+    EXPECT_EQ(h.inv->GetItemAmount(Key), 1);
+
+    auto tap = [&](KeyCode key) {
+        InputSystem::Current()->PressKey(key);
+        h.f.Frames(1);
+        InputSystem::Current()->ReleaseKey(key);
+        h.f.Frames(1);
+    };
+    // The use key does not take the copy: it is the carried key, not another one.
+    tap(KeyCode::E);
+    EXPECT_EQ(h.inv->GetItemTotal(Key), 1);
+
+    tap(KeyCode::Mouse0);
+    h.f.Seconds(0.6f);
+    EXPECT_EQ(h.f.rt->Find("Inspect: Cellar Key"), nullptr);
+    EXPECT_FALSE(examine->isObjectHeld);
+    EXPECT_EQ(h.inv->GetItemAmount(Key), 1);
+    EXPECT_EQ(h.Totals(), before);
 }
