@@ -1394,8 +1394,7 @@ void Inventory::StoreSelectedItem() {
         open->StoreItem(item, amount, data);
     }
     if (item.useSwitcherID >= 0 && selectedSwitcherID == item.useSwitcherID)
-        if (ItemSwitcher* sw = switcher.Get())
-            sw->DeselectItems();
+        if (ItemSwitcher* sw = switcher.Get()) sw->DeselectItems();
     RemoveSelectedItem(true);
 }
 

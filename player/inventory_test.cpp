@@ -18,8 +18,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
-#include "engine/render/camera.h"
 #include "engine/input/input_system.h"
+#include "engine/render/camera.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -898,8 +898,8 @@ TEST(InventoryExamine, TheMenusExamineHoldsACopyBeforeTheCameraAndPutsItAwayWith
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(examine->isObjectHeld);
     EXPECT_FALSE(h.gm->TabButtonPanel->ActiveSelf()) << "the view closes for the inspection";
-    const float ahead = glm::dot(copy->transform().Position() - cam->transform().Position(),
-                                 cam->transform().Forward());
+    const float ahead =
+        glm::dot(copy->transform().Position() - cam->transform().Position(), cam->transform().Forward());
     EXPECT_GT(ahead, 0.1f);
     EXPECT_LT(ahead, 1.5f);
     EXPECT_EQ(h.inv->GetItemAmount(Key), 1);

@@ -94,9 +94,9 @@ TEST(InventoryScenario, ShelfGridCombineUseShortcutDropAndContainers) {
     for (auto at = grid.find("Frame: Image"); at != std::string::npos; at = grid.find("Frame: Image", at + 1))
         ++frames;
     EXPECT_EQ(frames, 12);
-    for (const char* line :
-         {"Flashlight: Image IconFlashlight", "Bandage: Image IconBandage", "Lamp Base: Image", "Wick: Image", "Battery: Image",
-          "Ammunition: Image", "Matchbox: Image", "Amount: Text \"12\"", "Amount: Text \"3\""})
+    for (const char* line : {"Flashlight: Image IconFlashlight", "Bandage: Image IconBandage",
+                             "Lamp Base: Image", "Wick: Image", "Battery: Image", "Ammunition: Image",
+                             "Matchbox: Image", "Amount: Text \"12\"", "Amount: Text \"3\""})
         EXPECT_TRUE(Shows(grid, line)) << line;
     // The pointer over the lamp base selects it and opens its menu; Combine, then the wick.
     EXPECT_TRUE(Shows(run.At(10.12f).view, "Slot2: Image SlotSelected"));
