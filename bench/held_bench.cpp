@@ -56,7 +56,7 @@ static void BM_RevolverBurstInto200Colliders(benchmark::State& state) {
     player->transform().SetPosition({0, 1.05f, -40});
     bench::BuildBoxField(200);
     HeldInventory::Add(h.inventory, 14, 1);
-    HeldInventory::Add(h.inventory, 15, 1000000);
+    HeldInventory::Add(h.inventory, 3, 1000000);
     h.switcher->SelectItem(4);
     h.f.Seconds(1);
     auto* gun = h.switcher->ItemList[4]->GetComponent<WeaponController>();

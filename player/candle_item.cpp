@@ -182,7 +182,7 @@ void CandleItem::EnableItem() {
     if (candleReduction) StartCoroutine(Burn());
 }
 
-std::string CandleItem::OnGetValue() const {
+std::string CandleItem::OnGetValue() {
     return fmt::format("{}", (WaxScale() - minScale) * 100 / (maxScale - minScale));
 }
 

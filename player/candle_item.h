@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/key_code.h"
 #include "framework/i_saveable.h"
+#include "player/i_item_value_provider.h"
 #include "player/i_switcher.h"
 
 #include <string>
@@ -21,7 +22,10 @@ class Inventory;
 class ItemSwitcher;
 class ScriptManager;
 
-class CandleItem : public engine::Behaviour, public ISwitcher, public ISaveableArmsItem {
+class CandleItem : public engine::Behaviour,
+                   public ISwitcher,
+                   public ISaveableArmsItem,
+                   public IItemValueProvider {
 public:
     engine::Handle<ScriptManager> scriptManager;
     engine::Handle<InputController> inputManager;
@@ -52,8 +56,8 @@ public:
     void OnItemBlock(bool blocked) override { IsBlocked = blocked; }
     std::optional<engine::Json> OnSave() override;
     void OnLoad(const engine::Json& data) override;
-    std::string OnGetValue() const;
-    void OnSetValue(const std::string& value);
+    std::string OnGetValue() override;
+    void OnSetValue(const std::string& value) override;
     void BlowOut_Event();
     void DeselectHide();
     void FlameBurnOut();

@@ -4,8 +4,6 @@
 #include "player/inventory.h"
 #include "player/inventory_item_data.h"
 
-#include <algorithm>
-
 namespace HeldInventory {
 
 bool Has(const Inventory* inventory, int id) {
@@ -17,13 +15,9 @@ int Amount(const Inventory* inventory, int id) {
 }
 
 void SetAmount(Inventory* inventory, int id, int amount) {
-    if (!inventory) return;
-    int have = Amount(inventory, id);
-    if (have == 0) return; // only an item that is carried changes its amount
-    if (amount > have)
-        inventory->AddItem(id, amount - have);
-    else
-        Remove(inventory, id, have - std::max(amount, 1));
+    // The amount is a count shown on the item's widget (a firearm's magazine), not units that
+    // can be added or taken: adding would put a second, unstackable item in another slot.
+    if (inventory) inventory->SetItemAmount(id, amount);
 }
 
 int Remove(Inventory* inventory, int id, int amount) {

@@ -11,6 +11,7 @@ namespace HeldInventory {
 
 bool Has(const Inventory* inventory, int id);
 int Amount(const Inventory* inventory, int id);
+// Sets the count every slot of the carried item shows; an item not carried stays so.
 void SetAmount(Inventory* inventory, int id, int amount);
 // Takes up to `amount` units across every stack of the item; returns how many it took.
 int Remove(Inventory* inventory, int id, int amount);

@@ -254,8 +254,7 @@ bool InteractManager::Interact(GameObject* InteractObject) {
     Item none;
     const Item& rec = record ? *record : none;
     if (item->markLightObject)
-        if (ItemSwitcher* sw = itemSelector.Get())
-            engine::SetFieldJson(*sw, "currentLightObject", engine::Json(rec.useSwitcherID));
+        if (ItemSwitcher* sw = itemSelector.Get()) sw->currentLightObject = rec.useSwitcherID;
     if (carried) {
         const bool arms = item->ItemType == InteractiveItem::Type::ArmsItem;
         if (!inv->CheckInventorySpace() && !inv->CheckItemInventoryStack(item->InventoryID)) {
@@ -285,11 +284,9 @@ bool InteractManager::Interact(GameObject* InteractObject) {
         inv->AddItem(item->InventoryID, amount, arms ? nullptr : &item->customData);
         if (arms) {
             if (item->pickupSwitch)
-                if (ItemSwitcher* sw = itemSelector.Get())
-                    engine::CallMethod(*sw, "SelectItem", engine::Value(item->WeaponID));
+                if (ItemSwitcher* sw = itemSelector.Get()) sw->SelectItem(item->WeaponID);
             if (rec.itemType == ItemType::Weapon)
-                if (ItemSwitcher* sw = itemSelector.Get())
-                    engine::SetFieldJson(*sw, "weaponItem", engine::Json(item->WeaponID));
+                if (ItemSwitcher* sw = itemSelector.Get()) sw->weaponItem = item->WeaponID;
         }
     } else if (item->ItemType == InteractiveItem::Type::BackpackExpand) {
         // A refused backpack stays in the world.

@@ -138,33 +138,6 @@ bool IsShortcutKey(KeyCode k) {
     return k == KeyCode::Alpha1 || k == KeyCode::Alpha2 || k == KeyCode::Alpha3 || k == KeyCode::Alpha4;
 }
 
-// Collects the objects a designer field refers to, in field order.
-class ObjectCollector : public engine::DumpContext {
-public:
-    Json ObjectRef(const GameObject* o) override {
-        objects.push_back(const_cast<GameObject*>(o));
-        return static_cast<int>(objects.size()) - 1;
-    }
-    Json AssetRef(const engine::Object*) override { return nullptr; }
-    std::vector<GameObject*> objects;
-};
-std::vector<GameObject*> ObjectsOfField(engine::Object& target, std::string_view name) {
-    ObjectCollector collect;
-    const engine::TypeInfo* type = engine::TypeRegistry::Get().Of(target);
-    for (const engine::TypeInfo* t = type; t; t = t->Base())
-        for (auto& f : t->fields)
-            if (f.name == name) {
-                Json list = f.toJson(t->cast(&target), &collect);
-                std::vector<GameObject*> out;
-                if (!list.is_array()) return out;
-                for (const Json& entry : list)
-                    out.push_back(entry.is_number_integer() ? collect.objects[entry.get<std::size_t>()]
-                                                            : nullptr);
-                return out;
-            }
-    return {};
-}
-
 } // namespace
 
 // ---- set-up ---------------------------------------------------------------------------------
@@ -673,7 +646,7 @@ bool Inventory::ViewShown() const {
 
 void Inventory::Update() {
     if (switcher)
-        selectedSwitcherID = SwitcherInt("currentItem", -1);
+        selectedSwitcherID = switcher->currentItem;
     else if (ScriptManager* registry = ScriptManager::IsInitialized() ? ScriptManager::Instance() : nullptr)
         switcher.Reset(registry->GetScript<ItemSwitcher>());
     PendingAddsStep();
@@ -730,31 +703,16 @@ void Inventory::PendingAddsStep() {
     }
 }
 
-// ---- the switcher, reached by the names of its fields and methods ------------------------------
+// ---- the switcher ---------------------------------------------------------------------------------
 
 void Inventory::SwitcherSelect(int id) {
-    if (ItemSwitcher* sw = switcher.Get())
-        if (!engine::CallMethod(*sw, "SelectItem", engine::Value(id)))
-            Log::Error(std::string(logTag) + "the item switcher cannot select held item " +
-                       std::to_string(id));
-}
-
-int Inventory::SwitcherInt(const char* field, int fallback) const {
-    ItemSwitcher* sw = switcher.Get();
-    if (!sw) return fallback;
-    auto value = engine::GetFieldJson(*sw, field);
-    return value && value->is_number_integer() ? value->get<int>() : fallback;
-}
-
-void Inventory::SetSwitcherInt(const char* field, int value) {
-    if (ItemSwitcher* sw = switcher.Get()) engine::SetFieldJson(*sw, field, Json(value));
+    if (ItemSwitcher* sw = switcher.Get()) sw->SelectItem(id);
 }
 
 GameObject* Inventory::SwitcherItemObject(int id) const {
     ItemSwitcher* sw = switcher.Get();
-    if (!sw || id < 0) return nullptr;
-    auto items = ObjectsOfField(*sw, "ItemList");
-    return id < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(id)] : nullptr;
+    if (!sw || id < 0 || id >= static_cast<int>(sw->ItemList.size())) return nullptr;
+    return sw->ItemList[static_cast<std::size_t>(id)].Get();
 }
 
 // ---- use ------------------------------------------------------------------------------------------
@@ -780,12 +738,11 @@ void Inventory::UseItem(int slotItem) {
         Vrex_GameManager* gm = gameManager.Get();
         HealthManager* health = gm ? gm->healthManager.Get() : nullptr;
         if (!health) health = engine::FindObjectOfType<HealthManager>();
-        if (!health ||
-            !engine::CallMethod(*health, "ApplyHeal", engine::Value(static_cast<float>(item.healAmount)))) {
+        if (!health) {
             Log::Error(std::string(logTag) + "there is no health to heal; " + item.Title + " is kept");
         } else {
-            auto maximum = engine::GetFieldJson(*health, "isMaximum");
-            if (!(maximum && maximum->is_boolean() && maximum->get<bool>())) {
+            health->ApplyHeal(static_cast<float>(item.healAmount));
+            if (!health->isMaximum) {
                 if (engine::AudioClip* clip = item.useSound.Get())
                     if (engine::Camera* cam = Brackwell::Utility::Tools::MainCamera())
                         Brackwell::Utility::Tools::PlayOneShot2D(cam->transform().Position(), clip,
@@ -794,11 +751,11 @@ void Inventory::UseItem(int slotItem) {
             }
         }
     } else if (item.itemType == ItemType::Light) {
-        SetSwitcherInt("currentLightObject", item.useSwitcherID);
+        if (ItemSwitcher* sw = switcher.Get()) sw->currentLightObject = item.useSwitcherID;
     }
     if (item.itemType == ItemType::Weapon || item.useItemSwitcher) {
         SwitcherSelect(item.useSwitcherID);
-        SetSwitcherInt("weaponItem", item.useSwitcherID);
+        if (ItemSwitcher* sw = switcher.Get()) sw->weaponItem = item.useSwitcherID;
     }
 }
 
@@ -1093,8 +1050,9 @@ void Inventory::DropItemGround() {
     if ((item.itemType == ItemType::Weapon || item.useItemSwitcher) &&
         selectedSwitcherID == item.useSwitcherID && item.useSwitcherID >= 0)
         if (ItemSwitcher* sw = switcher.Get()) sw->DisableItems();
-    if (item.itemType == ItemType::Light && SwitcherInt("currentLightObject", -1) == item.useSwitcherID)
-        SetSwitcherInt("currentLightObject", -1);
+    if (ItemSwitcher* sw = switcher.Get();
+        sw && item.itemType == ItemType::Light && sw->currentLightObject == item.useSwitcherID)
+        sw->currentLightObject = -1;
     // The stack in this slot, not the first stack of the item.
     const int amount = w->m_amount;
     engine::Transform* parent = objectSpwnParent ? &objectSpwnParent->transform() : nullptr;
@@ -1162,10 +1120,12 @@ void Inventory::ExamineItem() {
     ApplyTexture(*copy, data.storedTexPath);
     ScriptManager* registry = ScriptManager::IsInitialized() ? ScriptManager::Instance() : nullptr;
     ExamineManager* examine = registry ? registry->GetComponent<ExamineManager>() : nullptr;
-    if (!examine || !engine::CallMethod(*examine, "ExamineObject", engine::Value(copy))) {
+    if (!examine) {
         Log::Error(std::string(logTag) + "nothing can examine " + item.Title + " now");
         engine::Destroy(copy);
+        return;
     }
+    examine->ExamineObject(copy);
 }
 
 // ---- shortcuts ------------------------------------------------------------------------------------------
@@ -1434,8 +1394,7 @@ void Inventory::StoreSelectedItem() {
         open->StoreItem(item, amount, data);
     }
     if (item.useSwitcherID >= 0 && selectedSwitcherID == item.useSwitcherID)
-        if (ItemSwitcher* sw = switcher.Get())
-            if (!engine::CallMethod(*sw, "DeselectItems", engine::Value())) sw->DisableItems();
+        if (ItemSwitcher* sw = switcher.Get()) sw->DeselectItems();
     RemoveSelectedItem(true);
 }
 

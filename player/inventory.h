@@ -218,8 +218,6 @@ private:
     void EndModes();
     engine::Routine NoticeRoutine(bool fixed);
     void SwitcherSelect(int id);
-    int SwitcherInt(const char* field, int fallback) const;
-    void SetSwitcherInt(const char* field, int value);
     engine::GameObject* SwitcherItemObject(int id) const;
     void ApplyTexture(engine::GameObject& object, const std::string& path) const;
     void Reload(const Item& part, int partnerID, int partSlot);

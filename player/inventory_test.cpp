@@ -1,6 +1,9 @@
 // The inventory in the sample house: the slot grid, use, combine, drop, shortcuts, the slot
 // widgets and the containers, played on the real objects of the play scene.
+#include "player/candle_item.h"
 #include "player/container_item.h"
+#include "player/examine_manager.h"
+#include "player/flashlight_script.h"
 #include "player/health_manager.h"
 #include "player/i_item_select.h"
 #include "player/i_item_value_provider.h"
@@ -11,15 +14,18 @@
 #include "player/inventory_scriptable.h"
 #include "player/inventory_slot.h"
 #include "player/item_switcher.h"
-
-#include "engine/core/reflect.h"
+#include "player/lantern_item.h"
 
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/input/input_system.h"
+#include "engine/render/camera.h"
 #include "engine/testing/scene_fixture.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/text.h"
+#include "framework/script_manager.h"
 #include "framework/vrex_game_manager.h"
 #include "world/interactive_item.h"
 
@@ -34,7 +40,21 @@ using namespace engine::testing;
 namespace {
 
 // Item IDs of the sample's database.
-enum Id { Key = 0, Bandage = 1, Battery = 2, Ammo = 3, LampBase = 4, Wick = 5, OilLamp = 6, Matchbox = 7 };
+enum Id {
+    Key = 0,
+    Bandage = 1,
+    Battery = 2,
+    Ammo = 3,
+    LampBase = 4,
+    Wick = 5,
+    OilLamp = 6,
+    Matchbox = 7,
+    LampOil = 9,
+    Flashlight = 10,
+    Lantern = 11,
+    Candle = 12,
+    Revolver = 14,
+};
 
 struct House {
     SceneFixture f{"data/demo"};
@@ -46,6 +66,9 @@ struct House {
         f.Frames(2);
         inv = Inventory::Instance();
         gm = Vrex_GameManager::Instance();
+        // The player starts with the flashlight; these cases start from an empty bag.
+        inv->RemoveItem(Flashlight, true);
+        f.Frames(1);
     }
     InventoryScriptable::ItemMapper& Record(int id) { return inv->inventoryDatabase->ItemDatabase[id]; }
     InventoryItemData* Widget(int slot) { return inv->GetSlotItemData(slot); }
@@ -662,108 +685,70 @@ TEST(Interaction, AHintNamesTheBoundKey) {
 }
 
 namespace {
-// A switcher of two held lights that answers by the names the inventory calls.
-class TestSwitcher : public ItemSwitcher {
-public:
-    std::vector<Handle<GameObject>> ItemList;
-    int currentItem = -1;
-    int currentLightObject = 0;
-    int weaponItem = -1;
-    std::vector<int> selected;
-    void SelectItem(int id) {
-        selected.push_back(id);
-        currentItem = id;
-    }
-};
-class TestLight : public Behaviour {
-public:
-    bool CanReload = true;
-    int reloads = 0;
-    void Reload() { ++reloads; }
-};
-} // namespace
-
-VREX_REFLECT(TestSwitcher) {
-    t.Base<ItemSwitcher>();
-    t.Field("ItemList", &TestSwitcher::ItemList);
-    t.Field("currentItem", &TestSwitcher::currentItem);
-    t.Field("currentLightObject", &TestSwitcher::currentLightObject);
-    t.Field("weaponItem", &TestSwitcher::weaponItem);
-    t.Method("SelectItem", &TestSwitcher::SelectItem);
-}
-
-VREX_REFLECT(TestLight) {
-    t.Base<Behaviour>();
-    t.Field("CanReload", &TestLight::CanReload);
-    t.Method("Reload", &TestLight::Reload);
-}
-
-namespace {
+// The house's own held lights, with nothing in hand.
 struct LitHouse : House {
-    TestSwitcher* sw = nullptr;
-    TestLight* lights[2] = {nullptr, nullptr};
-    int flashlight = 0, lantern = 0;
+    ItemSwitcher* sw = nullptr;
+    FlashlightScript* flashlight = nullptr;
+    LanternItem* lantern = nullptr;
 
     LitHouse() {
-        sw = GameObject::Create("Switcher")->AddComponent<TestSwitcher>();
-        for (int i = 0; i < 2; ++i) {
-            GameObject* held = GameObject::Create(i ? "Lantern" : "Flashlight");
-            GameObject::Create("Model")->transform().SetParent(&held->transform());
-            lights[i] = held->AddComponent<TestLight>();
-            sw->ItemList.emplace_back(held);
-        }
-        auto& db = inv->inventoryDatabase->ItemDatabase;
-        for (int i = 0; i < 2; ++i) {
-            InventoryScriptable::ItemMapper light;
-            light.Title = i ? "Lantern" : "Flashlight";
-            light.ID = static_cast<int>(db.size());
-            light.itemType = ItemType::Light;
-            light.itemToggles.isUsable = true;
-            light.itemSettings.useSwitcherID = i;
-            (i ? lantern : flashlight) = light.ID;
-            db.push_back(light);
-        }
-        auto& battery = db[Battery];
-        battery.itemToggles.isCombinable = true;
-        battery.combineSettings = {{flashlight, -1, -1}, {lantern, -1, -1}};
-        inv->switcher.Reset(sw);
-        f.Frames(1);
+        sw = inv->GetSwitcher();
+        flashlight = sw->ItemList[0]->GetComponent<FlashlightScript>();
+        lantern = sw->ItemList[1]->GetComponent<LanternItem>();
+        sw->DeselectItems();
+        f.Seconds(1);
     }
 };
 } // namespace
 
 TEST(InventoryUse, LightsWeaponsAndRefillsReachTheirHeldItems) {
     LitHouse h;
+    ASSERT_TRUE(h.flashlight && h.lantern);
+    ASSERT_EQ(h.sw->currentItem, -1);
+    h.Record(Flashlight).itemToggles.UseItemSwitcher = false;
     h.Open();
-    h.Record(h.lantern).itemToggles.UseItemSwitcher = true;
     h.inv->AddItem(Battery, 2);
-    h.inv->AddItem(h.flashlight, 1);
-    h.inv->AddItem(h.lantern, 1);
+    h.inv->AddItem(Flashlight, 1);
+    h.inv->AddItem(Lantern, 1);
+    h.inv->AddItem(LampOil, 2);
+    h.inv->AddItem(Revolver, 1);
     h.f.Frames(1);
     // A light item marks its light; with useItemSwitcher it is drawn too.
     h.inv->UseItem(1);
+    h.f.Seconds(1);
     EXPECT_EQ(h.sw->currentLightObject, 0);
-    EXPECT_TRUE(h.sw->selected.empty());
+    EXPECT_EQ(h.sw->currentItem, -1);
     h.inv->UseItem(2);
+    h.f.Seconds(1.5f);
     EXPECT_EQ(h.sw->currentLightObject, 1);
-    EXPECT_EQ(h.sw->selected, std::vector<int>{1});
-    EXPECT_EQ(h.sw->weaponItem, 1);
-    // The battery refills the light the player clicked, and only while it is in the hands.
-    h.lights[1]->transform().GetChild(0)->gameObject().SetActive(false);
-    h.Combine(0, 2);
-    EXPECT_EQ(h.lights[1]->reloads, 0);
+    EXPECT_EQ(h.sw->currentItem, 1);
+    EXPECT_TRUE(h.sw->IsShown(1));
+    EXPECT_EQ(h.inv->GetItemAmount(Lantern), 1) << "a light drawn stays in the bag";
+
+    // The part refills the light the player clicked, and only one that can take it now: a full
+    // lantern keeps the oil, a flashlight put away keeps the battery.
+    h.Combine(3, 2);
+    EXPECT_FALSE(h.lantern->isReloading);
+    EXPECT_EQ(h.Amount(3), 2);
+    h.flashlight->batteryPercentage = 10;
+    h.Combine(0, 1);
+    EXPECT_FALSE(h.flashlight->isReloading);
     EXPECT_EQ(h.Amount(0), 2);
-    h.lights[1]->transform().GetChild(0)->gameObject().SetActive(true);
-    h.Combine(0, 2);
-    EXPECT_EQ(h.lights[0]->reloads, 0);
-    EXPECT_EQ(h.lights[1]->reloads, 1);
-    EXPECT_EQ(h.Amount(0), 1);
-    // A light that cannot take a refill now keeps the battery.
-    h.lights[1]->CanReload = false;
-    h.Combine(0, 2);
-    EXPECT_EQ(h.lights[1]->reloads, 1);
-    EXPECT_EQ(h.Amount(0), 1);
     EXPECT_TRUE(h.inv->canDeselect);
+    h.lantern->oilPercentage = 20;
+    h.f.Frames(1);
+    h.Combine(3, 2);
+    EXPECT_TRUE(h.lantern->isReloading);
+    EXPECT_EQ(h.Amount(3), 1);
+    EXPECT_EQ(h.Amount(0), 2) << "the battery is not taken for the lantern";
+
+    // A firearm is drawn and becomes the wheel's weapon.
+    h.inv->UseItem(4);
+    h.f.Seconds(2);
+    EXPECT_EQ(h.sw->currentItem, 4);
+    EXPECT_EQ(h.sw->weaponItem, 4);
+    EXPECT_TRUE(h.sw->IsShown(4));
+    EXPECT_FALSE(h.sw->IsShown(1));
 }
 
 TEST(InventorySelect, AWorldScriptGetsTheChosenItem) {
@@ -829,64 +814,110 @@ TEST(Interaction, AHeldUseKeyTakesOneThingPerPress) {
     EXPECT_EQ(h.inv->GetItemAmount(Battery), 3);
 }
 
-namespace {
-// A health that answers the heal by the names the inventory calls.
-class TestHealth : public HealthManager {
-public:
-    bool isMaximum = false;
-    float healed = 0;
-    void ApplyHeal(float amount) { healed += amount; }
-};
-} // namespace
-
-VREX_REFLECT(TestHealth) {
-    t.Base<HealthManager>();
-    t.Field("isMaximum", &TestHealth::isMaximum);
-    t.Method("ApplyHeal", &TestHealth::ApplyHeal);
-}
-
 TEST(InventoryUse, ABandageHealsAndIsSpentOnlyBelowFullHealth) {
     House h;
-    auto* health = GameObject::Create("Health")->AddComponent<TestHealth>();
-    h.gm->healthManager.Reset(health);
+    HealthManager* health = h.gm->healthManager.Get();
+    ASSERT_NE(health, nullptr);
     h.Open();
     h.inv->AddItem(Bandage, 3);
+    health->Health = health->maximumHealth;
     h.f.Frames(1);
-    health->isMaximum = true;
+    ASSERT_TRUE(health->isMaximum);
     h.inv->UseItem(0);
     h.f.Frames(1);
     EXPECT_EQ(h.Amount(0), 3);
-    health->isMaximum = false;
+    EXPECT_EQ(health->Health, health->maximumHealth);
+    health->Health = 50;
+    h.f.Frames(1);
     h.Select(0);
     h.inv->SlotAt(0)->contexVisible = true;
     h.f.Frames(1);
     h.inv->UseSelectedItem();
     h.f.Frames(1);
-    EXPECT_EQ(health->healed, 60);
+    EXPECT_EQ(health->Health, 80);
     EXPECT_EQ(h.Amount(0), 2);
     EXPECT_TRUE(h.inv->contexMenu->ActiveSelf()); // a stack keeps its menu open
 }
 
-namespace {
-class TestCandle : public Behaviour, public IItemValueProvider {
-public:
-    std::string value;
-    std::string OnGetValue() override { return value; }
-    void OnSetValue(const std::string& v) override { value = v; }
-};
-} // namespace
-
-TEST(InventoryUse, AnItemValueActionGivesTheHeldItemItsStoredValue) {
+// The candle's unit leaves the bag once, when drawn, with the wax its stored value names, and
+// comes back once, blown out, with what is left of it.
+TEST(InventoryUse, ACandleUsedFromTheBagIsDrawnWithItsWaxAndComesBackOnceBlownOut) {
     LitHouse h;
-    auto* candle = h.lights[0]->gameObject().AddComponent<TestCandle>();
-    auto& box = h.Record(Matchbox);
-    box.useActionType = ItemAction::ItemValue;
-    box.itemSettings.useSwitcherID = 0;
-    CustomItemData d;
-    d.storedValue = "37.5";
-    h.inv->AddItem(Matchbox, 1, &d);
+    auto* candle = h.sw->ItemList[2]->GetComponent<CandleItem>();
+    ASSERT_NE(candle, nullptr);
+    h.Open();
+    CustomItemData half;
+    half.storedValue = "50";
+    h.inv->AddItem(Candle, 1, &half);
     h.f.Frames(1);
     h.inv->UseItem(0);
-    EXPECT_EQ(candle->value, "37.5");
-    EXPECT_EQ(h.Amount(0), 1);
+    h.gm->ShowInventory(false);
+    h.f.Seconds(1.5f);
+    EXPECT_EQ(h.sw->currentItem, 2);
+    EXPECT_TRUE(h.sw->IsShown(2));
+    EXPECT_EQ(h.sw->currentLightObject, 2);
+    EXPECT_EQ(h.inv->GetItemTotal(Candle), 0) << "in hand, not in the bag";
+    EXPECT_NEAR(candle->WaxScale(), 0.2f + 0.8f * 0.5f, 0.01f);
+
+    h.sw->DeselectItems();
+    h.f.Seconds(1.5f);
+    EXPECT_FALSE(h.sw->IsShown(2));
+    EXPECT_EQ(h.inv->GetItemTotal(Candle), 1);
+    InventoryItemData* back = h.inv->GetItemData(Candle);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NEAR(std::stof(back->customData.storedValue), (candle->WaxScale() - 0.2f) * 100 / 0.8f, 1e-3);
+
+    // Drawn and blown out again: still one candle.
+    h.Open();
+    h.inv->UseItem(h.inv->GetItemSlotID(Candle));
+    h.gm->ShowInventory(false);
+    h.f.Seconds(1.5f);
+    EXPECT_EQ(h.inv->GetItemTotal(Candle), 0);
+    h.sw->DeselectItems();
+    h.f.Seconds(1.5f);
+    EXPECT_EQ(h.inv->GetItemTotal(Candle), 1);
+}
+
+// The menu's Examine: a copy of the item's world object is held before the camera with the view
+// closed, and put away it is gone again, the item still in the bag and nothing left in the world.
+TEST(InventoryExamine, TheMenusExamineHoldsACopyBeforeTheCameraAndPutsItAwayWithTheItemKept) {
+    House h;
+    auto* examine = h.f.rt->FindObjectOfType<ExamineManager>();
+    Camera* cam = h.f.rt->FindObjectOfType<ScriptManager>()->MainCamera.Get();
+    ASSERT_TRUE(examine && cam);
+    h.inv->AddItem(Key, 1);
+    h.Open();
+    const auto before = h.Totals();
+    h.Select(0);
+    h.inv->SlotAt(0)->contexVisible = true;
+    h.f.Frames(1);
+    ASSERT_TRUE(h.inv->contexExamine->gameObject().ActiveInHierarchy());
+    h.inv->contexExamine->Press();
+    h.f.Seconds(0.5f);
+    GameObject* copy = h.f.rt->Find("Inspect: Cellar Key");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(examine->isObjectHeld);
+    EXPECT_FALSE(h.gm->TabButtonPanel->ActiveSelf()) << "the view closes for the inspection";
+    const float ahead =
+        glm::dot(copy->transform().Position() - cam->transform().Position(), cam->transform().Forward());
+    EXPECT_GT(ahead, 0.1f);
+    EXPECT_LT(ahead, 1.5f);
+    EXPECT_EQ(h.inv->GetItemAmount(Key), 1);
+
+    auto tap = [&](KeyCode key) {
+        InputSystem::Current()->PressKey(key);
+        h.f.Frames(1);
+        InputSystem::Current()->ReleaseKey(key);
+        h.f.Frames(1);
+    };
+    // The use key does not take the copy: it is the carried key, not another one.
+    tap(KeyCode::E);
+    EXPECT_EQ(h.inv->GetItemTotal(Key), 1);
+
+    tap(KeyCode::Mouse0);
+    h.f.Seconds(0.6f);
+    EXPECT_EQ(h.f.rt->Find("Inspect: Cellar Key"), nullptr);
+    EXPECT_FALSE(examine->isObjectHeld);
+    EXPECT_EQ(h.inv->GetItemAmount(Key), 1);
+    EXPECT_EQ(h.Totals(), before);
 }

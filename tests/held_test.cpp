@@ -1,6 +1,6 @@
 // What the player holds in the sample house, played from the play scene: the flashlight drawn,
 // put away and drawn again by its own key, a note read and a music box lifted and put back;
-// then, with the house's finds in the inventory, the lantern's oil and meter, the candle's
+// then, with the house's finds picked up, the lantern's oil and meter, the candle's
 // wax, the crowbar against a vase, the revolver against a wall and a dummy, and health from
 // hurt to dead to revived.
 #include "engine/animation/animation.h"
@@ -28,6 +28,7 @@
 #include "player/heal.h"
 #include "player/health_manager.h"
 #include "player/held_inventory.h"
+#include "player/interact_manager.h"
 #include "player/inventory.h"
 #include "player/item_switcher.h"
 #include "player/lantern_item.h"
@@ -46,8 +47,7 @@ using engine::testing::SourcePath;
 namespace {
 
 // Inventory IDs of the sample's finds.
-constexpr int flashlightID = 10, lanternID = 11, candleID = 12, crowbarID = 13, revolverID = 14,
-              bulletsID = 15;
+constexpr int candleID = 12, revolverID = 14, bulletsID = 3;
 
 struct House {
     SceneFixture f{"data/demo"};
@@ -74,8 +74,13 @@ struct House {
         return go ? go->GetComponent<T>() : nullptr;
     }
     bool Shown(const char* model) { return Obj(model) && Obj(model)->ActiveInHierarchy(); }
-    // What a pick-up of the find gives: the item in the inventory.
-    void Find(int id, int amount = 1) { HeldInventory::Add(inventory, id, amount); }
+    // The find taken as the use key takes it, through the interaction's pick-up.
+    void PickUp(const char* find) {
+        GameObject* item = Obj(find);
+        ASSERT_NE(item, nullptr) << find;
+        ASSERT_TRUE(f.rt->FindObjectOfType<InteractManager>()->Interact(item)) << find;
+        f.Frames(1);
+    }
     void Tap(KeyCode key) {
         InputSystem::Current()->PressKey(key);
         f.Frames(1);
@@ -169,7 +174,7 @@ TEST(Held, SwitchingPutsTheItemInHandAwayBeforeDrawingTheNextAndIsRefusedWhileEx
     h.Load();
     h.f.Seconds(1);
     ASSERT_EQ(h.switcher->currentItem, 0);
-    h.Find(crowbarID);
+    h.PickUp("MeleePickup");
     h.switcher->SelectItem(3);
     bool overlap = false, crowbarBeforeHidden = false;
     for (int i = 0; i < 60; ++i) {
@@ -206,9 +211,8 @@ TEST(Held, SwitchingPutsTheItemInHandAwayBeforeDrawingTheNextAndIsRefusedWhileEx
 TEST(Held, TheLanternBurnsOilWhileHeldAndComesBackLitAfterALoad) {
     House h;
     h.Load();
-    h.Find(lanternID);
-    // The pick-up road marks a light it brings as the own key's light.
-    h.switcher->currentLightObject = 1;
+    h.PickUp("LanternPickup");
+    EXPECT_EQ(h.switcher->currentLightObject, 1) << "the pick-up marks the light it brings for the own key";
     h.f.Seconds(1);
     h.Tap(KeyCode::F);
     h.f.Seconds(1.5f);
@@ -251,7 +255,7 @@ TEST(Held, TheLanternBurnsOilWhileHeldAndComesBackLitAfterALoad) {
 TEST(Held, TheCandleBlownOutComesBackAsOneCandleWithItsBurnLevel) {
     House h;
     h.Load();
-    h.Find(candleID);
+    h.PickUp("CandlePickup");
     h.switcher->SelectItem(2);
     h.f.Seconds(1);
     EXPECT_FALSE(HeldInventory::Has(h.inventory, candleID)) << "in hand, not in the bag";
@@ -279,7 +283,7 @@ TEST(Held, TheCandleBlownOutComesBackAsOneCandleWithItsBurnLevel) {
 TEST(Held, TheCrowbarBreaksTheVaseItHitsButNotWhileLockedOrLoweredAtAWall) {
     House h;
     h.Load();
-    h.Find(crowbarID);
+    h.PickUp("MeleePickup");
     h.Stand({3, 1.05f, 1.2f}, 0);
     h.switcher->SelectItem(3);
     h.f.Seconds(1.5f);
@@ -319,8 +323,8 @@ TEST(Held, TheCrowbarBreaksTheVaseItHitsButNotWhileLockedOrLoweredAtAWall) {
 TEST(Held, TheRevolverMarksTheWallReloadsFromItsBulletsAimsAndHurtsTheDummy) {
     House h;
     h.Load();
-    h.Find(revolverID);
-    h.Find(bulletsID, 7);
+    h.PickUp("FirearmPickup");
+    h.PickUp("Bullets");
     h.switcher->weaponItem = 4;
     h.f.Seconds(1);
     InputSystem::Current()->SetVirtualAxis("Mouse ScrollWheel", 1);
@@ -468,7 +472,7 @@ TEST(Held, TheFlashlightTakesABatteryOnlyInHandWhenLowAndOnceAtATime) {
 TEST(Held, AnExaminedItemPutBackKeepsItsTriggerAndCollidesWithThePlayerAgain) {
     House h;
     h.Load();
-    h.Stand({-3.95f, 1.05f, 0}, 0);
+    h.Stand({-8.95f, 1.05f, 0}, 0);
     GameObject* box = h.Obj("Box");
     auto* lid = box->GetComponent<BoxCollider>();
     lid->SetIsTrigger(true);
@@ -495,7 +499,7 @@ TEST(Held, AnExaminedItemPutBackKeepsItsTriggerAndCollidesWithThePlayerAgain) {
 TEST(Held, TheSavedSwitcherBlockPutsTheLanternBackInHandAndSkipsABadID) {
     House h;
     h.Load();
-    h.Find(lanternID);
+    h.PickUp("LanternPickup");
     h.switcher->SelectItem(1);
     h.f.Seconds(3);
     auto* lantern = h.Get<LanternItem>("Lantern");
@@ -532,7 +536,7 @@ TEST(Held, TheSavedSwitcherBlockPutsTheLanternBackInHandAndSkipsABadID) {
 TEST(Held, TheRingInsideTheMusicBoxIsLiftedOutAndTheInspectedCopyIsGoneWhenPutAway) {
     House h;
     h.Load();
-    h.Stand({-3.95f, 1.05f, 0}, 0);
+    h.Stand({-8.95f, 1.05f, 0}, 0);
     auto* examine = h.f.rt->FindObjectOfType<ExamineManager>();
     GameObject* ring = h.Obj("Ring");
     Vector3 ringLocal = ring->transform().LocalPosition();

@@ -94,12 +94,12 @@ TEST(InventoryScenario, ShelfGridCombineUseShortcutDropAndContainers) {
     for (auto at = grid.find("Frame: Image"); at != std::string::npos; at = grid.find("Frame: Image", at + 1))
         ++frames;
     EXPECT_EQ(frames, 12);
-    for (const char* line :
-         {"Bandage: Image IconBandage", "Lamp Base: Image", "Wick: Image", "Battery: Image",
-          "Ammunition: Image", "Matchbox: Image", "Amount: Text \"12\"", "Amount: Text \"3\""})
+    for (const char* line : {"Flashlight: Image IconFlashlight", "Bandage: Image IconBandage",
+                             "Lamp Base: Image", "Wick: Image", "Battery: Image", "Ammunition: Image",
+                             "Matchbox: Image", "Amount: Text \"12\"", "Amount: Text \"3\""})
         EXPECT_TRUE(Shows(grid, line)) << line;
     // The pointer over the lamp base selects it and opens its menu; Combine, then the wick.
-    EXPECT_TRUE(Shows(run.At(10.12f).view, "Slot1: Image SlotSelected"));
+    EXPECT_TRUE(Shows(run.At(10.12f).view, "Slot2: Image SlotSelected"));
     EXPECT_TRUE(Shows(run.At(10.12f).view, "ItemLabel: Text \"Lamp Base\""));
     EXPECT_TRUE(Shows(run.At(10.12f).view, "Label: Text \"Combine\""));
     EXPECT_TRUE(Shows(run.At(10.42f).view, "Slot0: Image SlotFilled #808080FF")); // not a partner
@@ -138,12 +138,12 @@ TEST(InventoryScenario, ShelfGridCombineUseShortcutDropAndContainers) {
     // The drag: the bandages are drawn above the grid, then swap slots with the matchbox; a
     // finger on the matchbox's new slot chooses it.
     EXPECT_TRUE(Shows(run.At(19.92f).view, "\n  Bandage: Image IconBandage"));
-    EXPECT_TRUE(Shows(SlotLines(run.At(20.32f).view, 0), "Matchbox: Image"));
-    EXPECT_TRUE(Shows(SlotLines(run.At(20.32f).view, 5), "Bandage: Image"));
-    EXPECT_TRUE(Shows(SlotLines(run.At(20.32f).view, 5), "Amount: Text \"3\""));
+    EXPECT_TRUE(Shows(SlotLines(run.At(20.32f).view, 1), "Matchbox: Image"));
+    EXPECT_TRUE(Shows(SlotLines(run.At(20.32f).view, 6), "Bandage: Image"));
+    EXPECT_TRUE(Shows(SlotLines(run.At(20.32f).view, 6), "Amount: Text \"3\""));
     EXPECT_TRUE(Shows(run.At(20.82f).view, "ItemLabel: Text \"Matchbox\""));
     EXPECT_TRUE(Shows(run.At(20.82f).view, "ItemDescription: Text \"Matches left: 2\""));
-    EXPECT_EQ(inv->GetItemSlotID(1), 5);
+    EXPECT_EQ(inv->GetItemSlotID(1), 6);
     // The drawer keeps the oil lamp after the view closes.
     auto* drawer = run.f.rt->FindObjectOfType<InventoryContainer>();
     ASSERT_EQ(drawer->ContainterItemsData.size(), 1u);
