@@ -106,9 +106,7 @@ void ExamineManager::Start() {
     }
     if (engine::Camera* c = PlayerCam.Get()) DefaultMainCamMask = c->cullingMask;
     if (engine::Camera* c = ArmsCam.Get()) DefaultArmsCamMask = c->cullingMask;
-    // The interaction's ray length, read by name: the interaction names it when it has one.
-    if (auto range = engine::GetFieldJson(*interact, "RaycastRange"); range && range->is_number())
-        pickupRange = range->get<float>();
+    pickupRange = interact->RaycastRange;
 }
 
 engine::Collider* ExamineManager::PlayerCollider() const {
@@ -248,7 +246,7 @@ void ExamineManager::ClickPart() {
     engine::GameObject& go = hit.collider()->gameObject();
     auto* item = go.GetComponent<Item>();
     if (item && item->examineCollect) {
-        if (InteractManager* manager = interact.Get()) engine::CallMethod(*manager, "Interact", &go);
+        if (InteractManager* manager = interact.Get()) manager->Interact(&go);
     } else if (auto* anim = go.GetComponent<ExamineObjectAnimation>(); anim && anim->Enabled()) {
         anim->PlayAnimation();
     } else if (item && item != firstExamine.Get() && !secondExamine) {
@@ -489,10 +487,7 @@ void ExamineManager::EndExamination() {
 
 void ExamineManager::TakeObject(bool takeSecond, engine::GameObject* take) {
     InteractManager* manager = interact.Get();
-    engine::Value result;
-    if (!manager || !engine::CallMethod(*manager, "Interact", take, &result)) return;
-    const bool* taken = std::get_if<bool>(&result.Raw());
-    if (!taken || !*taken) return;
+    if (!manager || !manager->Interact(take)) return;
     if (takeSecond) {
         SecondExaminedObject(false);
         return;

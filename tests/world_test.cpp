@@ -4,9 +4,7 @@
 #include "antagonists/zombie_behaviour.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_log.h"
-#include "engine/core/project_settings.h"
 #include "engine/core/runtime.h"
-#include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
 #include "engine/physics/box_collider.h"
@@ -35,25 +33,6 @@ using namespace engine::testing;
 
 namespace {
 
-// What the player's interaction ray does with the use key, until it is built: the aimed
-// usable object gets "UseObject", and an inventory item is put in the inventory first.
-class UseKeyStandIn : public Behaviour {
-public:
-    void Update() override {
-        if (!Input::GetKeyDown(KeyCode::E)) return;
-        Camera* camera = Camera::Main();
-        RaycastHit hit;
-        if (!camera || !Physics::Raycast(camera->ViewportPointToRay({0.5f, 0.5f, 0}), hit, 3)) return;
-        GameObject& target = hit.collider()->gameObject();
-        if (target.Layer() != LayerMask::NameToLayer("Interact")) return;
-        if (auto* item = target.GetComponent<InteractiveItem>();
-            item && item->ItemType == InteractiveItem::Type::InventoryItem)
-            if (auto* inventory = Runtime::Current().FindObjectOfType<Inventory>())
-                inventory->carriedIDs.push_back(item->InventoryID);
-        target.SendMessage("UseObject");
-    }
-};
-
 struct WorldRun {
     SceneFixture f{"data/demo"};
     PlayerController* pc = nullptr;
@@ -67,7 +46,6 @@ struct WorldRun {
         f.Frames(1);
         pc = f.rt->FindObjectOfType<PlayerController>();
         ASSERT_NE(pc, nullptr);
-        Camera::Main()->gameObject().AddComponent<UseKeyStandIn>();
     }
     // Plays on to `time` seconds of unscaled time.
     void Until(float time) {
@@ -95,6 +73,7 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     auto played = [&](const char* clip) { return sounds.Count(AudioEvent::Start, clip); };
     auto* gm = run.f.rt->FindObjectOfType<Vrex_GameManager>();
     auto* inventory = run.f.rt->FindObjectOfType<Inventory>();
+    const int studyKey = 30;
     // Two antagonists of the house, only listening: one near the vase, one far off.
     auto listener = [&](const char* name, Vector3 at) {
         auto* z = GameObject::Create(name)->AddComponent<ZombieBehaviour>();
@@ -135,10 +114,10 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_EQ(played("key_pickup"), 1);
     EXPECT_FALSE(key->GetComponent<BoxCollider>()->Enabled()) << "the key is gone from the shelf";
     EXPECT_EQ(key->customData.itemTag, "door");
-    EXPECT_EQ(inventory->carriedIDs, std::vector<int>{3});
+    EXPECT_EQ(inventory->GetItemTotal(studyKey), 1) << "the key is in a slot";
     run.Until(11.6f);
     EXPECT_EQ(played("door_unlock"), 1);
-    EXPECT_TRUE(inventory->carriedIDs.empty()) << "the key is spent in the lock";
+    EXPECT_EQ(inventory->GetItemTotal(studyKey), 0) << "the key is spent in the lock";
     EXPECT_TRUE(study->isLocked) << "until the lock has turned";
     run.Until(13.1f);
     EXPECT_FALSE(study->isLocked);
