@@ -140,7 +140,7 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_TRUE(pantry->isOpened);
 
     // The drawer slides out to its stop, with the tin riding in it.
-    auto* drawer = run.Find<DynamicObject>("Drawer");
+    auto* drawer = run.Find<DynamicObject>("HouseWorld/Cabinet/Drawer");
     GameObject* tin = run.f.rt->Find("Tin");
     run.Until(20.2f);
     EXPECT_NEAR(drawer->transform().LocalPosition().z, 0.4f, 1e-4f);
