@@ -87,8 +87,8 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     ZombieBehaviour* far = listener("FarNpc", {8, 0, 30});
 
     // The hinged door swings open on its hinge while dragged, and stops where it is let go.
-    auto* hinged = run.Find<DynamicObject>("HingedDoor");
-    auto* hinge = run.Find<HingeJoint>("HingedDoor");
+    auto* hinged = run.Find<DynamicObject>("HouseWorld/HingedDoor");
+    auto* hinge = run.Find<HingeJoint>("HouseWorld/HingedDoor");
     run.Until(2.95f);
     EXPECT_TRUE(hinged->isOpened);
     EXPECT_EQ(played("door_open"), 1);
@@ -105,16 +105,19 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_NEAR(hinged->Angle, 170, 1.0f);
 
     // The study door is locked; its knob rattles. The key is taken with its item data.
-    auto* study = run.Find<DynamicObject>("StudyDoor");
+    auto* study = run.Find<DynamicObject>("HouseWorld/StudyDoor");
     run.Until(8.6f);
     EXPECT_EQ(played("door_locked"), 1);
     EXPECT_TRUE(study->m_Animation->IsPlaying("DoorKnob"));
     run.Until(10.1f);
-    auto* key = run.Find<InteractiveItem>("StudyKey");
+    auto* key = run.Find<InteractiveItem>("HouseWorld/StudyKey");
     EXPECT_EQ(played("key_pickup"), 1);
     EXPECT_FALSE(key->GetComponent<BoxCollider>()->Enabled()) << "the key is gone from the shelf";
     EXPECT_EQ(key->customData.itemTag, "door");
     EXPECT_EQ(inventory->GetItemTotal(studyKey), 1) << "the key is in a slot";
+    run.Until(11.4f);
+    EXPECT_NE(UiTextView::Render().find("Text \"Unlock\""), std::string::npos)
+        << "the aimed door offers to unlock with the key at hand";
     run.Until(11.6f);
     EXPECT_EQ(played("door_unlock"), 1);
     EXPECT_EQ(inventory->GetItemTotal(studyKey), 0) << "the key is spent in the lock";
@@ -126,8 +129,10 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_EQ(played("door_locked"), 1);
 
     // The planks come off one by one toward the player; then the pantry door opens.
-    auto* pantry = run.Find<DynamicObject>("PantryDoor");
+    auto* pantry = run.Find<DynamicObject>("HouseWorld/PantryDoor");
     auto* plank1 = run.f.rt->Find("HouseWorld/Plank");
+    run.Until(15.4f);
+    EXPECT_NE(UiTextView::Render().find("Text \"Remove\""), std::string::npos) << "a plank is aimed";
     run.Until(15.6f);
     EXPECT_TRUE(pantry->isLocked);
     EXPECT_EQ(played("wood_crack1") + played("wood_crack2"), 1);
@@ -147,16 +152,16 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_NEAR(tin->transform().Position().z, 1.1f, 0.05f);
 
     // The lever is pulled up, latches there and lights the lamp, its click heard once.
-    auto* lever = run.Find<DynamicObject>("Lever");
+    auto* lever = run.Find<DynamicObject>("HouseWorld/Lever");
     run.Until(28.3f);
     EXPECT_TRUE(lever->isUp);
-    EXPECT_TRUE(run.f.rt->Find("Lamp")->ActiveSelf());
+    EXPECT_TRUE(run.f.rt->Find("HouseWorld/Lamp")->ActiveSelf());
     EXPECT_EQ(played("lever_up"), 1);
     EXPECT_TRUE(lever->GetComponent<Rigidbody>()->isKinematic);
-    EXPECT_FALSE(run.Find<HingeJoint>("Lever")->useMotor);
+    EXPECT_FALSE(run.Find<HingeJoint>("HouseWorld/Lever")->useMotor);
 
     // The valve: a short turn let go falls silent; a full turn fills the bar and stops the water.
-    auto* valve = run.Find<DynamicObject>("WaterValve");
+    auto* valve = run.Find<DynamicObject>("HouseWorld/WaterValve");
     run.Until(30.1f);
     int turning = played("valve_turn1") + played("valve_turn2");
     EXPECT_GE(turning, 1);
@@ -174,7 +179,7 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
 
     // The crate is taken, held off the player, thrown at the vase: the vase breaks, and the
     // noise reaches the antagonist near it only.
-    GameObject* crate = run.f.rt->Find("Crate");
+    GameObject* crate = run.f.rt->Find("HouseWorld/Crate");
     auto* grab = run.f.rt->FindObjectOfType<DragRigidbody>();
     run.Until(35.0f);
     EXPECT_TRUE(grab->isObjectHeld);
@@ -197,7 +202,7 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_EQ(far->LastSoundObject.Get(), nullptr);
 
     // The tin box is taken and put down again.
-    GameObject* tinBox = run.f.rt->Find("TinBox");
+    GameObject* tinBox = run.f.rt->Find("HouseWorld/TinBox");
     run.Until(37.5f);
     EXPECT_TRUE(grab->isObjectHeld);
     EXPECT_EQ(grab->objectHeld.Get(), tinBox);
