@@ -148,8 +148,9 @@ void Inventory::Awake() {
         Log::Error("Inventory Database does not set!");
         return;
     }
-    for (std::size_t i = 0; i < database->ItemDatabase.size(); ++i)
-        AllItems.emplace_back(static_cast<int>(i), database->ItemDatabase[i]);
+    // A record keeps its own ID: the database leaves gaps between groups of items.
+    for (const auto& record : database->ItemDatabase)
+        AllItems.emplace_back(record.ID, record);
     for (int i = 0; i < slotAmount; ++i)
         MakeSlot(i);
 }

@@ -627,13 +627,13 @@ InteractManager* Interaction(House& h) {
 
 TEST(Interaction, AimedItemShowsItsPromptAndCrosshair) {
     House h;
-    FaceShelf(h, -2.8f);
+    FaceShelf(h, 2.8f);
     InteractManager* im = Interaction(h);
     ASSERT_NE(im->RaycastObject.Get(), nullptr);
     EXPECT_EQ(im->RaycastObject->Name(), "Bandages");
     EXPECT_EQ(h.gm->Crosshair->Sprite()->Name(), "CrosshairHand");
     EXPECT_TRUE(h.gm->InteractUI->ActiveSelf());
-    FaceShelf(h, 3.0f); // nothing there
+    FaceShelf(h, 10.0f); // nothing there
     EXPECT_EQ(im->RaycastObject.Get(), nullptr);
     EXPECT_EQ(h.gm->Crosshair->Sprite()->Name(), "CrosshairDot");
 }
@@ -641,7 +641,7 @@ TEST(Interaction, AimedItemShowsItsPromptAndCrosshair) {
 TEST(Interaction, PickUpTakesOnlyUpToTheCarryLimit) {
     House h;
     h.inv->AddItem(Bandage, 2); // the limit is 5
-    FaceShelf(h, -2.8f);
+    FaceShelf(h, 2.8f);
     auto* pack = h.f.rt->Find("Bandages")->GetComponent<InteractiveItem>();
     pack->Amount = 5;
     EXPECT_FALSE(Interaction(h)->Interact(&pack->gameObject()));
@@ -794,15 +794,15 @@ TEST(InventorySelect, AWorldScriptGetsTheChosenItem) {
 TEST(Interaction, AHeldUseKeyTakesOneThingPerPress) {
     House h;
     auto* input = InputSystem::Current();
-    FaceShelf(h, 3.0f);
+    FaceShelf(h, 10.0f);
     input->PressKey(KeyCode::E);
     h.f.Frames(2);
     // The key was down before anything was aimed: the first object aimed while it is held is
     // taken, the next one is not until the key is pressed again.
-    FaceShelf(h, -4.4f);
+    FaceShelf(h, 4.4f);
     h.f.Frames(1);
     EXPECT_TRUE(h.inv->CheckItemInventory(Wick));
-    FaceShelf(h, -5.2f);
+    FaceShelf(h, 5.2f);
     h.f.Frames(2);
     EXPECT_FALSE(h.inv->CheckItemInventory(Battery));
     input->ReleaseKey(KeyCode::E);

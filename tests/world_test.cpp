@@ -4,9 +4,7 @@
 #include "antagonists/zombie_behaviour.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_log.h"
-#include "engine/core/project_settings.h"
 #include "engine/core/runtime.h"
-#include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
 #include "engine/physics/box_collider.h"
@@ -35,25 +33,6 @@ using namespace engine::testing;
 
 namespace {
 
-// What the player's interaction ray does with the use key, until it is built: the aimed
-// usable object gets "UseObject", and an inventory item is put in the inventory first.
-class UseKeyStandIn : public Behaviour {
-public:
-    void Update() override {
-        if (!Input::GetKeyDown(KeyCode::E)) return;
-        Camera* camera = Camera::Main();
-        RaycastHit hit;
-        if (!camera || !Physics::Raycast(camera->ViewportPointToRay({0.5f, 0.5f, 0}), hit, 3)) return;
-        GameObject& target = hit.collider()->gameObject();
-        if (target.Layer() != LayerMask::NameToLayer("Interact")) return;
-        if (auto* item = target.GetComponent<InteractiveItem>();
-            item && item->ItemType == InteractiveItem::Type::InventoryItem)
-            if (auto* inventory = Runtime::Current().FindObjectOfType<Inventory>())
-                inventory->carriedIDs.push_back(item->InventoryID);
-        target.SendMessage("UseObject");
-    }
-};
-
 struct WorldRun {
     SceneFixture f{"data/demo"};
     PlayerController* pc = nullptr;
@@ -67,7 +46,6 @@ struct WorldRun {
         f.Frames(1);
         pc = f.rt->FindObjectOfType<PlayerController>();
         ASSERT_NE(pc, nullptr);
-        Camera::Main()->gameObject().AddComponent<UseKeyStandIn>();
     }
     // Plays on to `time` seconds of unscaled time.
     void Until(float time) {
@@ -95,6 +73,7 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     auto played = [&](const char* clip) { return sounds.Count(AudioEvent::Start, clip); };
     auto* gm = run.f.rt->FindObjectOfType<Vrex_GameManager>();
     auto* inventory = run.f.rt->FindObjectOfType<Inventory>();
+    const int studyKey = 30;
     // Two antagonists of the house, only listening: one near the vase, one far off.
     auto listener = [&](const char* name, Vector3 at) {
         auto* z = GameObject::Create(name)->AddComponent<ZombieBehaviour>();
@@ -108,8 +87,8 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     ZombieBehaviour* far = listener("FarNpc", {8, 0, 30});
 
     // The hinged door swings open on its hinge while dragged, and stops where it is let go.
-    auto* hinged = run.Find<DynamicObject>("HingedDoor");
-    auto* hinge = run.Find<HingeJoint>("HingedDoor");
+    auto* hinged = run.Find<DynamicObject>("HouseWorld/HingedDoor");
+    auto* hinge = run.Find<HingeJoint>("HouseWorld/HingedDoor");
     run.Until(2.95f);
     EXPECT_TRUE(hinged->isOpened);
     EXPECT_EQ(played("door_open"), 1);
@@ -126,19 +105,22 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_NEAR(hinged->Angle, 170, 1.0f);
 
     // The study door is locked; its knob rattles. The key is taken with its item data.
-    auto* study = run.Find<DynamicObject>("StudyDoor");
+    auto* study = run.Find<DynamicObject>("HouseWorld/StudyDoor");
     run.Until(8.6f);
     EXPECT_EQ(played("door_locked"), 1);
     EXPECT_TRUE(study->m_Animation->IsPlaying("DoorKnob"));
     run.Until(10.1f);
-    auto* key = run.Find<InteractiveItem>("StudyKey");
+    auto* key = run.Find<InteractiveItem>("HouseWorld/StudyKey");
     EXPECT_EQ(played("key_pickup"), 1);
     EXPECT_FALSE(key->GetComponent<BoxCollider>()->Enabled()) << "the key is gone from the shelf";
     EXPECT_EQ(key->customData.itemTag, "door");
-    EXPECT_EQ(inventory->carriedIDs, std::vector<int>{3});
+    EXPECT_EQ(inventory->GetItemTotal(studyKey), 1) << "the key is in a slot";
+    run.Until(11.4f);
+    EXPECT_NE(UiTextView::Render().find("Text \"Unlock\""), std::string::npos)
+        << "the aimed door offers to unlock with the key at hand";
     run.Until(11.6f);
     EXPECT_EQ(played("door_unlock"), 1);
-    EXPECT_TRUE(inventory->carriedIDs.empty()) << "the key is spent in the lock";
+    EXPECT_EQ(inventory->GetItemTotal(studyKey), 0) << "the key is spent in the lock";
     EXPECT_TRUE(study->isLocked) << "until the lock has turned";
     run.Until(13.1f);
     EXPECT_FALSE(study->isLocked);
@@ -147,8 +129,10 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_EQ(played("door_locked"), 1);
 
     // The planks come off one by one toward the player; then the pantry door opens.
-    auto* pantry = run.Find<DynamicObject>("PantryDoor");
+    auto* pantry = run.Find<DynamicObject>("HouseWorld/PantryDoor");
     auto* plank1 = run.f.rt->Find("HouseWorld/Plank");
+    run.Until(15.4f);
+    EXPECT_NE(UiTextView::Render().find("Text \"Remove\""), std::string::npos) << "a plank is aimed";
     run.Until(15.6f);
     EXPECT_TRUE(pantry->isLocked);
     EXPECT_EQ(played("wood_crack1") + played("wood_crack2"), 1);
@@ -161,23 +145,23 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_TRUE(pantry->isOpened);
 
     // The drawer slides out to its stop, with the tin riding in it.
-    auto* drawer = run.Find<DynamicObject>("Drawer");
+    auto* drawer = run.Find<DynamicObject>("HouseWorld/Cabinet/Drawer");
     GameObject* tin = run.f.rt->Find("Tin");
     run.Until(20.2f);
     EXPECT_NEAR(drawer->transform().LocalPosition().z, 0.4f, 1e-4f);
     EXPECT_NEAR(tin->transform().Position().z, 1.1f, 0.05f);
 
     // The lever is pulled up, latches there and lights the lamp, its click heard once.
-    auto* lever = run.Find<DynamicObject>("Lever");
+    auto* lever = run.Find<DynamicObject>("HouseWorld/Lever");
     run.Until(28.3f);
     EXPECT_TRUE(lever->isUp);
-    EXPECT_TRUE(run.f.rt->Find("Lamp")->ActiveSelf());
+    EXPECT_TRUE(run.f.rt->Find("HouseWorld/Lamp")->ActiveSelf());
     EXPECT_EQ(played("lever_up"), 1);
     EXPECT_TRUE(lever->GetComponent<Rigidbody>()->isKinematic);
-    EXPECT_FALSE(run.Find<HingeJoint>("Lever")->useMotor);
+    EXPECT_FALSE(run.Find<HingeJoint>("HouseWorld/Lever")->useMotor);
 
     // The valve: a short turn let go falls silent; a full turn fills the bar and stops the water.
-    auto* valve = run.Find<DynamicObject>("WaterValve");
+    auto* valve = run.Find<DynamicObject>("HouseWorld/WaterValve");
     run.Until(30.1f);
     int turning = played("valve_turn1") + played("valve_turn2");
     EXPECT_GE(turning, 1);
@@ -195,7 +179,7 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
 
     // The crate is taken, held off the player, thrown at the vase: the vase breaks, and the
     // noise reaches the antagonist near it only.
-    GameObject* crate = run.f.rt->Find("Crate");
+    GameObject* crate = run.f.rt->Find("HouseWorld/Crate");
     auto* grab = run.f.rt->FindObjectOfType<DragRigidbody>();
     run.Until(35.0f);
     EXPECT_TRUE(grab->isObjectHeld);
@@ -218,7 +202,7 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_EQ(far->LastSoundObject.Get(), nullptr);
 
     // The tin box is taken and put down again.
-    GameObject* tinBox = run.f.rt->Find("TinBox");
+    GameObject* tinBox = run.f.rt->Find("HouseWorld/TinBox");
     run.Until(37.5f);
     EXPECT_TRUE(grab->isObjectHeld);
     EXPECT_EQ(grab->objectHeld.Get(), tinBox);

@@ -71,9 +71,7 @@ void DragRigidbody::Awake() {
     gameManager.Reset(Vrex_GameManager::Instance());
     if (auto* registry = GetComponent<ScriptManager>()) playerCam = registry->MainCamera;
     if (!playerCam) playerCam.Reset(gameObject().GetComponentInChildren<engine::Camera>(true));
-    if (InteractManager* ray = interact.Get())
-        if (auto range = engine::GetFieldJson(*ray, "RaycastRange"); range && range->is_number())
-            PickupRange = range->get<float>();
+    if (InteractManager* ray = interact.Get()) PickupRange = ray->RaycastRange;
 }
 
 void DragRigidbody::Start() {

@@ -59,12 +59,10 @@ void DynamicObjectController::Start() {
     inputController.Reset(InputController::Instance());
     gameManager.Reset(Vrex_GameManager::Instance());
     delay.Reset(transform().Root().gameObject().GetComponentInChildren<DelayEffect>(true));
-    // The interaction ray's reach and layer, when it names them.
+    // A held object is found the way the use key finds it: the same reach, the same layer.
     if (auto* interact = GetComponent<InteractManager>()) {
-        if (auto layer = engine::GetFieldJson(*interact, "InteractLayer"); layer && layer->is_string())
-            InteractLayer = layer->get<std::string>();
-        if (auto range = engine::GetFieldJson(*interact, "RaycastRange"); range && range->is_number())
-            RayLength = range->get<float>();
+        InteractLayer = interact->InteractLayer;
+        RayLength = interact->RaycastRange;
     }
 }
 

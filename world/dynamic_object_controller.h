@@ -27,7 +27,7 @@ public:
     float doorMoveSpeed = 1;
     float drawerMoveSpeed = 1;
     float leverMoveSpeed = 1;
-    // Copied from the interaction ray on the same object when it has them.
+    // Copied from the interaction ray on the same object, when there is one.
     float RayLength = 3;
     std::string InteractLayer = "Interact";
     engine::Handle<engine::GameObject> raycastObject;

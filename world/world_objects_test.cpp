@@ -56,6 +56,24 @@ struct Scene {
     }
 };
 
+// A key is spent from the real slot inventory, which needs its database and slot widgets: the
+// lock tests play in the sample's play scene.
+struct House {
+    SceneFixture f{"data/demo"};
+    Inventory* inventory = nullptr;
+    House() {
+        f.rt->LoadSceneNow("GAMEPLAY");
+        f.Frames(2);
+        inventory = Inventory::Instance();
+    }
+    int Played(const std::string& clip) const {
+        return engine::AudioLog::Current().Count(engine::AudioEvent::Start, clip);
+    }
+};
+
+// The study key of the sample's item database.
+constexpr int kStudyKey = 30;
+
 engine::AudioClip* Clip(const char* name, float length = 0.5f) {
     return engine::AudioClip::Create(name, length);
 }
@@ -83,8 +101,9 @@ DynamicObject* AnimatedDoor(const char* name, D::Type_Dynamic type = D::Type_Dyn
 } // namespace
 
 TEST(DynamicObjectLock, AnInventoryKeyIsSpentOnceAndTheDoorOpensWhenTheUnlockSoundEnds) {
-    Scene s;
-    s.inventory->carriedIDs = {7, 7};
+    House s;
+    s.inventory->AddItem(kStudyKey, 1);
+    s.inventory->AddItem(kStudyKey, 1);
     int lockedEvents = 0;
     GameObject* counter = GameObject::Create("Counter");
     DynamicObject* door = nullptr;
@@ -96,7 +115,7 @@ TEST(DynamicObjectLock, AnInventoryKeyIsSpentOnceAndTheDoorOpensWhenTheUnlockSou
         door->interactType = D::Type_Interact::Animation;
         door->useType = D::Type_Use::Locked;
         door->keyType = D::Type_Key::Inventory;
-        door->keyID = 7;
+        door->keyID = kStudyKey;
         door->LockedTry.Reset(Clip("locked"));
         door->UnlockSound.Reset(Clip("unlock", 1.0f));
         door->LockedInteractEvent.AddListener([&] { ++lockedEvents; });
@@ -108,7 +127,7 @@ TEST(DynamicObjectLock, AnInventoryKeyIsSpentOnceAndTheDoorOpensWhenTheUnlockSou
     door->UseObject();
     door->UseObject(); // a second use while the unlock sound plays does not try the key again
     s.f.Frames(1);
-    EXPECT_EQ(s.inventory->carriedIDs, std::vector<int>{7}) << "one unit of the key is spent";
+    EXPECT_EQ(s.inventory->GetItemTotal(kStudyKey), 1) << "one unit of the key is spent";
     EXPECT_EQ(s.Played("locked"), 0) << "no locked-try sound with the key at hand";
     EXPECT_EQ(s.Played("unlock"), 1);
     EXPECT_EQ(lockedEvents, 1) << "raised on the use that unlocks, not on the second";
@@ -137,23 +156,23 @@ TEST(DynamicObjectLock, WithoutTheKeyTheDoorRattlesItsKnobAndStaysShut) {
 }
 
 TEST(DynamicObjectLock, ASaveInTheUnlockWindowRestoresAnOpenableDoor) {
-    Scene s;
-    s.inventory->carriedIDs = {7};
+    House s;
+    s.inventory->AddItem(kStudyKey, 1);
     DynamicObject* door = AnimatedDoor("Study", D::Type_Dynamic::Door, D::Type_Use::Locked);
     door->keyType = D::Type_Key::Inventory;
-    door->keyID = 7;
+    door->keyID = kStudyKey;
     door->UnlockSound.Reset(Clip("unlock", 1.0f));
     s.f.Frames(1);
     door->UseObject();
     s.f.Frames(1);
     ASSERT_TRUE(door->isLocked);
-    ASSERT_TRUE(s.inventory->carriedIDs.empty());
+    ASSERT_EQ(s.inventory->GetItemTotal(kStudyKey), 0);
     engine::Json block = *door->OnSave();
 
     // The same door in a new game, restored from that save: its key is gone.
     DynamicObject* again = AnimatedDoor("Study2", D::Type_Dynamic::Door, D::Type_Use::Locked);
     again->keyType = D::Type_Key::Inventory;
-    again->keyID = 7;
+    again->keyID = kStudyKey;
     s.f.Frames(1);
     again->OnLoad(block);
     s.f.Frames(1);
