@@ -117,27 +117,47 @@ void SaveGameHandler::UseSettings() {
 
 void SaveGameHandler::ResolvePairInstances() {
     // Scene data names a pair's instance by its object, which reads as the object's transform:
-    // the pair then means the object's saveable component (an ISaveable pair), or the component
-    // that has every listed field (an Attribute pair).
+    // the pair then means the object's saveable component (an ISaveable pair; the one of the
+    // type `InstanceType` names when it is set), or the component that has every listed field
+    // (an Attribute pair).
     for (auto& pair : saveableDataPairs) {
         auto* named = dynamic_cast<engine::Transform*>(pair.Instance.Get());
         if (!named) continue;
+        engine::Component* chosen = nullptr;
+        std::vector<std::string> saveables;
         for (const auto& owned : named->gameObject().Components()) {
             engine::Component* c = owned.get();
             if (c == named) continue;
+            const engine::TypeInfo* type = engine::TypeRegistry::Get().Of(*c);
+            const std::string typeName = type ? type->name : std::string();
             bool fits = false;
             if (pair.BlockType == SaveableDataPair::DataBlockType::ISaveable) {
                 fits = dynamic_cast<ISaveable*>(c) != nullptr;
-            } else if (const engine::TypeInfo* type = engine::TypeRegistry::Get().Of(*c)) {
+                if (fits) saveables.push_back(typeName);
+                if (fits && !pair.InstanceType.empty()) fits = typeName == pair.InstanceType;
+            } else if (type) {
                 fits = !pair.FieldData.empty() &&
                        std::all_of(pair.FieldData.begin(), pair.FieldData.end(),
                                    [type](const std::string& f) { return type->FindField(f) != nullptr; });
             }
-            if (fits) {
-                pair.Instance = c;
-                break;
-            }
+            if (fits && !chosen) chosen = c;
         }
+        if (pair.BlockType == SaveableDataPair::DataBlockType::ISaveable && !pair.InstanceType.empty() &&
+            !chosen) {
+            engine::Log::Error(std::string(logTag) + "the pair \"" + pair.BlockKey + "\" names a " +
+                               pair.InstanceType + " that its object does not have");
+        } else if (pair.BlockType == SaveableDataPair::DataBlockType::ISaveable &&
+                   pair.InstanceType.empty() && saveables.size() > 1) {
+            // Taking one silently would save the wrong state the day a second one is added.
+            std::string names;
+            for (const std::string& n : saveables)
+                names += (names.empty() ? "" : ", ") + n;
+            engine::Log::Error(std::string(logTag) + "the pair \"" + pair.BlockKey +
+                               "\" names an object with several saveable components (" + names +
+                               "); it takes the first until its InstanceType names one");
+        }
+        // An object without the component the pair means leaves the pair without its instance.
+        pair.Instance = chosen;
     }
 }
 

@@ -8,6 +8,7 @@ VREX_REFLECT(SaveableDataPair) {
     t.Field("BlockKey", &P::BlockKey);
     t.Field("Instance", &P::Instance);
     t.Field("FieldData", &P::FieldData);
+    t.Field("InstanceType", &P::InstanceType);
 }
 
 [[maybe_unused]] static const bool registeredBlockTypes =

@@ -22,4 +22,7 @@ public:
     engine::Handle<engine::Component> Instance;
     // Names of the instance's fields, for Attribute pairs.
     std::vector<std::string> FieldData;
+    // Scene data names the instance by its object; on an object with several saveable
+    // components this type name says which one the pair means.
+    std::string InstanceType;
 };

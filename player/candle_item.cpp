@@ -99,7 +99,8 @@ void CandleItem::Select() {
     // Drawn from the inventory, the candle is in hand and no longer in the bag; the blow-out
     // puts it back with its burn level. Left there, every draw and blow-out would add one.
     if (HeldInventory::Has(inventory.Get(), InventoryID))
-        HeldInventory::Remove(inventory.Get(), InventoryID, 1);
+        HeldInventory::RemoveUnit(inventory.Get(), InventoryID, drawnValue);
+    drawnValue.clear();
     HeldItem::SetShown(CandleGO, true);
     HeldItem::Play(anim, DrawAnimation);
     Flame(true);
@@ -194,6 +195,7 @@ void CandleItem::OnSetValue(const std::string& value) {
         return;
     }
     SetWaxScale(minScale + percent.Value() * (maxScale - minScale) / 100);
+    drawnValue = value;
 }
 
 std::optional<engine::Json> CandleItem::OnSave() {

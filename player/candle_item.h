@@ -76,4 +76,7 @@ private:
     engine::Routine Burn();
     engine::Routine BlowOutRoutine();
     engine::Handle<engine::Animation> anim;
+    // The stored value of the unit being drawn, so that the draw takes that very unit out of
+    // the bag; with two candles carried, taking the other would swap their burn levels.
+    std::string drawnValue;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/key_code.h"
 #include "framework/i_saveable.h"
+#include "player/i_reloadable.h"
 #include "player/i_switcher.h"
 
 #include <string>
@@ -23,7 +24,10 @@ class ItemSwitcher;
 class ScriptManager;
 class Vrex_GameManager;
 
-class FlashlightScript : public engine::Behaviour, public ISwitcher, public ISaveableArmsItem {
+class FlashlightScript : public engine::Behaviour,
+                         public ISwitcher,
+                         public ISaveableArmsItem,
+                         public IReloadable {
 public:
     engine::Handle<ScriptManager> scriptManager;
     engine::Handle<InputController> inputManager;
@@ -57,7 +61,8 @@ public:
     void OnItemBlock(bool blocked) override { isBlocked = blocked; }
     std::optional<engine::Json> OnSave() override;
     void OnLoad(const engine::Json& data) override;
-    void Reload();
+    void Reload() override;
+    bool ReadyToReload() const override { return CanReload; }
     void Event_FlashlightOn();
     void Event_Scare();
 

@@ -25,6 +25,19 @@ int Remove(Inventory* inventory, int id, int amount) {
     return inventory->RemoveItemAmount(id, amount);
 }
 
+void RemoveUnit(Inventory* inventory, int id, const std::string& storedValue) {
+    if (!inventory) return;
+    if (!storedValue.empty())
+        for (int slot = 0; slot < static_cast<int>(inventory->Slots.size()); ++slot) {
+            InventoryItemData* w = inventory->GetSlotItemData(slot);
+            if (w && !w->IsDestroyPending() && w->item.ID == id && w->customData.storedValue == storedValue) {
+                inventory->RemoveSlotItem(slot, false);
+                return;
+            }
+        }
+    inventory->RemoveItemAmount(id, 1);
+}
+
 bool HasSpace(const Inventory* inventory) {
     return inventory && inventory->CheckInventorySpace();
 }

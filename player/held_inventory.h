@@ -15,6 +15,8 @@ int Amount(const Inventory* inventory, int id);
 void SetAmount(Inventory* inventory, int id, int amount);
 // Takes up to `amount` units across every stack of the item; returns how many it took.
 int Remove(Inventory* inventory, int id, int amount);
+// Takes one unit, from a stack whose stored value is `storedValue` when there is one.
+void RemoveUnit(Inventory* inventory, int id, const std::string& storedValue);
 bool HasSpace(const Inventory* inventory);
 void Add(Inventory* inventory, int id, int amount, const std::string& storedValue = {});
 // The value stored with a carried unit of the item; empty when none.

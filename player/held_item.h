@@ -4,6 +4,8 @@
 // and the player's registry and switcher are found in the player's hierarchy.
 
 #include "engine/animation/animation.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
@@ -44,6 +46,25 @@ inline void SetSpeed(const engine::Handle<engine::Animation>& anim, const std::s
     if (engine::Animation* a = anim.Get(); a && !clip.empty())
         if (a->GetClip(clip))
             if (engine::AnimationState* s = a->State(clip)) s->speed = speed;
+}
+
+inline void PlayOneShot(const engine::Handle<engine::AudioSource>& source,
+                        const engine::Handle<engine::AudioClip>& clip, float volume) {
+    if (engine::AudioSource* s = source.Get(); s && clip) s->PlayOneShot(clip.Get(), volume);
+}
+
+// An item in hand lowers once while it is blocked (an object grabbed) and rises again when the
+// block ends. Returns true when the item is to be raised, once its lowering clip has ended.
+inline bool LowerWhileBlocked(const engine::Handle<engine::Animation>& anim, const std::string& lowerClip,
+                              bool blocked, bool& lowered) {
+    if (blocked && !lowered) {
+        Play(anim, lowerClip);
+        lowered = true;
+    } else if (!blocked && lowered) {
+        lowered = false;
+        return true;
+    }
+    return false;
 }
 
 // The turn that takes the up axis onto `normal` (a mark's face onto its surface).

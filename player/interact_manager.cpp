@@ -13,8 +13,10 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/crosshair_reticle.h"
 #include "framework/input_controller.h"
 #include "framework/script_manager.h"
+#include "framework/ui_object_info.h"
 #include "framework/vrex_game_manager.h"
 #include "world/dynamic_object.h"
 #include "world/dynamic_object_plank.h"
@@ -108,8 +110,21 @@ void InteractManager::AimStep() {
         correctLayer = true;
         interactItem.Reset(target->GetComponent<InteractiveItem>());
         dynamicObj.Reset(target->GetComponent<DynamicObject>());
+        objectInfo.Reset(target->GetComponent<UIObjectInfo>());
+        // A locked door keeps the common crosshair: its own would promise a use it refuses.
+        if (auto* reticle = target->GetComponent<CrosshairReticle>()) {
+            DynamicObject* door = dynamicObj.Get();
+            if (!door || door->useType != DynamicObject::Type_Use::Locked) {
+                interactCrosshair.Reset(reticle->interactSprite.Get());
+                interactSize = reticle->size;
+            }
+        }
+        // Reset after the reticle is taken, so a newly aimed object shows its own from the
+        // second frame on.
         if (LastRaycastObject && LastRaycastObject.Get() != target) ResetCrosshairCopies();
         LastRaycastObject.Reset(target);
+        if (UIObjectInfo* info = objectInfo.Get(); info && !info->objectTitle.empty() && gm)
+            gm->ShowInteractInfo(info->objectTitle);
         if (!inUse) ShowPrompts(*target);
         CrosshairChange(true);
     } else {
@@ -121,6 +136,7 @@ void InteractManager::AimStep() {
             RaycastObject.Reset();
             dynamicObj.Reset();
             interactItem.Reset();
+            objectInfo.Reset();
         }
     }
     if (!RaycastObject) {
@@ -163,6 +179,8 @@ void InteractManager::ShowPrompts(GameObject& aimed) {
         gm->ShowInteractSprite(1, RemoveText, UseKey);
     else if (RaycastTag == "Grab")
         gm->ShowInteractSprite(2, GrabText, PickupKey);
+    else if (UIObjectInfo* info = objectInfo.Get())
+        gm->ShowInteractSprite(1, info->useText, UseKey);
     else
         gm->ShowInteractSprite(1, UseText, UseKey);
 }

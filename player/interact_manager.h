@@ -20,6 +20,7 @@ class ItemSwitcher;
 class Inventory;
 class DynamicObject;
 class InteractiveItem;
+class UIObjectInfo;
 
 class InteractManager : public engine::Behaviour {
 public:
@@ -30,6 +31,8 @@ public:
     engine::Handle<engine::Camera> mainCamera;
     engine::Handle<DynamicObject> dynamicObj;
     engine::Handle<InteractiveItem> interactItem;
+    // The aimed object's title and use text, when it has its own.
+    engine::Handle<UIObjectInfo> objectInfo;
     float RaycastRange = 3;
     int cullLayers = ~0;
     std::string InteractLayer = "Interact";

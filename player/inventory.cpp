@@ -5,6 +5,7 @@
 #include "player/health_manager.h"
 #include "player/i_item_select.h"
 #include "player/i_item_value_provider.h"
+#include "player/i_reloadable.h"
 #include "player/inventory_container.h"
 #include "player/inventory_item_data.h"
 #include "player/inventory_scriptable.h"
@@ -32,7 +33,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "flow/objective_manager.h"
-#include "framework/parser.h"
 #include "framework/save_object.h"
 #include "framework/script_manager.h"
 #include "framework/tools.h"
@@ -133,6 +133,16 @@ std::optional<int> ParseInt(const std::string& text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
+}
+// The slot a saved shortcut's key names ("shortcut_3"), or -1 when it names none.
+int ShortcutSlot(const std::string& key) {
+    constexpr std::string_view prefix = "shortcut_";
+    if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) return -1;
+    int value = -1;
+    const char* first = key.data() + prefix.size();
+    const char* last = key.data() + key.size();
+    auto [end, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && end == last && value >= 0 ? value : -1;
 }
 bool IsShortcutKey(KeyCode k) {
     return k == KeyCode::Alpha1 || k == KeyCode::Alpha2 || k == KeyCode::Alpha3 || k == KeyCode::Alpha4;
@@ -976,20 +986,17 @@ void Inventory::Reload(const Item& part, int partnerID, int partSlot) {
                    " to refill");
         return;
     }
-    std::optional<Json> canReload;
-    for (auto& c : held->Components())
-        if ((canReload = engine::GetFieldJson(*c, "CanReload"))) break;
-    if (!canReload) {
+    auto* reloadable = held->GetComponent<IReloadable>();
+    if (!reloadable) {
         Log::Info(held->Name() + " object does not have script with CanReload property!");
         return;
     }
-    auto parsed = Brackwell::Helpers::Parser::Convert<bool>(canReload->dump());
     // A held item answers "Reload" only while it is in the hands (its model, the first child,
     // shown); a part offered to a light that is put away would be used up for nothing.
     engine::Transform* model = held->transform().ChildCount() > 0 ? held->transform().GetChild(0) : nullptr;
     const bool inHand = model && model->gameObject().ActiveSelf() && held->ActiveInHierarchy();
-    if (parsed && parsed.Value() && inHand) {
-        held->SendMessage("Reload");
+    if (reloadable->ReadyToReload() && inHand) {
+        reloadable->Reload();
         RemoveSlotItem(partSlot, false);
         return;
     }
@@ -1629,16 +1636,16 @@ void Inventory::LoadInventoryData(const Json& data) {
     }
     if (auto it = data.find("shortcutsData"); it != data.end() && it->is_object()) {
         for (const auto& [key, entry] : it->items()) {
-            std::optional<int> slot = key.rfind("shortcut_", 0) == 0 ? ParseInt(key.substr(9)) : std::nullopt;
+            const int slot = ShortcutSlot(key);
             std::optional<KeyCode> code;
             if (entry.is_object() && entry.contains("shortcutKey") && entry["shortcutKey"].is_string())
                 code = engine::KeyCodeFromName(entry["shortcutKey"].get<std::string>());
-            InventoryItemData* w = slot ? GetSlotItemData(*slot) : nullptr;
+            InventoryItemData* w = slot >= 0 ? GetSlotItemData(slot) : nullptr;
             if (!w || !code || !IsShortcutKey(*code)) {
                 Log::Error(std::string(logTag) + "the saved shortcut \"" + key + "\" is damaged; skipped");
                 continue;
             }
-            ShortcutBind(w->item.ID, *slot, *code);
+            ShortcutBind(w->item.ID, slot, *code);
         }
     }
     if (auto it = data.find("fixedContainerData"); it != data.end())

@@ -878,6 +878,28 @@ TEST(InventoryUse, ACandleUsedFromTheBagIsDrawnWithItsWaxAndComesBackOnceBlownOu
     EXPECT_EQ(h.inv->GetItemTotal(Candle), 1);
 }
 
+// With two candles carried, the one drawn is the one chosen: the other keeps its own burn level.
+TEST(InventoryUse, TheCandleChosenOfTwoIsTheOneDrawnAndTheOtherKeepsItsWax) {
+    LitHouse h;
+    auto* candle = h.sw->ItemList[2]->GetComponent<CandleItem>();
+    ASSERT_NE(candle, nullptr);
+    h.Open();
+    CustomItemData tall, short_;
+    tall.storedValue = "80";
+    short_.storedValue = "25";
+    h.inv->AddItemToSlot(0, Candle, 1, &tall);
+    h.inv->AddItemToSlot(1, Candle, 1, &short_);
+    h.f.Frames(1);
+    h.inv->UseItem(1);
+    h.gm->ShowInventory(false);
+    h.f.Seconds(1.5f);
+    ASSERT_TRUE(h.sw->IsShown(2));
+    EXPECT_NEAR(candle->WaxScale(), 0.2f + 0.8f * 0.25f, 0.01f) << "the short one in hand";
+    EXPECT_EQ(h.inv->GetItemTotal(Candle), 1);
+    ASSERT_NE(h.inv->GetItemData(Candle), nullptr);
+    EXPECT_EQ(h.inv->GetItemData(Candle)->customData.storedValue, "80") << "the tall one still in the bag";
+}
+
 // The menu's Examine: a copy of the item's world object is held before the camera with the view
 // closed, and put away it is gone again, the item still in the bag and nothing left in the world.
 TEST(InventoryExamine, TheMenusExamineHoldsACopyBeforeTheCameraAndPutsItAwayWithTheItemKept) {

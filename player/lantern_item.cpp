@@ -126,8 +126,7 @@ bool LanternItem::Shown() const {
 }
 
 void LanternItem::Sound(const engine::Handle<engine::AudioClip>& clip, float volume) {
-    if (engine::AudioSource* source = audioSource.Get(); source && clip)
-        source->PlayOneShot(clip.Get(), volume);
+    HeldItem::PlayOneShot(audioSource, clip, volume);
 }
 
 void LanternItem::RecordHinge() {
@@ -216,13 +215,7 @@ void LanternItem::EnableItem() {
 void LanternItem::OnItemBlock(bool blocked) {
     isBlocked = blocked;
     if (!useHingeJoint || !isSelected) return;
-    if (blocked && !blockPlayed) {
-        HeldItem::Play(anim, HideAnim);
-        blockPlayed = true;
-    } else if (!blocked && blockPlayed) {
-        StartCoroutine(RaiseAfterBlock());
-        blockPlayed = false;
-    }
+    if (HeldItem::LowerWhileBlocked(anim, HideAnim, blocked, blockPlayed)) StartCoroutine(RaiseAfterBlock());
 }
 
 engine::Routine LanternItem::RaiseAfterBlock() {

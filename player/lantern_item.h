@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/input/key_code.h"
 #include "framework/i_saveable.h"
+#include "player/i_reloadable.h"
 #include "player/i_switcher.h"
 
 #include <string>
@@ -24,7 +25,7 @@ class ItemSwitcher;
 class ScriptManager;
 class Vrex_GameManager;
 
-class LanternItem : public engine::Behaviour, public ISwitcher, public ISaveableArmsItem {
+class LanternItem : public engine::Behaviour, public ISwitcher, public ISaveableArmsItem, public IReloadable {
 public:
     struct HingeData {
         engine::Vector3 Position{0, 0, 0};
@@ -79,7 +80,8 @@ public:
     void OnItemBlock(bool blocked) override;
     std::optional<engine::Json> OnSave() override;
     void OnLoad(const engine::Json& data) override;
-    void Reload();
+    void Reload() override;
+    bool ReadyToReload() const override { return CanReload; }
 
     void Awake() override;
     void Start() override;

@@ -64,8 +64,7 @@ bool OtherObjects::Shown() const {
 }
 
 void OtherObjects::Sound(const engine::Handle<engine::AudioClip>& clip, float volume) {
-    if (engine::AudioSource* source = audioSource.Get(); source && clip)
-        source->PlayOneShot(clip.Get(), volume);
+    HeldItem::PlayOneShot(audioSource, clip, volume);
 }
 
 void OtherObjects::Select() {
@@ -107,13 +106,7 @@ void OtherObjects::EnableItem() {
 void OtherObjects::OnItemBlock(bool blocked) {
     isBlocked = blocked;
     if (!isSelected) return;
-    if (blocked && !blockPlayed) {
-        HeldItem::Play(anim, HideAnim);
-        blockPlayed = true;
-    } else if (!blocked && blockPlayed) {
-        StartCoroutine(RaiseAfterBlock());
-        blockPlayed = false;
-    }
+    if (HeldItem::LowerWhileBlocked(anim, HideAnim, blocked, blockPlayed)) StartCoroutine(RaiseAfterBlock());
 }
 
 engine::Routine OtherObjects::RaiseAfterBlock() {

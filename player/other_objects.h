@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/input/key_code.h"
+#include "player/i_reloadable.h"
 #include "player/i_switcher.h"
 
 #include <string>
@@ -18,7 +19,7 @@ class Inventory;
 class ItemSwitcher;
 class ScriptManager;
 
-class OtherObjects : public engine::Behaviour, public ISwitcher {
+class OtherObjects : public engine::Behaviour, public ISwitcher, public IReloadable {
 public:
     engine::Handle<ScriptManager> scriptManager;
     engine::Handle<InputController> inputManager;
@@ -48,7 +49,8 @@ public:
     void Disable() override;
     void EnableItem() override;
     void OnItemBlock(bool blocked) override;
-    void Reload();
+    void Reload() override;
+    bool ReadyToReload() const override { return CanReload; }
 
     void Awake() override;
     void Start() override;

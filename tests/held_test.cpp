@@ -113,9 +113,7 @@ struct Moment {
 } // namespace
 
 // data/demo/input/held.txt, checked as the player sees it.
-// Off until the house is laid out again: the study key's shelf and the door wall now stand between the player
-// and the note's table.
-TEST(Held, DISABLED_TheScriptedRunLightsTheFlashlightAndReadsTheNoteAndLiftsTheMusicBox) {
+TEST(Held, TheScriptedRunLightsTheFlashlightAndReadsTheNoteAndLiftsTheMusicBox) {
     House h;
     auto text = Files::ReadAllText(SourcePath("data/demo/input/held.txt"));
     ASSERT_TRUE(text);
@@ -322,9 +320,7 @@ TEST(Held, TheCrowbarBreaksTheVaseItHitsButNotWhileLockedOrLoweredAtAWall) {
 // The revolver: the wheel draws it, each shot marks the wall, the magazine is the inventory
 // amount, an empty magazine reloads from the bullets, aiming narrows the view, and a shot at
 // the dummy hurts it.
-// Off until the house is laid out again: the last shot no longer reaches the dummy since the house's door
-// wall and shelves moved in.
-TEST(Held, DISABLED_TheRevolverMarksTheWallReloadsFromItsBulletsAimsAndHurtsTheDummy) {
+TEST(Held, TheRevolverMarksTheWallReloadsFromItsBulletsAimsAndHurtsTheDummy) {
     House h;
     h.Load();
     h.PickUp("FirearmPickup");
@@ -424,7 +420,7 @@ TEST(Held, HealthIsHurtHealedEndedByTheShardsAndRevivedWithASpell) {
     EXPECT_EQ(h.Played("heal"), 1);
 
     // Into the shards: dead, with the dead panel at once.
-    h.Stand({-8, 1.05f, 20}, 0);
+    h.Stand({6, 1.05f, 10}, 0);
     h.f.Frames(3);
     EXPECT_TRUE(hm->isDead);
     EXPECT_TRUE(h.Shown("DeadPanel"));
@@ -476,7 +472,7 @@ TEST(Held, TheFlashlightTakesABatteryOnlyInHandWhenLowAndOnceAtATime) {
 TEST(Held, AnExaminedItemPutBackKeepsItsTriggerAndCollidesWithThePlayerAgain) {
     House h;
     h.Load();
-    h.Stand({-8.95f, 1.05f, 0}, 0);
+    h.Stand({-8.5f, 1.05f, 0}, 0);
     GameObject* box = h.Obj("Box");
     auto* lid = box->GetComponent<BoxCollider>();
     lid->SetIsTrigger(true);
@@ -540,7 +536,7 @@ TEST(Held, TheSavedSwitcherBlockPutsTheLanternBackInHandAndSkipsABadID) {
 TEST(Held, TheRingInsideTheMusicBoxIsLiftedOutAndTheInspectedCopyIsGoneWhenPutAway) {
     House h;
     h.Load();
-    h.Stand({-8.95f, 1.05f, 0}, 0);
+    h.Stand({-8.5f, 1.05f, 0}, 0);
     auto* examine = h.f.rt->FindObjectOfType<ExamineManager>();
     GameObject* ring = h.Obj("Ring");
     Vector3 ringLocal = ring->transform().LocalPosition();

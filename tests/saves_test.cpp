@@ -246,9 +246,7 @@ void WaitForSave(SceneFixture& f, SaveGameHandler& handler) {
 
 // A full save of a played house, restored in a fresh runtime: every field that the play changed
 // and the save carries comes back as it was.
-// Off until the save desk's pair comes back with the house's newer parts in the scene: its
-// position is not restored since they were merged.
-TEST(Saves, DISABLED_AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
+TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
     std::map<std::string, Json> played, fresh, restored;
     {
         SavesRun run;
@@ -269,8 +267,10 @@ TEST(Saves, DISABLED_AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRunti
         ASSERT_NE(handler, nullptr);
         run.f.Frames(1);
         handler->SaveGame(true);
-        WaitForSave(run.f, *handler);
+        // The save holds the house as it was at the call; the frames its write takes on a busy
+        // machine would let the antagonists walk on.
         played = PlayScene(*run.f.rt);
+        WaitForSave(run.f, *handler);
         ASSERT_TRUE(Files::Exists(SavesFolder() + "Save0.sav")) << LogText(run.f.log);
 
         // The same house just started, to tell what the play changed.

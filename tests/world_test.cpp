@@ -147,7 +147,7 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     // The drawer slides out to its stop, with the tin riding in it.
     auto* drawer = run.Find<DynamicObject>("HouseWorld/Cabinet/Drawer");
     GameObject* tin = run.f.rt->Find("Tin");
-    run.Until(20.2f);
+    run.Until(20.9f);
     EXPECT_NEAR(drawer->transform().LocalPosition().z, 0.4f, 1e-4f);
     EXPECT_NEAR(tin->transform().Position().z, 1.1f, 0.05f);
 

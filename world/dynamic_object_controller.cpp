@@ -67,8 +67,11 @@ void DynamicObjectController::Start() {
 }
 
 void DynamicObjectController::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::E)) isTrue = true;
-    if (engine::Input::GetKeyUp(engine::KeyCode::E)) isTrue = false;
+    // The same key as the use key that aims at the object, so a rebound "Use" drags too.
+    InputController* keys = inputController.Get();
+    const engine::KeyCode use = keys && keys->HasInputs() ? keys->GetInput("Use") : engine::KeyCode::E;
+    if (engine::Input::GetKeyDown(use)) isTrue = true;
+    if (engine::Input::GetKeyUp(use)) isTrue = false;
     auto* grab = GetComponent<DragRigidbody>();
     isOtherHolding = grab && grab->isObjectHeld;
     HoldDecision();

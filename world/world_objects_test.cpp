@@ -30,6 +30,7 @@
 #include "world/impact_effect.h"
 #include "world/interactive_item.h"
 #include "world/item_event.h"
+#include "world/lever_angle.h"
 
 #include <gtest/gtest.h>
 
@@ -362,6 +363,39 @@ TEST(DynamicObject, ADraggedLeverUpSoundsOncePerRaiseAndStaysSilentAfterALoad) {
     EXPECT_TRUE(loaded->isUp);
     EXPECT_NEAR(loaded->transform().LocalEulerAngles().x, 70, 0.5f);
     EXPECT_EQ(s.Played("lever_up"), 1) << "a loaded raised lever stays silent";
+}
+
+// A lever handle turns through the fittings it is told to pass, stays solid to the rest, and is
+// held still exactly while held.
+TEST(LeverAngle, PassesItsListedFittingsAndIsKinematicExactlyWhileHeld) {
+    Scene s;
+    auto box = [](const char* name) {
+        GameObject* go = GameObject::Create(name);
+        return go->AddComponent<engine::BoxCollider>();
+    };
+    engine::BoxCollider* plate = box("Plate");
+    engine::BoxCollider* wall = box("Wall");
+    GameObject* bare = GameObject::Create("Bare");
+    GameObject* handle = GameObject::Create("Handle");
+    handle->SetActive(false);
+    auto* own = handle->AddComponent<engine::BoxCollider>();
+    auto* body = handle->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;
+    auto* lever = handle->AddComponent<LeverAngle>();
+    lever->IgnoreColliders = {engine::Handle<GameObject>(&plate->gameObject()),
+                              engine::Handle<GameObject>(bare)};
+    handle->SetActive(true);
+    s.f.Frames(1);
+    EXPECT_TRUE(engine::Physics::GetIgnoreCollision(*own, *plate));
+    EXPECT_FALSE(engine::Physics::GetIgnoreCollision(*own, *wall));
+    EXPECT_TRUE(s.f.log.Contains("Handle: an object to keep apart from the lever has no collider"));
+    EXPECT_FALSE(body->isKinematic);
+    lever->hold = true;
+    s.f.Frames(1);
+    EXPECT_TRUE(body->isKinematic);
+    lever->hold = false;
+    s.f.Frames(1);
+    EXPECT_FALSE(body->isKinematic);
 }
 
 TEST(DynamicObject, ADrawerBlockRestoresItsWorldXAndZAtItsOwnHeight) {
