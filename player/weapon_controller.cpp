@@ -13,7 +13,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/input_controller.h"
 #include "framework/script_manager.h"
@@ -81,6 +84,16 @@ VREX_REFLECT(WeaponController) {
     t.Field("camFOV", &W::camFOV);
     t.Field("scopeTexture", &W::scopeTexture);
     t.Field("inScope", &W::inScope);
+    t.Field("triggerTime", &W::triggerTime);
+    t.Field("baseInaccuracy", &W::baseInaccuracy);
+    t.Field("maximumInaccuracy", &W::maximumInaccuracy);
+    t.Field("baseInaccuracyAIM", &W::baseInaccuracyAIM);
+    t.Field("maxInaccuracyAIM", &W::maxInaccuracyAIM);
+    t.Field("baseInaccuracyHIP", &W::baseInaccuracyHIP);
+    t.Field("maxInaccuracyHIP", &W::maxInaccuracyHIP);
+    t.Field("inaccuracyIncreaseOverTime", &W::inaccuracyIncreaseOverTime);
+    t.Field("inaccuracyDecreaseOverTime", &W::inaccuracyDecreaseOverTime);
+    t.Field("isFiring", &W::isFiring);
     t.Field("aiming", &W::aiming);
     t.Field("kickGO", &W::kickGO);
     t.Field("kickUp", &W::kickUp);
@@ -228,6 +241,51 @@ void WeaponController::Update() {
     MuzzleStep();
 }
 
+void WeaponController::LateUpdate() {
+    SpreadStep();
+    ScopeStep();
+}
+
+// The picture belongs to the firearm in hand: it goes when the firearm does.
+void WeaponController::OnDisable() {
+    if (engine::GameObject* picture = scopePicture.Get()) picture->SetActive(false);
+}
+
+void WeaponController::OnDestroy() {
+    if (engine::GameObject* picture = scopePicture.Get()) engine::Destroy(picture);
+}
+
+void WeaponController::SpreadStep() {
+    baseInaccuracy = aiming ? baseInaccuracyAIM : baseInaccuracyHIP;
+    maximumInaccuracy = aiming ? maxInaccuracyAIM : maxInaccuracyHIP;
+    const PlayerController* player = playerController.Get();
+    const bool running = player && player->velMagnitude > 3;
+    if (running) triggerTime += inaccuracyDecreaseOverTime;
+    if (isFiring)
+        triggerTime += inaccuracyIncreaseOverTime;
+    else if (!running)
+        triggerTime -= inaccuracyDecreaseOverTime;
+    triggerTime = std::clamp(triggerTime, baseInaccuracy, std::max(baseInaccuracy, maximumInaccuracy));
+    isFiring = false;
+}
+
+void WeaponController::ScopeStep() {
+    const bool shown = selected && inScope && scopeTexture;
+    if (shown && !scopePicture) {
+        engine::GameObject* picture = engine::GameObject::Create("ScopePicture");
+        picture->AddComponent<engine::Canvas>()->sortingOrder = 1000;
+        engine::GameObject* image = engine::GameObject::Create("Scope");
+        image->transform().SetParent(&picture->transform(), false);
+        auto* rect = image->AddComponent<engine::RectTransform>();
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        image->AddComponent<engine::RawImage>()->SetTexture(scopeTexture.Get());
+        scopePicture.Reset(picture);
+    }
+    if (engine::GameObject* picture = scopePicture.Get(); picture && picture->ActiveSelf() != shown)
+        picture->SetActive(shown);
+}
+
 void WeaponController::StepFov(float target, float factor) {
     for (engine::Camera* cam : {mainCamera.Get(), wepCamera.Get()})
         if (cam) cam->fieldOfView += (target - cam->fieldOfView) * factor;
@@ -334,6 +392,7 @@ bool WeaponController::FireOneBullet() {
         return false;
     }
     FireOnePellet();
+    isFiring = true;
     if (engine::AudioSource* source = aSource.Get()) source->PlayOneShot(soundFire.Get());
     PlayAnimationName(fireAnim, fireAnimSpeed);
     muzzleShow = true;
@@ -359,6 +418,7 @@ void WeaponController::FireShotgun() {
     if (Now() > nextFireTime) {
         for (int i = 0; i < pelletsPerShot; ++i)
             FireOnePellet();
+        isFiring = true;
         bulletsRemaining -= 1;
         nextFireTime = Now() + fireRate;
     }

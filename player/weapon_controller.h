@@ -93,6 +93,20 @@ public:
     bool inScope = false;
     bool aiming = false;
 
+    // The spread the sights keep: it widens while the player runs or fires and narrows at
+    // rest, within the aiming or the hip-fire bounds. Shots follow the centre of the view.
+    float triggerTime = 0.05f;
+    float baseInaccuracy = 0;
+    float maximumInaccuracy = 0;
+    float baseInaccuracyAIM = 0.005f;
+    float maxInaccuracyAIM = 1;
+    float baseInaccuracyHIP = 1.5f;
+    float maxInaccuracyHIP = 5;
+    float inaccuracyIncreaseOverTime = 0.2f;
+    float inaccuracyDecreaseOverTime = 0.5f;
+    // A shot was taken this frame.
+    bool isFiring = false;
+
     engine::Handle<engine::Transform> kickGO;
     float kickUp = 0.5f;
     float kickSideways = 0.5f;
@@ -154,6 +168,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     // Exposed for the frame step's order; each is one step of a shot.
     void FireSemi();
@@ -171,6 +188,8 @@ private:
     void AimStep();
     void MuzzleStep();
     void StepFov(float target, float factor);
+    void SpreadStep();
+    void ScopeStep();
     void PlaceMark(engine::GameObject& mark, const engine::RaycastHit& at, float scale);
     engine::Routine FireBurst();
     engine::Routine Reload();
@@ -179,4 +198,6 @@ private:
     engine::Routine DeselectEvent();
     engine::Routine ModeRoutine(bool first);
     engine::Routine HideWhenFrozen();
+    // The full-screen scope picture, made the first time it is looked through.
+    engine::Handle<engine::GameObject> scopePicture;
 };

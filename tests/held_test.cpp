@@ -16,6 +16,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/text.h"
@@ -393,6 +395,62 @@ TEST(Held, TheRevolverMarksTheWallReloadsFromItsBulletsAimsAndHurtsTheDummy) {
     h.Tap(KeyCode::M);
     h.f.Seconds(0.7f);
     EXPECT_EQ(gun->currentMode, fireMode::Auto);
+}
+
+// Looking through a scope: the picture covers the screen once the sights are up and goes with
+// them; the spread widens on the run and in fire and narrows at rest, within the aim's bounds
+// while aiming.
+TEST(Held, TheScopePictureCoversTheScreenWhileAimingAndTheSpreadFollowsMovementAndFire) {
+    House h;
+    h.Load();
+    h.PickUp("FirearmPickup");
+    h.PickUp("Bullets");
+    h.switcher->SelectItem(4);
+    h.f.Seconds(1.5f);
+    auto* gun = h.Get<WeaponController>("Firearm");
+    ASSERT_TRUE(h.Shown("FirearmModel"));
+    gun->aimMode = Aim::Sniper;
+    gun->scopeTexture.Reset(dynamic_cast<Texture*>(h.f.rt->Assets().Load("PuzzleLightOn")));
+    ASSERT_TRUE(gun->scopeTexture);
+    auto scoped = [] { return UiTextView::Render().find("RawImage PuzzleLightOn") != std::string::npos; };
+
+    EXPECT_NEAR(gun->triggerTime, gun->baseInaccuracyHIP, 1e-4) << "at rest, the hip's narrowest";
+    InputSystem::Current()->PressKey(KeyCode::W);
+    h.f.Seconds(1);
+    EXPECT_NEAR(gun->triggerTime, gun->maxInaccuracyHIP, 1e-4) << "widest on the run";
+    InputSystem::Current()->ReleaseKey(KeyCode::W);
+    h.f.Seconds(1);
+    EXPECT_NEAR(gun->triggerTime, gun->baseInaccuracyHIP, 1e-4);
+
+    InputSystem::Current()->PressKey(KeyCode::Mouse1);
+    h.f.Frames(2);
+    EXPECT_FALSE(scoped()) << "not before the sights are up";
+    h.f.Seconds(0.5f);
+    EXPECT_TRUE(gun->inScope);
+    EXPECT_TRUE(scoped());
+    for (Renderer* r : gun->GetComponentsInChildren<Renderer>(true))
+        EXPECT_FALSE(r->Enabled()) << r->Name() << ": the picture takes over from the model";
+    EXPECT_NEAR(gun->triggerTime, gun->baseInaccuracyAIM, 1e-4) << "aiming narrows it to the aim's bounds";
+    InputSystem::Current()->PressKey(KeyCode::Mouse0);
+    h.f.Frames(1);
+    EXPECT_NEAR(gun->triggerTime, gun->baseInaccuracyAIM + gun->inaccuracyIncreaseOverTime, 1e-4)
+        << "a shot widens it";
+    InputSystem::Current()->ReleaseKey(KeyCode::Mouse0);
+    h.f.Frames(1);
+    EXPECT_NEAR(gun->triggerTime, gun->baseInaccuracyAIM, 1e-4) << "and it narrows again at once";
+    InputSystem::Current()->ReleaseKey(KeyCode::Mouse1);
+    h.f.Frames(2);
+    EXPECT_FALSE(gun->inScope);
+    EXPECT_FALSE(scoped()) << "gone with the sights";
+
+    // Scoped again, then the firearm put away: the picture does not stay behind.
+    InputSystem::Current()->PressKey(KeyCode::Mouse1);
+    h.f.Seconds(0.5f);
+    ASSERT_TRUE(scoped());
+    InputSystem::Current()->ReleaseKey(KeyCode::Mouse1);
+    h.switcher->DisableItems();
+    h.f.Frames(2);
+    EXPECT_FALSE(scoped());
 }
 
 // Health in the house: hurt with a sound and the overlay, slowed at low health, healed by the

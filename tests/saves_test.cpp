@@ -9,11 +9,15 @@
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text_view.h"
 #include "framework/json_manager.h"
 #include "framework/prefs.h"
 #include "framework/save_game_handler.h"
 #include "framework/scene_tool.h"
+#include "framework/vrex_game_manager.h"
+#include "player/interact_manager.h"
 #include "player/mouse_look.h"
 
 #include <gtest/gtest.h>
@@ -394,4 +398,34 @@ TEST(Saves, TheLoaderPromptsOnlyWhenReadyAndAHeldKeyHandsOverAtOnce) {
     run.f.Seconds(3);
     EXPECT_TRUE(run.f.log.Contains("Loading Error: There is no scene to load!"));
     EXPECT_EQ(run.Scene(), "Loading");
+}
+
+// The typewriter aimed: its own title on the HUD and its own crosshair.
+TEST(Saves, TheAimedTypewriterShowsItsTitleItsUseTextAndItsOwnCrosshair) {
+    SavesRun run;
+    Prefs::Game_LoadState(0);
+    run.Start("", "GAMEPLAY");
+    run.Until(1.0f);
+    GameObject* player = Find("Player");
+    ASSERT_NE(player, nullptr);
+    auto* gm = Vrex_GameManager::Instance();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_EQ(run.View().find("Text \"Typewriter\""), std::string::npos);
+    player->transform().SetPosition({1.4f, 1.05f, 1.7f});
+    run.f.rt->FindObjectOfType<MouseLook>()->SetRotation({0, -45});
+    run.f.Frames(2);
+    auto* aim = run.f.rt->FindObjectOfType<InteractManager>();
+    ASSERT_NE(aim->RaycastObject.Get(), nullptr);
+    ASSERT_EQ(aim->RaycastObject->Name(), "SaveDesk");
+    EXPECT_EQ(gm->Crosshair->Sprite()->Name(), "UseMarker");
+    run.Until(run.f.rt->unscaledTime + 0.1f);
+    auto* rect = gm->Crosshair->GetComponent<RectTransform>();
+    EXPECT_EQ(rect->sizeDelta, Vector2(48, 48));
+    EXPECT_NE(run.View().find("Text \"Typewriter\""), std::string::npos) << run.View();
+
+    // Looking away gives the common crosshair back.
+    run.f.rt->FindObjectOfType<MouseLook>()->SetRotation({180, 0});
+    run.Until(run.f.rt->unscaledTime + 0.1f);
+    EXPECT_EQ(aim->RaycastObject.Get(), nullptr);
+    EXPECT_EQ(gm->Crosshair->Sprite()->Name(), "CrosshairDot");
 }
