@@ -312,7 +312,9 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
         // A hit cooldown of impact noise is not saved, nor are loose bodies no save pair names,
         // which settle again in the first frames.
         std::regex(R"(^.*:ImpactEffect\.canHit$)"),
-        std::regex(R"(^HouseWorld/(Crate|TinBox):position)"),
+        std::regex(R"(^HouseWorld/(Crate|TinBox|Vase):position)"),
+        // A breakable prop draws the pitch of its breaking sound anew at every start.
+        std::regex(R"(^HouseWorld/Vase:AudioSource\.pitch$)"),
         // The opening cut-scene plays once per game, so a restored game never shows it again.
         std::regex(R"(^HouseTutorial/.*)"),
         std::regex(R"(^\[UIFader\].*)"),

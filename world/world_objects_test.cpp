@@ -18,13 +18,16 @@
 #include "engine/testing/scene_fixture.h"
 #include "flow/objective_manager.h"
 #include "flow/trigger_objective.h"
+#include "framework/input_controller.h"
 #include "framework/vrex_game_manager.h"
 #include "player/inventory.h"
+#include "player/player_controller.h"
 #include "world/destruction.h"
 #include "world/drag_distance.h"
 #include "world/drag_rigidbody.h"
 #include "world/drag_sound.h"
 #include "world/dynamic_object.h"
+#include "world/dynamic_object_controller.h"
 #include "world/dynamic_object_plank.h"
 #include "world/examine_object_animation.h"
 #include "world/impact_effect.h"
@@ -257,6 +260,32 @@ TEST(DynamicObjectLock, AScriptKeyOpensItsLock) {
     door->UseObject();
     s.f.Seconds(0.55f);
     EXPECT_FALSE(door->isLocked);
+}
+
+// The hold-to-drag works on the key bound to "Use": rebound, the new key drags the aimed door
+// and the old one no longer does.
+TEST(DynamicObjectController, TheReboundUseKeyDragsTheAimedDoor) {
+    House s;
+    for (InputMap& in : s.f.rt->FindObjectOfType<InputController>()->InputsList)
+        if (in.Input == "Use") in.Key = engine::KeyCode::G;
+    auto* player = s.f.rt->FindObjectOfType<PlayerController>();
+    player->transform().SetPosition({-3.1f, 1.05f, 0});
+    s.f.Frames(2);
+    auto* drag = s.f.rt->FindObjectOfType<DynamicObjectController>();
+    auto* door = s.f.rt->Find("HouseWorld/HingedDoor")->GetComponent<DynamicObject>();
+    ASSERT_EQ(drag->raycastObject.Get(), &door->gameObject());
+    auto* input = engine::InputSystem::Current();
+    input->PressKey(engine::KeyCode::E);
+    s.f.Frames(3);
+    EXPECT_FALSE(drag->isHolding) << "the old key";
+    input->ReleaseKey(engine::KeyCode::E);
+    input->PressKey(engine::KeyCode::G);
+    s.f.Frames(3);
+    EXPECT_TRUE(drag->isHolding);
+    EXPECT_TRUE(door->isHolding);
+    input->ReleaseKey(engine::KeyCode::G);
+    s.f.Frames(2);
+    EXPECT_FALSE(drag->isHolding);
 }
 
 TEST(DynamicObject, AntagonistsOpenButNeverCloseAndRaiseNoEvents) {
