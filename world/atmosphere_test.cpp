@@ -115,22 +115,29 @@ TEST(AmbienceZones, EnteringAZoneFadesTheOldAmbienceOutAndItsOwnIn) {
 }
 
 TEST(AmbienceZones, TheSaveBringsBackTheLastZonesAmbienceAtFullLevel) {
-    Player p;
-    AmbienceZone* hall = p.Zone("Hall", "hall_wind", 0.8f);
-    AmbienceZone* cellar = p.Zone("Cellar", "cellar_drip", 0.6f);
-    p.f.Frames(1);
-    cellar->OnTriggerEnter(*p.body);
-    EXPECT_EQ(*cellar->OnSave(), Json::parse(R"({"ZoneTriggered":true})"));
-    EXPECT_EQ(*hall->OnSave(), Json::parse(R"({"ZoneTriggered":false})"));
+    Json hallBlock, cellarBlock;
+    {
+        Player p;
+        AmbienceZone* hall = p.Zone("Hall", "hall_wind", 0.8f);
+        AmbienceZone* cellar = p.Zone("Cellar", "cellar_drip", 0.6f);
+        p.f.Frames(1);
+        hall->OnTriggerEnter(*p.body);
+        cellar->OnTriggerEnter(*p.body);
+        hallBlock = *hall->OnSave();
+        cellarBlock = *cellar->OnSave();
+    }
+    EXPECT_EQ(cellarBlock, Json::parse(R"({"ZoneTriggered":true})"));
+    EXPECT_EQ(hallBlock, Json::parse(R"({"ZoneTriggered":false})"));
 
     Player restored;
-    AmbienceZone* hall2 = restored.Zone("Hall", "hall_wind", 0.8f);
-    AmbienceZone* cellar2 = restored.Zone("Cellar", "cellar_drip", 0.6f);
+    AmbienceZone* hall = restored.Zone("Hall", "hall_wind", 0.8f);
+    AmbienceZone* cellar = restored.Zone("Cellar", "cellar_drip", 0.6f);
     restored.f.Frames(1);
-    hall2->OnLoad(*hall->OnSave());
-    cellar2->OnLoad(*cellar->OnSave());
-    hall2->OnLoad(Json::parse(R"({"ZoneTriggered":"yes"})"));
+    hall->OnLoad(hallBlock);
+    cellar->OnLoad(cellarBlock);
+    hall->OnLoad(Json::parse(R"({"ZoneTriggered":"yes"})"));
     EXPECT_TRUE(restored.f.log.Contains("AmbienceZone 'Hall': the saved \"ZoneTriggered\" is not true or false"));
+    ASSERT_NE(restored.ambience->clip.Get(), nullptr);
     EXPECT_EQ(restored.ambience->clip->Name(), "cellar_drip");
     EXPECT_FLOAT_EQ(restored.ambience->volume, 0.6f) << "no fade";
     EXPECT_TRUE(restored.ambience->IsPlaying());
@@ -148,7 +155,7 @@ TEST(Jumpscares, AScareShakesTheCameraOnceAndTheBreathingFadesAfterItsTime) {
     auto* volume = GameObject::Create("ScareVolume")->AddComponent<Jumpscare>();
     volume->AnimationObject = animation;
     volume->AnimationSound = AudioClip::Create("scream", 1);
-    volume->ScareLevelSec = 2;
+    volume->ScareLevelSec = 3;
     volume->hideObj = true;
     auto* post = GameObject::Create("Post")->AddComponent<PostProcessVolume>();
     post->Profile()->AddSettings(PostEffect::Vignette).intensity.value = 0.1f;
@@ -169,12 +176,14 @@ TEST(Jumpscares, AScareShakesTheCameraOnceAndTheBreathingFadesAfterItsTime) {
     EXPECT_EQ(shake.PositionInfluence, Vector3(0.15f, 0.15f, 0));
     EXPECT_TRUE(p.breath->IsPlaying());
     p.f.Seconds(1.9f);
+    EXPECT_TRUE(ghost->ActiveSelf());
+    p.f.Seconds(0.2f);
     EXPECT_FALSE(ghost->ActiveSelf()) << "hidden 2 s later";
     EXPECT_FLOAT_EQ(p.breath->volume, 0.7f) << "still breathing hard";
     float vignette = post->Profile()->GetSettings(PostEffect::Vignette)->intensity.value;
     EXPECT_GT(vignette, 0.5f) << "the vignette rose toward the scare value";
     EXPECT_LE(vignette, 0.6f);
-    p.f.Seconds(0.5f);
+    p.f.Seconds(1.5f);
     EXPECT_LT(p.breath->volume, 0.6f) << "then it fades";
     p.f.Seconds(8);
     EXPECT_FALSE(p.breath->IsPlaying());

@@ -1,6 +1,7 @@
 #include "world/jumpscare.h"
 
 #include "engine/animation/animation.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/reflect.h"
 #include "engine/physics/collider.h"
 #include "framework/script_manager.h"

@@ -172,6 +172,7 @@ TEST(LevelDoors, TheKeypadDoorAndTheLiftActWhenTheirScriptIsSwitchedOn) {
     lift->completeCutScene = ride;
     l.f.Frames(1);
 
+    GameObject* keypadDoor = &panel->gameObject();
     keypad->SetEnabled(true);
     lift->SetEnabled(true);
     EXPECT_EQ(Wing::State(panel), "Open Slide");
@@ -180,9 +181,9 @@ TEST(LevelDoors, TheKeypadDoorAndTheLiftActWhenTheirScriptIsSwitchedOn) {
     EXPECT_FALSE(ride->ActiveSelf());
     l.f.Seconds(0.1f);
     EXPECT_TRUE(ride->ActiveSelf()) << "a second after the lift's script came on";
-    EXPECT_NE(panel->gameObject().GetComponent<Animator>(), nullptr);
+    EXPECT_NE(keypadDoor->GetComponent<Animator>(), nullptr);
     l.f.Seconds(1.0f);
-    EXPECT_EQ(panel->gameObject().GetComponent<Animator>(), nullptr) << "the door keeps its open pose";
+    EXPECT_EQ(keypadDoor->GetComponent<Animator>(), nullptr) << "the door keeps its open pose";
 }
 
 TEST(LevelDoors, TheChainWithoutItsCutterOnlyHints) {

@@ -146,6 +146,11 @@ TEST(LevelHelpers, TheListenerFollowsTheStoredVolumeAndTheSceneRunsAtNormalSpeed
 
 TEST(LevelHelpers, EnableDrivenStepsAndTimedRemoval) {
     Helpers s;
+    s.f.Seconds(1.8f);
+    EXPECT_NE(s.Find("Smoke"), nullptr);
+    s.f.Seconds(0.3f);
+    EXPECT_EQ(s.Find("Smoke"), nullptr) << "two seconds after the scene started it";
+
     GameObject* flash = s.Find("Flash", true);
     for (int time = 0; time < 2; ++time) {
         flash->SetActive(true);
@@ -155,10 +160,6 @@ TEST(LevelHelpers, EnableDrivenStepsAndTimedRemoval) {
         EXPECT_FALSE(flash->ActiveSelf()) << "a second after each switching on";
     }
     EXPECT_EQ(s.log->notes, (std::vector<std::string>{"on", "off", "on", "off"}));
-
-    EXPECT_NE(s.Find("Smoke"), nullptr);
-    s.f.Seconds(1.0f);
-    EXPECT_EQ(s.Find("Smoke"), nullptr) << "two seconds after the scene started it";
 
     GameObject* book = s.Find("Shelf/Book");
     s.Find("Shelf")->GetComponent<RemoveParent>()->RemoveTransformParent(&book->transform());
