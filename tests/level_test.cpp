@@ -62,7 +62,8 @@ struct LevelRun {
             f.Frames(1);
             if (std::getenv("LEVEL_TRACE") && f.rt->frameCount % 10 == 0) {
                 Vector3 p = pc->transform().Position();
-                std::printf("%6.2f pos %6.2f %6.2f %6.2f\n", static_cast<float>(f.rt->unscaledTime), p.x, p.y, p.z);
+                std::printf("%6.2f pos %6.2f %6.2f %6.2f\n", static_cast<float>(f.rt->unscaledTime), p.x, p.y,
+                            p.z);
             }
         }
     }
@@ -75,7 +76,8 @@ struct LevelRun {
         Texture* lit = FootStepManager::instance()->enableFootStepTexture.Get();
         for (int i = 0; i < 3; ++i) {
             std::string path = "HouseLevel/Footprints/Print" + std::to_string(i + 1);
-            if (Find(path.c_str())->GetComponent<MeshRenderer>()->GetMaterial()->MainTexture() == lit) return i;
+            if (Find(path.c_str())->GetComponent<MeshRenderer>()->GetMaterial()->MainTexture() == lit)
+                return i;
         }
         return -1;
     }

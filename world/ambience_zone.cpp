@@ -75,7 +75,8 @@ void AmbienceZone::OnLoad(const engine::Json& data) {
     auto it = data.is_object() ? data.find("ZoneTriggered") : data.end();
     if (it == data.end()) return;
     if (!it->is_boolean()) {
-        engine::Log::Error("AmbienceZone '" + gameObject().Name() + "': the saved \"ZoneTriggered\" is not true or false");
+        engine::Log::Error("AmbienceZone '" + gameObject().Name() +
+                           "': the saved \"ZoneTriggered\" is not true or false");
         return;
     }
     if (!it->get<bool>()) return;

@@ -43,7 +43,8 @@ void AnimatedTiledTexture::OnEnable() {
     }
     tiling = StartCoroutine(UpdateTiling());
     if (engine::Material* material = SharedMaterial(*this))
-        material->SetTextureScale("_MainTex", {1.0f / static_cast<float>(columns), 1.0f / static_cast<float>(rows)});
+        material->SetTextureScale("_MainTex",
+                                  {1.0f / static_cast<float>(columns), 1.0f / static_cast<float>(rows)});
 }
 
 void AnimatedTiledTexture::OnDisable() {

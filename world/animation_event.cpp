@@ -23,8 +23,8 @@ void AnimationEvent::SendEvent(const std::string& CallName) {
         AnimationEvents[i].CallEvent.Invoke();
     }
     if (!any)
-        engine::Log::Warning("AnimationEvent on '" + gameObject().Name() + "': no entry is named \"" + CallName +
-                             "\"");
+        engine::Log::Warning("AnimationEvent on '" + gameObject().Name() + "': no entry is named \"" +
+                             CallName + "\"");
 }
 
 } // namespace Level

@@ -22,8 +22,8 @@ void AnimationEvents::_OnAnimationEnd() {
 
 void AnimationEvents::_CustomEvent(int EventIndex) {
     if (EventIndex < 0 || static_cast<std::size_t>(EventIndex) >= CustomEvent.size()) {
-        engine::Log::ErrorF("AnimationEvents on '{}': there is no custom event {} (it has {})", gameObject().Name(),
-                            EventIndex, CustomEvent.size());
+        engine::Log::ErrorF("AnimationEvents on '{}': there is no custom event {} (it has {})",
+                            gameObject().Name(), EventIndex, CustomEvent.size());
         return;
     }
     CustomEvent[static_cast<std::size_t>(EventIndex)].Invoke();

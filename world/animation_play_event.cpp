@@ -18,12 +18,12 @@ VREX_REFLECT(AnimationPlayEvent) {
     t.Method("PlayAnimation", &P::PlayAnimation);
 }
 
-[[maybe_unused]] static const bool registeredWrapModes = engine::RegisterEnum<P::wrapModes>(
-    {{"Default", P::wrapModes::Default},
-     {"Once", P::wrapModes::Once},
-     {"Loop", P::wrapModes::Loop},
-     {"PingPong", P::wrapModes::PingPong},
-     {"ClampForever", P::wrapModes::ClampForever}});
+[[maybe_unused]] static const bool registeredWrapModes =
+    engine::RegisterEnum<P::wrapModes>({{"Default", P::wrapModes::Default},
+                                        {"Once", P::wrapModes::Once},
+                                        {"Loop", P::wrapModes::Loop},
+                                        {"PingPong", P::wrapModes::PingPong},
+                                        {"ClampForever", P::wrapModes::ClampForever}});
 
 namespace {
 engine::WrapMode EngineWrap(P::wrapModes mode) {

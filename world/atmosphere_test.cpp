@@ -26,8 +26,8 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
-using engine::testing::SceneFixture;
 using Brackwell::Camera::Shaker::CameraShaker;
+using engine::testing::SceneFixture;
 
 namespace {
 
@@ -136,7 +136,8 @@ TEST(AmbienceZones, TheSaveBringsBackTheLastZonesAmbienceAtFullLevel) {
     hall->OnLoad(hallBlock);
     cellar->OnLoad(cellarBlock);
     hall->OnLoad(Json::parse(R"({"ZoneTriggered":"yes"})"));
-    EXPECT_TRUE(restored.f.log.Contains("AmbienceZone 'Hall': the saved \"ZoneTriggered\" is not true or false"));
+    EXPECT_TRUE(
+        restored.f.log.Contains("AmbienceZone 'Hall': the saved \"ZoneTriggered\" is not true or false"));
     ASSERT_NE(restored.ambience->clip.Get(), nullptr);
     EXPECT_EQ(restored.ambience->clip->Name(), "cellar_drip");
     EXPECT_FLOAT_EQ(restored.ambience->volume, 0.6f) << "no fade";

@@ -32,7 +32,8 @@ void BulletManager::InteractWithBox() {
     Vrex_GameManager* manager = Vrex_GameManager::Instance();
     engine::GameObject* panel = manager ? manager->moreBulletRewardPanel.Get() : nullptr;
     if (!panel) {
-        engine::Log::Error("BulletManager: the game manager has no moreBulletRewardPanel to offer more ammunition");
+        engine::Log::Error(
+            "BulletManager: the game manager has no moreBulletRewardPanel to offer more ammunition");
         return;
     }
     panel->SetActive(true);

@@ -69,7 +69,8 @@ engine::Routine ChainCutting::CuttingRoutine() {
     if (!chainName.empty())
         engine::StoredSettings::SetInt(chainName, 1);
     else
-        engine::Log::Error("ChainCutting '" + gameObject().Name() + "' has no chainName to store the cut under");
+        engine::Log::Error("ChainCutting '" + gameObject().Name() +
+                           "' has no chainName to store the cut under");
     IsAllChainCut();
     co_await engine::WaitForSeconds(1.5f);
     SetActive(CompleteCurrentObjectivetrigerr, true);

@@ -38,7 +38,8 @@ void Door::OpenDoor(engine::Animator* animator) {
 
 engine::Routine Door::OpenDoorRoutine(engine::Handle<engine::Animator> animator) {
     Vrex_GameManager* manager = Vrex_GameManager::Instance();
-    engine::Handle<engine::GameObject> wait = manager ? manager->waitImg : engine::Handle<engine::GameObject>();
+    engine::Handle<engine::GameObject> wait =
+        manager ? manager->waitImg : engine::Handle<engine::GameObject>();
     if (engine::GameObject* image = wait.Get()) image->SetActive(true);
     co_await engine::WaitForSeconds(2);
     if (engine::GameObject* image = wait.Get()) image->SetActive(false);

@@ -38,7 +38,8 @@ void Jumpscare::OnTriggerEnter(engine::Collider& other) {
     if (JumpscareEffects* scare = effects.Get())
         scare->Scare(ScareLevelSec);
     else
-        engine::Log::Error("Jumpscare '" + gameObject().Name() + "': the player's registry has no JumpscareEffects");
+        engine::Log::Error("Jumpscare '" + gameObject().Name() +
+                           "': the player's registry has no JumpscareEffects");
     isPlayed = true;
     if (hideObj) StartCoroutine(HideLater());
 }

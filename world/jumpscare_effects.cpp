@@ -42,7 +42,8 @@ VREX_REFLECT(JumpscareEffects) {
 engine::AudioSource* JumpscareEffects::FindBreath() const {
     // The breathing sits at a fixed place under the player: second child, then its second child.
     auto* player = transform().Root().gameObject().GetComponentInChildren<PlayerController>(true);
-    engine::Transform* child = player && player->transform().ChildCount() > 1 ? player->transform().GetChild(1) : nullptr;
+    engine::Transform* child =
+        player && player->transform().ChildCount() > 1 ? player->transform().GetChild(1) : nullptr;
     engine::Transform* holder = child && child->ChildCount() > 1 ? child->GetChild(1) : nullptr;
     return holder ? holder->GetComponent<engine::AudioSource>() : nullptr;
 }
@@ -53,7 +54,8 @@ void JumpscareEffects::Start() {
     if (engine::AudioSource* breath = PlayerBreath.Get())
         defaultVolume = breath->volume;
     else
-        engine::Log::Error("JumpscareEffects: no breathing sound source at the player's second child's second child");
+        engine::Log::Error(
+            "JumpscareEffects: no breathing sound source at the player's second child's second child");
 }
 
 void JumpscareEffects::Scare(float seconds) {
@@ -97,7 +99,8 @@ engine::Routine JumpscareEffects::EffectsRoutine() {
     Effects = false;
 }
 
-void JumpscareEffects::RaiseEffect(engine::PostProcessEffectSettings* settings, float target, float dt) const {
+void JumpscareEffects::RaiseEffect(engine::PostProcessEffectSettings* settings, float target,
+                                   float dt) const {
     if (!settings || settings->intensity.value > target) return;
     settings->intensity.value += (target - settings->intensity.value) * std::min(1.0f, scareLerp * dt);
 }
@@ -115,7 +118,8 @@ void JumpscareEffects::Update() {
     if (Effects) {
         if (engine::PostProcessVolume* volume = postProcessing.Get()) {
             engine::PostProcessProfile* profile = volume->Profile();
-            RaiseEffect(profile->GetSettings(engine::PostEffect::ChromaticAberration), scareChromaticAberration, dt);
+            RaiseEffect(profile->GetSettings(engine::PostEffect::ChromaticAberration),
+                        scareChromaticAberration, dt);
             RaiseEffect(profile->GetSettings(engine::PostEffect::Vignette), scareVignette, dt);
         }
     }

@@ -18,7 +18,8 @@ void PigRunAway::SetDestination() {
     engine::NavMeshAgent* navigation = agent.Get();
     engine::Transform* target = destination.Get();
     if (!navigation || !target) {
-        engine::Log::Error("PigRunAway on '" + gameObject().Name() + "': the agent or the destination is not set");
+        engine::Log::Error("PigRunAway on '" + gameObject().Name() +
+                           "': the agent or the destination is not set");
         return;
     }
     navigation->SetDestination(target->Position());

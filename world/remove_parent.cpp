@@ -15,5 +15,6 @@ void RemoveParent::RemoveTransformParent(engine::Transform* t) {
     }
     t->SetParent(nullptr, true);
     engine::Transform* parent = t->Parent();
-    engine::Log::Info(t->gameObject().Name() + " Parent = " + (parent ? parent->gameObject().Name() : "null"));
+    engine::Log::Info(t->gameObject().Name() +
+                      " Parent = " + (parent ? parent->gameObject().Name() : "null"));
 }

@@ -18,7 +18,8 @@ void TriggerAnimation::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject* target = AnimationObject.Get();
     engine::Animation* animation = target ? target->GetComponent<engine::Animation>() : nullptr;
     if (!animation) {
-        engine::Log::Error("TriggerAnimation '" + gameObject().Name() + "': its animation object has no animation");
+        engine::Log::Error("TriggerAnimation '" + gameObject().Name() +
+                           "': its animation object has no animation");
         return;
     }
     animation->Play();
