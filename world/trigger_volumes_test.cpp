@@ -10,16 +10,24 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/storage/files.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/text.h"
 #include "framework/input_controller.h"
+#include "framework/json_manager.h"
+#include "framework/save_game_handler.h"
+#include "framework/save_load_scriptable.h"
 #include "framework/vrex_game_manager.h"
+#include "world/autosave.h"
 #include "world/trigger_animation.h"
 #include "world/trigger_event.h"
 #include "world/trigger_events.h"
 #include "world/trigger_hint.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <unistd.h>
 
 using namespace engine;
 using engine::testing::SceneFixture;
@@ -229,4 +237,27 @@ TEST(TriggerVolumes, AnAnimationVolumePlaysItsClipAndSoundOnce) {
     w.StepTo(w.player, 0);
     EXPECT_FALSE(animation->IsPlaying());
     EXPECT_EQ(AudioLog::Current().Count(AudioEvent::Start, "cupboard_creak"), 1);
+}
+
+TEST(TriggerVolumes, AnAutosaveWritesOneSlotSavePerSceneLife) {
+    Walk w;
+    SaveLoadScriptable settings;
+    settings.cipherKey = "fedcba9876543210"; // this test's own key
+    auto* handler = w.gm->gameObject().AddComponent<SaveGameHandler>();
+    handler->SaveLoadSettings = Handle<SaveLoadScriptable>(&settings);
+    handler->player = w.player;
+    w.Volume<Autosave>("Autosave", 0);
+    w.f.Frames(1);
+    for (int visit = 0; visit < 3; ++visit) {
+        w.StepTo(w.player, 0);
+        for (int i = 0; i < 500 && handler->IsSaving(); ++i) {
+            usleep(1000);
+            w.f.Frames(1);
+        }
+        w.Leave(w.player);
+    }
+    std::string folder =
+        Brackwell::JsonManager::JsonManager::GetFilePath(Brackwell::JsonManager::FilePath::GameSavesPath);
+    EXPECT_TRUE(Files::Exists(folder + "Save0.sav"));
+    EXPECT_FALSE(Files::Exists(folder + "Save1.sav")) << "entering again saves nothing more";
 }
