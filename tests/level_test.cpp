@@ -1,4 +1,4 @@
-// The north wing played from a script as a player would: the hall's ambience and a hint that
+// The north wing played from a script as a player would: a shutter, the hall's ambience, a hint that
 // names the use key, the ammunition box emptied and refilled by an advertisement's reward, the
 // sliding door, the chained gate before and after the cutter is found, the cellar's ambience,
 // the autosave and the jump scare; then the autosave loaded again.
@@ -100,8 +100,11 @@ TEST(LevelScenario, TheNorthWingPlaysThroughAsThePlayerWalksIt) {
     run.Until(7.0f);
     EXPECT_EQ(run.LitFootprint(), (first + 2) % 3);
 
-    // In the hall the wind fades in; the hint names the key bound to "Use".
+    // Coming into the wing a shutter bangs open; in the hall the wind fades in, and the hint
+    // names the key bound to "Use".
     run.Until(7.4f);
+    EXPECT_TRUE(run.Find("HouseLevel/Shutter")->GetComponent<Animation>()->IsPlaying("ShutterSwing"));
+    EXPECT_EQ(run.Played("shutter_bang"), 1);
     EXPECT_EQ(run.Ambience()->clip->Name(), "hall_wind");
     EXPECT_TRUE(run.Ambience()->IsPlaying());
     EXPECT_TRUE(run.Shows("Press E to take what lies ahead"));
