@@ -67,6 +67,8 @@ VREX_REFLECT(Vrex_GameManager) {
     t.Field("tutorialPanel", &G::tutorialPanel);
     t.Field("act4Brumlok", &G::act4Brumlok);
     t.Field("RevivePanel", &G::RevivePanel);
+    t.Field("waitImg", &G::waitImg);
+    t.Field("moreBulletRewardPanel", &G::moreBulletRewardPanel);
     t.Field("ShowPauseMenuKey", &G::ShowPauseMenuKey);
     t.Field("reallyPause", &G::reallyPause);
     t.Field("PauseEvents", &G::PauseEvents);

@@ -75,6 +75,10 @@ public:
     GameObjectRef act4Brumlok;
     // The revive offer (a ReviveActPlayer) opened when the player is caught.
     GameObjectRef RevivePanel;
+    // The level's wait indicator (a door that opens after a wait) and the offer of more
+    // ammunition for the reward "MoreBullets" (the ammunition box).
+    GameObjectRef waitImg;
+    GameObjectRef moreBulletRewardPanel;
 
     // ---- pause
     engine::KeyCode ShowPauseMenuKey = engine::KeyCode::Escape;

@@ -148,7 +148,8 @@ TEST(Saves, TheScriptedRunSavesContinuesLoadsAndDeletes) {
         members.push_back(key);
     EXPECT_EQ(members, (std::vector<std::string>{"scene", "dateTime", "playerData", "itemSwitcherData",
                                                  "inventoryData", "objectivesData", "save_desk", "brumlok",
-                                                 "hagwen", "dog", "desk_lamp"}));
+                                                 "hagwen", "dog", "level_hall_zone", "level_cellar_zone",
+                                                 "level_take_hint", "desk_lamp"}));
     EXPECT_EQ(tree.Value()["scene"], "GAMEPLAY");
     EXPECT_TRUE(std::regex_match(tree.Value()["dateTime"].get<std::string>(),
                                  std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));
