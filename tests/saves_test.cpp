@@ -321,6 +321,8 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
         std::regex(R"(^\[UIFader\].*)"),
         // A loose fuse that no save pair names, still settling onto the floor two frames in.
         std::regex(R"(^HouseStory/Fuse:position)"),
+        // The footprint trail runs on a timer from every scene start; nothing of it is saved.
+        std::regex(R"(^HouseLevel/Footprints.*)"),
         // The dog's hit cooldown is not in its record, and after a load it takes its next route
         // step and turns at once; these are left out until the record carries them.
         std::regex(R"(^AntagonistWing/Dog:(rotation|ImpactEffect\.canHit|ZombieBehaviour\.waypoint))"),
