@@ -17,6 +17,9 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
+    // By name too, so that an animation's events can fade a panel in and out.
+    void SetAlpha(float value) { alpha = value; }
+
 private:
     friend class UiRegistry;
     friend class EventSystem;
