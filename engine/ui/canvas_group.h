@@ -17,8 +17,12 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
-    // By name too, so that an animation's events can fade a panel in and out.
-    void SetAlpha(float value) { alpha = value; }
+    // What an animation's events call to fade a panel in and out: faded out entirely, the
+    // panel also lets the pointer through, as a hidden one would.
+    void FadeTo(float value) {
+        alpha = value;
+        blocksRaycasts = value > 0;
+    }
 
 private:
     friend class UiRegistry;

@@ -150,6 +150,8 @@ void GameManager::LookUpSceneParts() {
 
 void GameManager::CreateNewLevel() {
     movements = 0;
+    // A finished level hid the grid's contents; the next one is built into them.
+    if (engine::Transform* contents = gridContentsTransform.Get()) contents->gameObject().SetActive(true);
     // Each level is rated on its own time, not on the time since the timer first woke.
     if (Timer* timer = engine::FindObjectOfType<Timer>()) {
         timer->Stop();

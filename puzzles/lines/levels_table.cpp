@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "puzzles/lines/data_manager.h"
@@ -71,6 +72,11 @@ void LevelsTable::CreateLevels() {
         entry->SetActive(true);
         entry->transform().SetLocalPosition({0, 0, 0});
         entry->transform().SetLocalScale({1, 1, 1});
+        // Nothing lays the entries out on this screen: they stand in a row, in level order.
+        if (auto* rect = entry->GetComponent<engine::RectTransform>()) {
+            float step = rect->SizeDelta().x * 1.25f;
+            rect->SetAnchoredPosition({(float(i) - 1 - float(count - 1) / 2) * step, 0});
+        }
         entry->SetName("Level-" + std::to_string(i));
         TableLevel* level = entry->GetComponent<TableLevel>();
         if (!level) level = entry->AddComponent<TableLevel>();
