@@ -2,6 +2,7 @@
 // missions, level table, board, result dialog), where the stars and the opened levels are
 // kept across a restart, and on the board in the house, reached from its gate.
 #include "engine/audio/audio_log.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
@@ -21,8 +22,12 @@
 #include "puzzles/lines/missions_data_format.h"
 #include "puzzles/lines/table_level.h"
 #include "puzzles/lines/timer.h"
+#include "puzzles/lines/ui_events.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace engine;
 using engine::testing::SceneFixture;
@@ -50,8 +55,20 @@ struct Lines : ::testing::Test {
             std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), inputFile)));
         ASSERT_NE(f.rt->LoadSceneNow(scene), nullptr);
     }
-    // Runs to a moment of the script, counted from its start.
-    void Until(float seconds) { f.Seconds(seconds - Time::UnscaledTime()); }
+    // Runs to a moment of the script, counted from its start. The screens load in the
+    // background, reading their files on another thread in wall-clock time: each frame is given
+    // a moment so that a load is done in the game time a player would wait for it.
+    void Until(float seconds) {
+        while (Time::UnscaledTime() + f.step / 2 < seconds) {
+            f.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(Loading() ? 20 : 1));
+        }
+    }
+    bool Loading() {
+        for (auto* events : f.rt->FindObjectsOfType<Weftpath::UIEvents>())
+            if (events->async && !events->async->IsDone()) return true;
+        return false;
+    }
     GameObject* Find(const std::string& path) { return f.rt->Find(path, true); }
     std::string Screen() { return UiTextView::Render(); }
     Weftpath::DataManager::MissionData OnDisk(int mission) {
@@ -135,7 +152,7 @@ TEST_F(Lines, TheMiniGameSolvesTwoLevelsAndItsTableKeepsTheirStarsAfterARestart)
     input->PressKey(KeyCode::Mouse0);
     f.Frames(1);
     input->ReleaseKey(KeyCode::Mouse0);
-    f.Seconds(1);
+    Until(Time::UnscaledTime() + 1);
     ASSERT_EQ(SceneManager::GetActiveScene().Name(), "Levels");
     EXPECT_EQ(LitStars("Level-1"), 3);
     EXPECT_EQ(LitStars("Level-2"), 2);
@@ -156,17 +173,17 @@ TEST_F(Lines, TheHouseBoardIsReachedFromItsGateAndOpensTheGatesPath) {
     ASSERT_TRUE(board->ActiveSelf()) << "the gate starts the board";
     EXPECT_FALSE(player->ActiveSelf()) << "and hides the player";
     EXPECT_TRUE(Find("HouseLines/LinesBoard/LinesBoardCamera")->ActiveSelf());
-    EXPECT_TRUE(Find("HouseLines/LinesBoard/Grid/Contents/GridCell-6")
-                    ->GetComponent<Weftpath::GridCell>()
-                    ->currentlyUsed)
-        << "the blocked cell";
+    ASSERT_EQ(Weftpath::GameManager::gridCells.size(), 16u);
+    EXPECT_TRUE(Weftpath::GameManager::Cell(5)->currentlyUsed) << "the blocked cell";
     EXPECT_FALSE(Find("HouseLines/GatePath")->ActiveSelf());
 
     Until(4.5f);
     EXPECT_TRUE(player->ActiveSelf()) << "the player is back";
     EXPECT_TRUE(Find("HouseLines/GatePath")->ActiveSelf());
     EXPECT_FALSE(Find("HouseLines/LinesBoard/LinesBoardCamera")->ActiveSelf());
-    EXPECT_FALSE(Find("HouseLines/LinesBoard/Grid/Contents")->ActiveSelf());
+    auto* gm = board->GetComponent<Weftpath::GameManager>();
+    ASSERT_NE(gm->gridContentsTransform.Get(), nullptr);
+    EXPECT_FALSE(gm->gridContentsTransform.Get()->gameObject().ActiveSelf()) << "the grid is put away";
     EXPECT_TRUE(f.log.Contains("You completed level 1"));
     // The house keeps no progress of its own board: there is no store in the house.
     EXPECT_FALSE(Files::Exists(Application::PersistentDataPath() + "/weftpath-data.bin"));

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace Weftpath {
 namespace {
 
@@ -65,6 +68,16 @@ struct Menus : ::testing::Test {
         events = engine::FindObjectOfType<UIEvents>();
     }
     engine::GameObject* Find(const std::string& path) { return f.rt->Find(path, true); }
+    // A background load reads its file on another thread, in wall-clock time: frames are given
+    // a moment each until the scene is there.
+    bool WaitForScene(const std::string& name) {
+        for (int i = 0; i < 500; ++i) {
+            if (engine::SceneManager::GetActiveScene().Name() == name) return true;
+            f.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
     engine::Animator* DialogAnimator(const char* name) {
         return Find(name)->GetComponent<engine::Animator>();
     }
@@ -129,8 +142,7 @@ TEST_F(Menus, TheBackKeyOpensTheExitDialogOrLoadsItsSceneInTheBackground) {
     engine::InputSystem::Current()->PressKey(engine::KeyCode::Escape);
     f.Frames(1);
     engine::InputSystem::Current()->ReleaseKey(engine::KeyCode::Escape);
-    f.Seconds(0.5f);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "HowToPlay");
+    EXPECT_TRUE(WaitForScene("HowToPlay"));
 }
 
 TEST_F(Menus, TheOverlayFadesInOnShowAndOutOnHide) {
@@ -165,8 +177,7 @@ TEST_F(Menus, TheResultDialogsNextOnTheLastLevelReturnsToTheLevelTable) {
     LevelsTable::tableLevels = {one, two};
     LevelsTable::currentLevelID = 2;
     events->AwesomeDialogNextButtonEvent();
-    f.Seconds(0.5f);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Levels");
+    EXPECT_TRUE(WaitForScene("Levels"));
     LevelsTable::tableLevels.clear();
     LevelsTable::currentLevelID = 0;
 }
