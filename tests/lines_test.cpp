@@ -128,6 +128,8 @@ TEST_F(Lines, TheMiniGameSolvesTwoLevelsAndItsTableKeepsTheirStarsAfterARestart)
     Until(10.5f);
     EXPECT_EQ(Weftpath::LevelsTable::currentLevelID, 2);
     EXPECT_EQ(Weftpath::GameManager::gridLines.size(), 3u);
+    auto* board = Find("GameScene")->GetComponent<Weftpath::GameManager>();
+    EXPECT_TRUE(board->gridContentsTransform.Get()->gameObject().ActiveSelf()) << "the new level is shown";
     EXPECT_EQ(Screen().find("Level complete"), std::string::npos);
     EXPECT_LE(Weftpath::Timer::timeInSeconds, 2);
 
