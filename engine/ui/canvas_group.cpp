@@ -11,6 +11,7 @@ VREX_REFLECT(engine::CanvasGroup) {
     t.Field("interactable", &CanvasGroup::interactable);
     t.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
     t.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    t.Method("FadeTo", &CanvasGroup::FadeTo);
 }
 
 CanvasGroup::CanvasGroup() {

@@ -17,6 +17,13 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
+    // What an animation's events call to fade a panel in and out: faded out entirely, the
+    // panel also lets the pointer through, as a hidden one would.
+    void FadeTo(float value) {
+        alpha = value;
+        blocksRaycasts = value > 0;
+    }
+
 private:
     friend class UiRegistry;
     friend class EventSystem;

@@ -7,7 +7,12 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/rect_point.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/vrex_game_manager.h"
+#include "puzzles/lines/black_area.h"
 #include "puzzles/lines/data_manager.h"
 #include "puzzles/lines/grid_cell.h"
 #include "puzzles/lines/level.h"
@@ -15,10 +20,12 @@
 #include "puzzles/lines/levels_table.h"
 #include "puzzles/lines/line.h"
 #include "puzzles/lines/mission.h"
+#include "puzzles/lines/scene_object_util.h"
 #include "puzzles/lines/stars_rating.h"
 #include "puzzles/lines/table_level.h"
 #include "puzzles/lines/timer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,13 +46,26 @@ VREX_REFLECT(GameManager) {
     t.Field("gridCellTemplate", &G::gridCellTemplate);
     t.Field("gridCellZPosition", &G::gridCellZPosition);
     t.Field("gridCellTopBackgroundAlpha", &G::gridCellTopBackgroundAlpha);
+    t.Field("gridLineTemplate", &G::gridLineTemplate);
     t.Field("gridLineZPosition", &G::gridLineZPosition);
     t.Field("gridLineWidthFactor", &G::gridLineWidthFactor);
+    t.Field("cellContentTemplate", &G::cellContentTemplate);
+    t.Field("cellContentScaleFactor", &G::cellContentScaleFactor);
+    t.Field("cellContentZPosition", &G::cellContentZPosition);
+    t.Field("draggingElementTemplate", &G::draggingElementTemplate);
+    t.Field("draggingElementAlpha", &G::draggingElementAlpha);
+    t.Field("draggingElementZPosition", &G::draggingElementZPosition);
+    t.Field("draggingElementScaleFactor", &G::draggingElementScaleFactor);
     t.Field("grid", &G::grid);
     t.Field("gridContentsTransform", &G::gridContentsTransform);
     t.Field("gridTopPivotTransform", &G::gridTopPivotTransform);
     t.Field("gridBottomPivotTransform", &G::gridBottomPivotTransform);
     t.Field("gridLinesTransfrom", &G::gridLinesTransfrom);
+    t.Field("effectsAudioSource", &G::effectsAudioSource);
+    t.Field("draggingElement", &G::draggingElement);
+    t.Field("draggingElementSpriteRenderer", &G::draggingElementSpriteRenderer);
+    t.Field("waterBubbleSFX", &G::waterBubbleSFX);
+    t.Field("connectedSFX", &G::connectedSFX);
     t.Field("BlockIndex", &G::BlockIndex);
     t.Field("Missions", &G::Missions);
     t.Field("level", &G::level);
@@ -54,6 +74,7 @@ VREX_REFLECT(GameManager) {
     t.Field("canvasControll", &G::canvasControll);
     t.Field("isRunning", &G::isRunning);
     t.Field("clickMoving", &G::clickMoving);
+    t.Field("drawDraggingElement", &G::drawDraggingElement);
     t.Field("levelLockedSFX", &G::levelLockedSFX);
     t.Method("CreateNewLevel", &G::CreateNewLevel);
     t.Method("NextLevel", &G::NextLevel);
@@ -78,12 +99,20 @@ Line* GameManager::LineOf(const GridCell& cell) {
     return gridLines[std::size_t(cell.gridLineIndex)].Get();
 }
 
+void GameManager::Awake() {
+    if (effectsAudioSource.Get()) return;
+    if (GameObject* sources = engine::Runtime::Current().Find("AudioSources")) {
+        auto all = sources->GetComponents<engine::AudioSource>();
+        if (all.size() > 1) effectsAudioSource = all[1];
+    }
+}
+
 // The house names its mission and level here; the mini-game's own board scene leaves them unset,
 // so the level chosen in its menus is the one played instead of being overwritten.
 void GameManager::OnEnable() {
     if (GameObject* m = Missions.Get()) {
         m->SetActive(true);
-        Mission::wantedMission = m->GetComponent<Mission>();
+        Mission::Want(m->GetComponent<Mission>());
     }
     if (GameObject* l = level.Get()) {
         l->SetActive(true);
@@ -121,6 +150,8 @@ void GameManager::LookUpSceneParts() {
 
 void GameManager::CreateNewLevel() {
     movements = 0;
+    // A finished level hid the grid's contents; the next one is built into them.
+    if (engine::Transform* contents = gridContentsTransform.Get()) contents->gameObject().SetActive(true);
     // Each level is rated on its own time, not on the time since the timer first woke.
     if (Timer* timer = engine::FindObjectOfType<Timer>()) {
         timer->Stop();
@@ -196,6 +227,7 @@ void GameManager::SettingUpPairs() {
     }
     currentLevel = &levels->levels[std::size_t(wanted->ID - 1)];
     int k = 0;
+    float contentScale = cellContentScaleFactor;
     for (const auto& pair : currentLevel->dotsPairs) {
         GridCell* first = Cell(pair.firstDot.index);
         GridCell* second = Cell(pair.secondDot.index);
@@ -213,18 +245,103 @@ void GameManager::SettingUpPairs() {
             dot->topBackgroundColor = pair.lineColor;
             dot->tragetIndex = other->index;
         }
-        CreateGridLine(gridLineWidthFactor, pair.lineColor,
+        float scale = CreateCellContent(*first, pair, k, true);
+        CreateCellContent(*second, pair, k, false);
+        CreateGridLine(scale * gridLineWidthFactor, pair.lineColor,
                        "Line " + std::to_string(first->index) + "-" + std::to_string(second->index), k);
+        contentScale = scale;
         ++k;
     }
+    float d = contentScale * draggingElementScaleFactor;
+    engine::Color color = mission->missionColor;
+    color.a = draggingElementAlpha;
+    CreateDraggingElement(color, {d, d, contentScale});
+}
+
+float GameManager::CreateCellContent(GridCell& dot, const Level::DotsPair& pair, int pairIndex, bool first) {
+    engine::Vector3 cellScale = dot.transform().LocalScale();
+    float larger = std::max(cellScale.x, cellScale.y), smaller = std::min(cellScale.x, cellScale.y);
+    float s = cellContentScaleFactor * (smaller > 0 ? larger / smaller : 1.0f);
+    GameObject* content = cellContentTemplate.Get()
+                              ? engine::Instantiate(*cellContentTemplate.Get(), &dot.transform())
+                              : engine::Runtime::Current().CreateObject("Content");
+    if (!cellContentTemplate.Get()) content->transform().SetParent(&dot.transform(), false);
+    content->SetActive(true);
+    content->SetTag("GridCellContent");
+    content->SetName("Pair" + std::to_string(pairIndex + 1) + (first ? "-FirstElement" : "-SecondElement"));
+    content->transform().SetLocalPosition({0, 0, cellContentZPosition});
+    content->transform().SetLocalScale({s, s, s});
+    auto* sprite = content->GetComponent<engine::SpriteRenderer>();
+    if (!sprite) sprite = content->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = pair.sprite;
+    sprite->color = pair.applyColorOnSprite ? pair.color : engine::Color::White();
+    if (engine::Transform* number = content->transform().Find("Number"))
+        if (auto* text = number->gameObject().GetComponent<engine::TextMesh>()) {
+            bool shown = currentLevel && currentLevel->showPairsNumber;
+            text->text = shown ? std::to_string(pairIndex + 1) : "";
+            text->color = {1 - pair.color.r, 1 - pair.color.g, 1 - pair.color.b, 1};
+        }
+    return s;
+}
+
+void GameManager::CreateDraggingElement(const engine::Color& color, const engine::Vector3& scale) {
+    if (!draggingElement.Get()) draggingElement = engine::Runtime::Current().Find("DraggingElement", true);
+    if (!draggingElement.Get()) {
+        GameObject* scene = engine::Runtime::Current().Find("GameScene", true);
+        GameObject* o =
+            draggingElementTemplate.Get()
+                ? engine::Instantiate(*draggingElementTemplate.Get(), scene ? &scene->transform() : nullptr)
+                : engine::Runtime::Current().CreateObject("DraggingElement");
+        if (!draggingElementTemplate.Get() && scene) o->transform().SetParent(&scene->transform(), false);
+        o->SetName("DraggingElement");
+        draggingElement = o;
+    }
+    GameObject* element = draggingElement.Get();
+    element->transform().SetLocalScale(scale);
+    auto* sprite = element->GetComponent<engine::SpriteRenderer>();
+    if (!sprite) sprite = element->AddComponent<engine::SpriteRenderer>();
+    draggingElementSpriteRenderer = sprite;
+    sprite->color = color;
+    element->SetActive(false);
+}
+
+void GameManager::ShowDraggingElement(bool shown) {
+    if (GameObject* element = draggingElement.Get()) element->SetActive(shown);
+}
+
+void GameManager::DrawDraggingElement(const engine::Vector3& pointer) {
+    GameObject* element = draggingElement.Get();
+    engine::Camera* camera = engine::Camera::Main();
+    if (!element || !camera) return;
+    ShowDraggingElement(true);
+    engine::Transform* board = gridContentsTransform.Get();
+    engine::Vector3 world = camera->ScreenToWorldPoint(pointer);
+    // On a board seen at an angle the element follows the finger on the board's own plane.
+    engine::Vector2 local;
+    if (board && engine::ScreenPointToLocalPointInRectangle(*board, {pointer.x, pointer.y}, camera, &local))
+        world = board->TransformPoint({local, 0});
+    world.z = draggingElementZPosition;
+    element->transform().SetPosition(world);
+}
+
+void GameManager::PlaySound(engine::AudioClip* clip) {
+    if (!clip) return;
+    engine::AudioSource* effects = effectsAudioSource.Get();
+    engine::AudioSource::PlayClipAtPoint(clip, {0, 0, 0}, effects ? effects->volume : 1.0f);
 }
 
 Line* GameManager::CreateGridLine(float width, const engine::Color& color, const std::string& name,
                                   int pairIndex) {
-    GameObject* o = engine::Runtime::Current().CreateObject(name);
-    if (engine::Transform* parent = gridLinesTransfrom.Get()) o->transform().SetParent(parent);
+    engine::Transform* parent = gridLinesTransfrom.Get();
+    GameObject* o = gridLineTemplate.Get() ? engine::Instantiate(*gridLineTemplate.Get(), parent)
+                                           : engine::Runtime::Current().CreateObject(name);
+    if (!gridLineTemplate.Get() && parent) o->transform().SetParent(parent);
+    o->SetActive(true);
+    o->SetName(name);
     o->SetTag("GridLine");
-    Line* line = o->AddComponent<Line>();
+    if (GameObject* g = grid.Get()) o->transform().SetPosition(g->transform().Position());
+    Line* line = o->GetComponent<Line>();
+    if (!line) line = o->AddComponent<Line>();
     line->lineWidth = width;
     line->SetColor(color);
     line->index = pairIndex;
@@ -239,20 +356,23 @@ void GameManager::Update() {
     else if (engine::Input::GetMouseButtonUp(0))
         Release(currentLine.Get());
     if (clickMoving) RayCast(engine::Input::MousePosition(), ClickType::Moved);
+    if (drawDraggingElement)
+        DrawDraggingElement(engine::Input::MousePosition());
+    else
+        ShowDraggingElement(false);
 }
 
-// A point query in the board's plane over the cells' own rectangles (a cell spans its scale
-// around its centre), so a cell is hit whatever its depth and whether or not it has a collider.
+// A point query over the cells' own squares as the main camera sees them (a cell spans its
+// unit square, scaled), so a cell is hit whatever its depth, whether or not it has a collider,
+// and on a board seen at an angle as well as straight on.
 void GameManager::RayCast(const engine::Vector3& pointer, ClickType type) {
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
-    engine::Vector3 world = camera->ScreenToWorldPoint(pointer);
+    const engine::Rect unit{-0.5f, -0.5f, 1, 1};
     for (auto& handle : gridCells) {
         GridCell* cell = handle.Get();
         if (!cell || !cell->gameObject().CompareTag("GridCell")) continue;
-        engine::Vector3 centre = cell->transform().Position();
-        engine::Vector3 size = cell->transform().LocalScale();
-        if (std::abs(world.x - centre.x) <= size.x / 2 && std::abs(world.y - centre.y) <= size.y / 2)
+        if (engine::RectangleContainsScreenPoint(cell->transform(), unit, {pointer.x, pointer.y}, camera))
             return CellHit(*cell, type);
     }
 }
@@ -286,6 +406,11 @@ void GameManager::GridCellClickBegan() {
             Release(line);
         }
         return;
+    }
+    if (auto* sprite = draggingElementSpriteRenderer.Get()) {
+        engine::Color c = cell->topBackgroundColor;
+        c.a = gridCellTopBackgroundAlpha;
+        sprite->color = c;
     }
     clickMoving = true;
     cell->currentlyUsed = true;
@@ -332,19 +457,45 @@ void GameManager::GridCellClickMoved() {
     auto p = cell->transform().Position();
     line->AddPoint({p.x, p.y, gridLineZPosition});
     if (cell->isEmpty) {
+        PlaySound(waterBubbleSFX.Get());
         previousGridCell = cell;
         return;
     }
     Log::Info("Two GridCells connected [GridCell " + std::to_string(line->GetFirstPathElement()) +
               " with GridCell " + std::to_string(line->GetLastPathElement()) + "]");
     line->completedLine = true;
+    ShowConnected(*line);
+    PlaySound(connectedSFX.Get());
     Release(nullptr);
     CheckLevelComplete();
+}
+
+void GameManager::ShowConnected(Line& line) {
+    GridCell* previous = previousGridCell.Get();
+    engine::Color color = previous ? previous->topBackgroundColor : engine::Color::White();
+    color.a = gridCellTopBackgroundAlpha;
+    for (std::size_t i = 0; i < line.path.size(); ++i) {
+        GridCell* cell = Cell(line.path[i]);
+        if (!cell) continue;
+        bool end = i == 0 || i + 1 == line.path.size();
+        if (end && currentLevel && cell->elementPairIndex >= 0 &&
+            std::size_t(cell->elementPairIndex) < currentLevel->dotsPairs.size())
+            if (GameObject* content = SceneObjectUtil::FindChildByTag(&cell->gameObject(), "GridCellContent"))
+                if (auto* sprite = content->GetComponent<engine::SpriteRenderer>())
+                    sprite->sprite =
+                        currentLevel->dotsPairs[std::size_t(cell->elementPairIndex)].connectSprite;
+        if (engine::Transform* background = cell->transform().Find("background"))
+            if (auto* sprite = background->gameObject().GetComponent<engine::SpriteRenderer>()) {
+                sprite->color = color;
+                sprite->SetEnabled(true);
+            }
+    }
 }
 
 void GameManager::Release(Line* line) {
     drawDraggingElement = false;
     clickMoving = false;
+    ShowDraggingElement(false);
     if (line && !line->completedLine) line->ClearPath();
     currentLine = {};
     currentGridCell = {};
@@ -398,6 +549,7 @@ void GameManager::CheckLevelComplete() {
         if (!line || !line->completedLine) return;
     }
     isRunning = false;
+    BlackArea::Show();
     StartCoroutine(LevelComplete());
     int id = TableLevel::wantedLevel.Get() ? TableLevel::wantedLevel.Get()->ID : -1;
     Log::Info("You completed level " + std::to_string(id));

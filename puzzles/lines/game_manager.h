@@ -6,18 +6,20 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "puzzles/lines/level.h"
 
 #include <vector>
 
 namespace engine {
 class AudioClip;
-}
+class AudioSource;
+class SpriteRenderer;
+} // namespace engine
 
 namespace Weftpath {
 
 class GridCell;
 class Line;
-struct Level;
 
 class GameManager : public engine::Behaviour {
 public:
@@ -30,15 +32,28 @@ public:
     ObjectRef gridCellTemplate;
     float gridCellZPosition = 0;
     float gridCellTopBackgroundAlpha = 0.5f;
+    ObjectRef gridLineTemplate;
     float gridLineZPosition = -2;
     float gridLineWidthFactor = 0.5f;
+    ObjectRef cellContentTemplate;
+    float cellContentScaleFactor = 0.6f;
+    float cellContentZPosition = -5;
+    ObjectRef draggingElementTemplate;
+    float draggingElementAlpha = 0.47f;
+    float draggingElementZPosition = 0;
+    float draggingElementScaleFactor = 1;
     ObjectRef grid;
     engine::Handle<engine::Transform> gridContentsTransform;
     engine::Handle<engine::Transform> gridTopPivotTransform;
     engine::Handle<engine::Transform> gridBottomPivotTransform;
     engine::Handle<engine::Transform> gridLinesTransfrom;
-    std::vector<MultiDimensionalInt> BlockIndex;
+    engine::Handle<engine::AudioSource> effectsAudioSource;
+    ObjectRef draggingElement;
+    engine::Handle<engine::SpriteRenderer> draggingElementSpriteRenderer;
+    engine::Handle<engine::AudioClip> waterBubbleSFX;
+    engine::Handle<engine::AudioClip> connectedSFX;
     engine::Handle<engine::AudioClip> levelLockedSFX;
+    std::vector<MultiDimensionalInt> BlockIndex;
     ObjectRef Missions;
     ObjectRef level;
     ObjectRef CameraObj;
@@ -60,6 +75,7 @@ public:
     static int movements;
     static const Level* currentLevel;
 
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     void RayCast(const engine::Vector3& pointer, ClickType type);
@@ -79,6 +95,8 @@ public:
     void BuildTheGrid();
     void SettingUpPairs();
     Line* CreateGridLine(float width, const engine::Color& color, const std::string& name, int pairIndex);
+    void CreateDraggingElement(const engine::Color& color, const engine::Vector3& scale);
+    void DrawDraggingElement(const engine::Vector3& pointer);
     void IncreaseMovements() { ++movements; }
 
     // The cell of an index, or nothing outside the grid.
@@ -88,6 +106,11 @@ public:
 private:
     void LookUpSceneParts();
     void LevelRefused();
+    void PlaySound(engine::AudioClip* clip);
+    void ShowDraggingElement(bool shown);
+    // The content of a dot and its number, scaled to the cell; returns the scale it took.
+    float CreateCellContent(GridCell& dot, const Level::DotsPair& pair, int pairIndex, bool first);
+    void ShowConnected(Line& line);
 };
 
 } // namespace Weftpath

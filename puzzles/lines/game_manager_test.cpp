@@ -4,6 +4,8 @@
 #include "engine/input/input_system.h"
 #include "engine/input/key_code.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/json.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/text.h"
@@ -43,8 +45,10 @@ engine::Json BoardScene() {
       { "name": "GridLines" },
       { "name": "BoardCamera", "tag": "MainCamera", "position": [1.5, 2, -10], "components": [
         { "type": "Camera", "fields": { "orthographic": true, "orthographicSize": 2 } } ] },
+      { "id": "cell", "name": "CellTemplate", "active": false, "components": [ { "type": "GridCell" } ],
+        "children": [ { "name": "background", "components": [ { "type": "SpriteRenderer", "enabled": false } ] } ] },
       { "name": "GameScene", "components": [ { "type": "GameManager", "fields": {
-        "Missions": "@m", "level": "@l",
+        "Missions": "@m", "level": "@l", "gridCellTemplate": "@cell",
         "BlockIndex": [ { "intArray": [0, 0, 0] }, { "intArray": [0, 0, 0] }, { "intArray": [0, 0, 0] },
                         { "intArray": [0, 1, 0] } ] } } ] } ] })");
 }
@@ -202,6 +206,41 @@ TEST_F(Board, APointerDragAcrossTheCellsJoinsThePairs) {
     EXPECT_EQ(Path(0), "0 1 2 done");
     EXPECT_EQ(Path(1), "6 7 8 done");
     EXPECT_FALSE(gm->isRunning);
+}
+
+TEST_F(Board, APathIsDrawnAndShownAndAClearedOneLeavesNothingBehind) {
+    auto background = [](int cell) {
+        return GameManager::Cell(cell)
+            ->transform()
+            .Find("background")
+            ->gameObject()
+            .GetComponent<engine::SpriteRenderer>();
+    };
+    Line* line = GameManager::gridLines[0].Get();
+    Play("p0 m1");
+    f.Frames(1);
+    engine::GameObject* finger = engine::Runtime::Current().Find("DraggingElement");
+    ASSERT_NE(finger, nullptr) << "the dragging element shows while drawing";
+    EXPECT_EQ(line->linePieces.size(), 1u);
+    Play("m2");
+    EXPECT_EQ(engine::Runtime::Current().Find("DraggingElement"), nullptr)
+        << "and goes when the pair is joined";
+    EXPECT_EQ(line->linePieces.size(), 2u);
+    for (int cell : {0, 1, 2}) {
+        EXPECT_TRUE(background(cell)->Enabled()) << cell;
+        EXPECT_FLOAT_EQ(background(cell)->color.a, 0.5f) << cell;
+    }
+    EXPECT_FALSE(background(3)->Enabled());
+    // Each segment reaches half a width past its cells, so the bends are closed.
+    auto* first = line->linePieces[0].Get();
+    EXPECT_FLOAT_EQ(first->GetPosition(0).x, 0.5f - line->lineWidth / 2);
+    EXPECT_FLOAT_EQ(first->GetPosition(1).x, 1.5f + line->lineWidth / 2);
+    Play("p1");
+    f.Frames(1);
+    EXPECT_TRUE(line->linePieces.empty());
+    EXPECT_EQ(line->gameObject().transform().Children().size(), 0u) << "the segments are gone";
+    for (int cell : {0, 1, 2})
+        EXPECT_FALSE(background(cell)->Enabled()) << cell;
 }
 
 TEST_F(Board, TheTimerCountsFromOneAndRestartsWithEachLevel) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/render/sprite.h"
 
 #include <vector>
 
@@ -15,8 +16,8 @@ struct Level {
     struct DotsPair {
         bool showPair = true;
         bool applyColorOnSprite = true;
-        engine::Handle<engine::Object> sprite;
-        engine::Handle<engine::Object> connectSprite;
+        engine::Handle<engine::Sprite> sprite;
+        engine::Handle<engine::Sprite> connectSprite;
         engine::Color color{1, 0, 0, 1};
         engine::Color lineColor = engine::Color::White();
         Dot firstDot;

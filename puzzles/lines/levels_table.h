@@ -22,6 +22,9 @@ public:
     engine::Handle<engine::GameObject> levelTemplate;
 
     void Awake() override;
+    void OnEnable() override;
+    void CreateLevels();
+    void SettingUpLevel(engine::GameObject& entry, int ID);
 };
 
 } // namespace Weftpath

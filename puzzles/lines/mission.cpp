@@ -25,6 +25,12 @@ VREX_REFLECT(Mission) {
 }
 
 engine::Handle<Mission> Mission::wantedMission;
+std::optional<int> Mission::wantedMissionID;
+
+void Mission::Want(Mission* mission) {
+    wantedMission = mission;
+    wantedMissionID = mission ? std::optional<int>(mission->ID) : std::nullopt;
+}
 
 std::optional<int> NumberAfterFirstDash(const std::string& name) {
     auto dash = name.find('-');
@@ -47,6 +53,7 @@ void Mission::Awake() {
     if (levels && (missionTitle.empty() || missionTitle == "New Mission"))
         missionTitle = std::to_string(levels->numberOfRows) + "x" + std::to_string(levels->numberOfCols);
     engine::Log::Info("Setting up Mission <b>" + missionTitle + "</b> of ID " + std::to_string(ID));
+    if (!wantedMission.Get() && wantedMissionID == ID) wantedMission = this;
     if (!levels) return;
     rowsNumber = levels->numberOfRows;
     colsNumber = levels->numberOfCols;

@@ -23,8 +23,12 @@ public:
     engine::Handle<LevelsManager> levelsManagerComponent;
 
     static engine::Handle<Mission> wantedMission;
+    // The id of the mission chosen in the menus: each screen has its own copy of the missions,
+    // and the copy of the next screen takes the place of the one left behind.
+    static std::optional<int> wantedMissionID;
 
     void Awake() override;
+    static void Want(Mission* mission);
 };
 
 // The number after the first "-" of an object's name, or nothing when there is none.

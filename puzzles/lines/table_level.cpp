@@ -2,6 +2,7 @@
 
 #include "engine/core/reflect.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/text.h"
 #include "puzzles/lines/mission.h"
 
 namespace Weftpath {
@@ -23,9 +24,13 @@ engine::Handle<TableLevel> TableLevel::wantedLevel;
 void TableLevel::Start() {
     if (ID == -1)
         if (auto id = NumberAfterFirstDash(gameObject().Name())) ID = *id;
-    if (engine::Transform* title = transform().Find("LevelTitle"))
-        if (auto* text = title->gameObject().GetComponent<engine::TextMesh>(); text && text->text.empty())
-            text->text = std::to_string(ID);
+    engine::Transform* title = transform().Find("LevelTitle");
+    if (!title) return;
+    if (auto* text = title->gameObject().GetComponent<engine::TextMesh>(); text && text->text.empty())
+        text->text = std::to_string(ID);
+    // The level table is a menu screen: its entries' titles are UI texts.
+    if (auto* text = title->gameObject().GetComponent<engine::Text>(); text && text->text.empty())
+        text->text = std::to_string(ID);
 }
 
 } // namespace Weftpath
