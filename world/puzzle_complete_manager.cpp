@@ -53,6 +53,9 @@ void PuzzleCompleteManager::_CompeleteStatus() {
 }
 
 void PuzzleCompleteManager::StartOperation() {
+    // An animated lever reports its pull twice (at the pull and when its clip ends); while it is
+    // on its way back up a second check would send it down again, and on, every 1.1 s.
+    if (IsInvoking("LeverMoveUp")) return;
     std::string message;
     for (int cell = 1; cell <= 4 && message.empty(); ++cell)
         if (engine::StoredSettings::GetInt("PuzzleCell" + std::to_string(cell), 0) != 1)
