@@ -187,7 +187,9 @@ TEST(PuzzleCompleteManager, TheOperationTableNamesWhatIsMissing) {
 TEST(PlantPuzzle, TheFirstTryPlaysTheCutSceneAndTheSecondShowsTheDeadPlantAtOnce) {
     SceneFixture f;
     auto build = [&] {
+        // Woken with its fields set, as a loaded scene wakes it.
         GameObject* o = GameObject::Create("Plant");
+        o->SetActive(false);
         auto* p = o->AddComponent<PlantPuzzle>();
         p->key = "small red cell 1";
         GameObject* cut = GameObject::Create("CutScene");
@@ -198,6 +200,7 @@ TEST(PlantPuzzle, TheFirstTryPlaysTheCutSceneAndTheSecondShowsTheDeadPlantAtOnce
         p->redCell->SetEnabled(false);
         GameObject* next = GameObject::Create("NextPuzzle");
         p->puzzleToEnable.emplace_back(next->AddComponent<engine::BoxCollider>());
+        o->SetActive(true);
         return p;
     };
     PlantPuzzle* plant = build();
@@ -556,9 +559,11 @@ TEST(ShadowDetector, AllThreeCoveredRaiseAllThreeTrueAlsoAfterTheSceneIsBuiltAga
         EXPECT_EQ((*s.allTrue)(), 1);
         EXPECT_TRUE(ShadowDetector::AllThreeDone);
         s.Uncover(f, 1);
+        s.Uncover(f, 2);
         EXPECT_FALSE(s.d[1]->isComplete);
-        s.Cover(f, 1);
+        s.Cover(f, 2);
         EXPECT_EQ((*s.allFalse)(), 1) << "a shadow entering while another is off undoes the three";
+        s.Cover(f, 1);
         EXPECT_EQ((*s.allTrue)(), 2);
         // The scene goes: every detector and shadow is destroyed.
         for (ShadowDetector* d : s.d)

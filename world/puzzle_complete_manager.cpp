@@ -32,7 +32,8 @@ ObjectiveManager* Objectives() {
 } // namespace
 
 void PuzzleCompleteManager::Start() {
-    ChangeEmmission(false);
+    // A restored puzzle's light may have turned on earlier in the same start: its glow stays.
+    if (!reported) ChangeEmmission(false);
     OnAwake.Invoke();
 }
 
@@ -48,6 +49,7 @@ bool PuzzleCompleteManager::RestoredSolve() const {
 
 void PuzzleCompleteManager::_CompeleteStatus() {
     if (!RestoredSolve()) OnComplete.Invoke();
+    reported = true;
     ChangeEmmission(true);
     engine::StoredSettings::SetInt(PuzzleKey(puzzleIndex), 1);
 }

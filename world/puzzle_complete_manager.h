@@ -31,4 +31,5 @@ public:
 
 private:
     bool RestoredSolve() const;
+    bool reported = false;
 };
