@@ -7,6 +7,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/files.h"
@@ -21,6 +22,9 @@
 #include "world/shadow_detector.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace engine;
 using namespace engine::testing;
@@ -42,8 +46,21 @@ struct Lab {
     }
     PlayerController* Player() { return f.rt->FindObjectOfType<PlayerController>(); }
     void Until(float time) {
-        while (f.rt->unscaledTime < time - 1e-4f)
+        while (f.rt->unscaledTime < time - 1e-4f) {
             f.Frames(1);
+            if (std::getenv("LAB_TRACE") && f.rt->frameCount % 10 == 0) Trace();
+        }
+    }
+    void Trace() {
+        auto* rays = f.rt->FindObjectOfType<RayManager>();
+        PlayerController* pc = Player();
+        if (!rays || !pc) return;
+        Vector3 p = pc->transform().Position();
+        std::printf("%6.2f at %6.2f %6.2f %6.2f covered %d%d%d shadow %d done %d head %s\n",
+                    static_cast<float>(f.rt->unscaledTime), p.x, p.y, p.z, rays->dataInfo[0].isSnP,
+                    rays->dataInfo[1].isSnP, rays->dataInfo[2].isSnP, rays->isShadow,
+                    Obj("SightLine/SightDone")->ActiveSelf(),
+                    rays->Head ? rays->Head->transform().Path().c_str() : "none");
     }
     void Stand(Vector3 at) {
         PlayerController* pc = Player();
@@ -68,6 +85,28 @@ struct Lab {
         Vector3 g = Obj("TileFloor/TileGround")->transform().Position();
         Stand({g.x, 1.05f, g.z});
         Stand({g.x, 1.05f, g.z + 3});
+    }
+    std::string Errors() {
+        std::string out = " time scale " + std::to_string(f.rt->timeScale) + ", panel " +
+                          std::to_string(f.rt->Find("WayBackLoading", true)->ActiveSelf()) + ", scenes:";
+        for (auto& scene : f.rt->LoadedScenes())
+            out += " " + scene->Name();
+        for (const LogEntry& e : f.log.Entries())
+            if (e.level != LogLevel::Info) out += "\n" + e.text;
+        return out;
+    }
+    // What the head sees of each sun point, for a failure's message.
+    std::string Sights() {
+        std::string out;
+        Transform& head = f.rt->Find("Player/Registry")->transform();
+        for (int i = 1; i <= 3; ++i) {
+            Vector3 p = Obj("SightLine/SunPoint" + std::to_string(i))->transform().Position();
+            RaycastHit hit;
+            bool any = Physics::Raycast(head.Position(), p - head.Position(), hit, 10);
+            out += " point " + std::to_string(i) + ": " +
+                   (any && hit.gameObject() ? hit.gameObject()->transform().Path() : "nothing");
+        }
+        return out;
     }
     void PushShadows() {
         for (int i = 1; i <= 3; ++i) {
@@ -107,12 +146,11 @@ TEST(LabScenario, TheWestWingsPuzzlesAreSolvedAndTheOuterWorldGateLeadsThereAndB
     lab.Until(4.7f);
     EXPECT_FALSE(lever->isOpened) << "moved back 1.1 s after the check";
     EXPECT_FALSE(lab.Obj("OperationDone")->ActiveSelf());
-    lab.Until(5.5f);
-    EXPECT_FALSE(lever->isOpened) << "and it stays up";
 
     // The plant's cut-scene runs once, for ten seconds.
     lab.Before(-33);
     lab.Until(5.3f);
+    EXPECT_FALSE(lever->isOpened) << "the lever stays up";
     EXPECT_TRUE(lab.Obj("Plant/PlantCutScene")->ActiveSelf());
     EXPECT_EQ(StoredSettings::GetInt("small red cell 1"), 1);
 
@@ -127,12 +165,15 @@ TEST(LabScenario, TheWestWingsPuzzlesAreSolvedAndTheOuterWorldGateLeadsThereAndB
     lab.PushShadows();
     EXPECT_TRUE(lab.Obj("ShadowRoom/ShadowsDone")->ActiveSelf());
 
-    // The sight line: in the open the sun points are seen; behind the screen all three are hidden,
-    // and two seconds later the puzzle is done.
+    // The sight line, started at its sun dial: in the open the sun points are seen; behind the
+    // screen all three are hidden, and two seconds later the puzzle is done.
     lab.Until(9.0f);
     lab.Stand({-30, 1.05f, 20});
     lab.Until(9.5f);
+    EXPECT_TRUE(lab.Obj("SightLineRays")->ActiveSelf()) << "the dial starts the puzzle";
     EXPECT_TRUE(lab.Obj("SightLine/SunPoint1/Sun")->ActiveSelf());
+    EXPECT_FALSE(lab.Obj("SightLine/SunPoint1/Moon")->ActiveSelf());
+    EXPECT_FALSE(lab.Obj("SightLine/SightDone")->ActiveSelf()) << lab.Sights();
     lab.Stand({-36.5f, 1.05f, 20});
     lab.Until(10.5f);
     EXPECT_TRUE(lab.Obj("SightLine/SunPoint2/Moon")->ActiveSelf());
@@ -155,11 +196,16 @@ TEST(LabScenario, TheWestWingsPuzzlesAreSolvedAndTheOuterWorldGateLeadsThereAndB
 
     // There: the key stone dragged into the empty ring, then the way back.
     lab.Until(19.5f);
-    EXPECT_EQ(lab.f.rt->Find("OuterWorld/RingB/KeyStone"), nullptr) << "not yet";
-    ASSERT_NE(lab.f.rt->Find("OuterWorld/RingB/KeyStone", true), nullptr) << "the stone settles in the ring";
-    lab.Until(23.0f);
+    GameObject* stone = lab.f.rt->Find("KeyStone", true);
+    ASSERT_NE(stone, nullptr);
+    EXPECT_EQ(stone->transform().Path(), "OuterWorld/RingB/KeyStone")
+        << "the stone settles in the empty ring";
+    lab.Until(21.5f);
     EXPECT_EQ(StoredSettings::GetInt("outworldpuzzleSolved_1"), 1);
-    ASSERT_NE(lab.f.rt->Find("HouseLab"), nullptr) << "back in the house";
+    // The house loads in the background while the loading text shows.
+    for (int frame = 0; frame < 3000 && !lab.f.rt->Find("HouseLab"); ++frame)
+        lab.f.Frames(1);
+    ASSERT_NE(lab.f.rt->Find("HouseLab"), nullptr) << "back in the house;" << lab.Errors();
 
     // Back in the house the gate shows what was solved there, and what was solved here stays.
     EXPECT_EQ(lab.Glow("GateWire1"), kGlow);

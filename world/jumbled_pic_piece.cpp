@@ -3,6 +3,7 @@
 #include "engine/core/reflect.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/rect_transform.h"
 
 VREX_REFLECT(JumbledPicPiece) {
     t.Base<engine::Behaviour>();
@@ -20,14 +21,21 @@ void JumbledPicPiece::OnBeginDrag(engine::PointerEventData&) {
 
 void JumbledPicPiece::OnDrag(engine::PointerEventData& eventData) {
     engine::Log::Info("   drag");
-    transform().SetPosition({eventData.position.x, eventData.position.y, transform().Position().z});
+    const engine::Vector3 at = transform().Position();
+    if (auto* rect = GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition(rect->anchoredPosition + eventData.position - engine::Vector2(at.x, at.y));
+    else
+        transform().SetPosition({eventData.position.x, eventData.position.y, at.z});
 }
 
 void JumbledPicPiece::OnEndDrag(engine::PointerEventData&) {
     engine::Log::Info("  End drag");
     if (engine::Transform* slot = parentAftrDrag.Get()) {
         transform().SetParent(slot);
-        transform().SetLocalPosition({0, 0, 0});
+        if (auto* rect = GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition({0, 0});
+        else
+            transform().SetLocalPosition({0, 0, 0});
     }
     TakesPointer(true);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/hud_navigation_element.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_test_support.h"
 #include "flow/act_manager.h"
 #include "flow/load_scene.h"
 #include "framework/vrex_game_manager.h"
@@ -21,6 +22,8 @@
 #include "world/activate_tobbo_ai.h"
 #include "world/driver.h"
 #include "world/ground.h"
+#include "world/jumbled_pic_piece.h"
+#include "world/jumbled_pic_slot.h"
 #include "world/outworld_puzzle.h"
 #include "world/outworld_puzzle_4.h"
 #include "world/plant_puzzle.h"
@@ -694,4 +697,39 @@ TEST(RayManager, APointWhoseRayHitsNothingKeepsItsLastState) {
     s.Block(0, false);
     s.f.Frames(2);
     EXPECT_TRUE(s.rays->dataInfo[0].isSnP);
+}
+
+TEST(JumbledPicture, APieceSettlesInTheSlotItIsDroppedOnAndGoesBackWhenDroppedOutside) {
+    engine::testing::UiFixture ui;
+    GameObject* canvas = ui.MakeCanvas("Picture");
+    auto slot = [&](const char* name, float x) {
+        auto* image = ui.Make<engine::Image>(name, canvas, {x, 300}, {100, 100});
+        image->gameObject().AddComponent<JumbledPicSlot>();
+        return &image->gameObject();
+    };
+    GameObject* a = slot("SlotA", 200);
+    GameObject* b = slot("SlotB", 600);
+    auto* piece = ui.Make<engine::Image>("Piece", a, {200, 300}, {90, 90});
+    piece->gameObject().AddComponent<JumbledPicPiece>();
+    ui.Frame();
+    auto drag = [&](engine::Vector2 from, engine::Vector2 to) {
+        ui.input.MovePointer(from);
+        ui.input.PressKey(engine::KeyCode::Mouse0);
+        ui.Frame();
+        ui.input.MovePointer((from + to) * 0.5f);
+        ui.Frame();
+        ui.input.MovePointer(to);
+        ui.Frame();
+        ui.input.ReleaseKey(engine::KeyCode::Mouse0);
+        ui.Frame();
+        ui.Frame();
+    };
+    drag({200, 300}, {600, 300});
+    EXPECT_EQ(piece->transform().Parent(), &b->transform());
+    EXPECT_NEAR(piece->transform().Position().x, 600, 0.5f);
+    EXPECT_TRUE(ui.log.Contains("Begin drag"));
+    drag({600, 300}, {400, 500});
+    EXPECT_EQ(piece->transform().Parent(), &b->transform()) << "dropped outside: back to its slot";
+    EXPECT_NEAR(piece->transform().Position().x, 600, 0.5f);
+    EXPECT_TRUE(piece->raycastTarget) << "it takes the pointer again";
 }
