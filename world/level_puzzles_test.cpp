@@ -26,6 +26,8 @@
 #include "world/jumbled_pic_slot.h"
 #include "world/outworld_puzzle.h"
 #include "world/outworld_puzzle_4.h"
+#include "world/place_object.h"
+#include "world/plank_stairs_trigger.h"
 #include "world/plant_puzzle.h"
 #include "world/puzzle_complete_manager.h"
 #include "world/ray_manager.h"
@@ -732,4 +734,47 @@ TEST(JumbledPicture, APieceSettlesInTheSlotItIsDroppedOnAndGoesBackWhenDroppedOu
     EXPECT_EQ(piece->transform().Parent(), &b->transform()) << "dropped outside: back to its slot";
     EXPECT_NEAR(piece->transform().Position().x, 600, 0.5f);
     EXPECT_TRUE(piece->raycastTarget) << "it takes the pointer again";
+}
+
+TEST(PlaceObject, PlacingOpensThePuzzleAndTakingAwayClosesIt) {
+    SceneFixture f;
+    GameObject* puzzle = GameObject::Create("Puzzle");
+    auto* box = puzzle->AddComponent<engine::BoxCollider>();
+    box->SetEnabled(false);
+    GameObject* socket = Glowing(f, "Socket");
+    socket->SetActive(false);
+    auto* place = socket->AddComponent<PlaceObject>();
+    place->puzzleIndex = 12;
+    place->puzzleObj = puzzle;
+    place->emmissionObj.emplace_back(socket);
+    socket->SetActive(true);
+    EXPECT_EQ(Emission(socket), kDark);
+    place->Active();
+    EXPECT_TRUE(box->Enabled());
+    EXPECT_EQ(Emission(socket), kGlow);
+    EXPECT_EQ(StoredSettings::GetInt("Puzzle12"), 1);
+    place->Deactivate();
+    EXPECT_FALSE(box->Enabled());
+    EXPECT_EQ(StoredSettings::GetInt("Puzzle12"), 0);
+}
+
+TEST(PlankStairsTrigger, OnlyACarriedPlankBecomesTheStair) {
+    SceneFixture f;
+    GameObject* trigger = GameObject::Create("StairSpot");
+    Volume(trigger, {2, 2, 2});
+    auto* spot = trigger->AddComponent<PlankStairsTrigger>();
+    GameObject* stair = GameObject::Create("Stair");
+    stair->SetActive(false);
+    spot->placedPlanks = stair;
+    GameObject* crate = Mover("Crate", {0, 0, -5});
+    GameObject* plank = Mover("PlankPlaced_1", {0, 0, -5});
+    f.Frames(1);
+    crate->transform().SetPosition({0, 0, 0});
+    f.Frames(3);
+    EXPECT_FALSE(stair->ActiveSelf());
+    plank->transform().SetPosition({0, 0, 0});
+    f.Frames(3);
+    EXPECT_TRUE(stair->ActiveSelf());
+    EXPECT_FALSE(plank->ActiveSelf());
+    EXPECT_TRUE(crate->ActiveSelf());
 }
