@@ -23,7 +23,7 @@ Json Aids() {
     };
     return Json::array(
         {{{"name", "TrackedImage"},
-          {"components", {{{"type", "MeshRenderer"}, {"fields", {{"enabled", false}}}}}}},
+          {"components", {{{"type", "MeshRenderer"}, {"enabled", false}}}}},
          {{"name", "Overlay"}, {"active", false}},
          {{"name", "Aids"},
           {"components",
@@ -75,7 +75,7 @@ TEST(KitAids, TheTrackedImagePuzzlePlaysWhileSeenAndStopsAfterItsLossesAddUpToTh
     EXPECT_TRUE(s.Active()) << "0.08 s lost in all";
     EXPECT_NEAR(s.Ar()->currentTimer, 0.08f, 1e-5f) << "seen again, the loss is kept";
     s.Tracked(true, 1);
-    s.Tracked(false, 1);
+    s.Tracked(false, 2); // the third loss reaches 0.1 s
     EXPECT_FALSE(s.Active());
     EXPECT_FALSE(s.Ar()->b_PuzzleIsActivated);
     EXPECT_FALSE(s.Obj("Overlay")->ActiveSelf());
@@ -127,9 +127,9 @@ TEST(KitAids, TheExampleExtensionWritesTrueFalseAfterTheObjectsFlagAndReadsItBac
         {"T_False", false, true}, // cut short: the flag it lacks stays
         {"F_x_True", false, true},
     };
-    door->b_IsDoorUnlocked = false;
-    door->b_IsDoorOpened = true;
     for (const Case& c : cases) {
+        door->b_IsDoorUnlocked = false;
+        door->b_IsDoorOpened = true;
         door->Qv_UpdateThisObject(c.record);
         EXPECT_EQ(door->b_IsDoorUnlocked, c.unlocked) << c.record;
         EXPECT_EQ(door->b_IsDoorOpened, c.opened) << c.record;

@@ -1,15 +1,7 @@
 #pragma once
-// A pivot marker drawn in the designer's scene view only (a cube or the object's mesh);
-// nothing of it acts in play.
+// A pivot marker drawn in the designer's scene view only: the cube marker's shape and fields,
+// drawn for its cube and own-mesh kinds only; nothing of it acts in play.
 
-#include "engine/core/behaviour.h"
-#include "engine/core/math.h"
+#include "puzzles/framework/gizmos_cube_jx.h"
 
-class gizmosPivot_Jx : public engine::Behaviour {
-public:
-    engine::Color GizmoColor{1, 1, 1, 0.5f};
-    int meshType = 0;
-    engine::Vector3 customPosition{0, 0, 0};
-    engine::Vector3 customScale{1, 1, 1};
-    bool b_ParentLocalScale = false;
-};
+class gizmosPivot_Jx : public gizmosCube_Jx {};

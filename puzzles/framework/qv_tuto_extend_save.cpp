@@ -2,8 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
-
-#include <vector>
+#include "puzzles/framework/is_object_activated_jx.h"
 
 using S = Qv_TutoExtendSave;
 
@@ -19,16 +18,6 @@ namespace {
 const char* Text(bool b) {
     return b ? "True" : "False";
 }
-std::vector<std::string> Split(const std::string& s) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= s.size(); ++i)
-        if (i == s.size() || s[i] == '_') {
-            parts.push_back(s.substr(start, i - start));
-            start = i + 1;
-        }
-    return parts;
-}
 } // namespace
 
 std::string S::Qv_sExtendSave() {
@@ -37,7 +26,7 @@ std::string S::Qv_sExtendSave() {
 
 void S::Qv_UpdateThisObject(std::string s_ObjectDatas) {
     if (s_ObjectDatas.empty()) return;
-    const std::vector<std::string> fields = Split(s_ObjectDatas);
+    const std::vector<std::string> fields = isObjectActivated_Jx::RecordFields(s_ObjectDatas);
     // Field 0 is the object's own flag; a flag the record cut off keeps its state.
     if (fields.size() < 3)
         engine::Log::WarningF("Door record '{}' is too short; the flags it lacks are kept", s_ObjectDatas);
