@@ -22,10 +22,15 @@ bool ScreenPointToLocalPointInRectangle(const Transform& rect, Vector2 screenPoi
         origin = ray.origin;
         direction = ray.direction;
     }
+    // A rectangle squashed flat along one of its sides has no local space to give a point in.
+    Vector3 centre = rect.Position();
+    if (glm::length(rect.TransformPoint({1, 0, 0}) - centre) < parallelLimit ||
+        glm::length(rect.TransformPoint({0, 1, 0}) - centre) < parallelLimit)
+        return false;
     Vector3 normal = rect.Forward();
     float along = glm::dot(direction, normal);
     if (std::abs(along) < parallelLimit) return false;
-    float distance = glm::dot(rect.Position() - origin, normal) / along;
+    float distance = glm::dot(centre - origin, normal) / along;
     // A canvas without a camera has no eye: its plane is met wherever it lies along z.
     if (camera && distance < 0) return false;
     Vector3 local = rect.InverseTransformPoint(origin + direction * distance);

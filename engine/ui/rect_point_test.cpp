@@ -12,7 +12,7 @@ using namespace engine::testing;
 
 namespace {
 
-struct RectPoint : UiFixture {
+struct RectPoint : ::testing::Test, UiFixture {
     Camera* MakeCamera(bool orthographic, Vector3 at, Vector3 euler = {0, 0, 0}) {
         GameObject* go = GameObject::Create("Eye");
         go->transform().SetPosition(at);
