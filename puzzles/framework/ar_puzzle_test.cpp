@@ -90,7 +90,7 @@ TEST(KitAids, WithoutADetectorTheTrackedImageStillShowsAndHidesItsObject) {
     EXPECT_TRUE(s.Obj("Overlay")->ActiveSelf());
     EXPECT_EQ(s.Manager()->currentPuzzleWithNoFocus.Get(), nullptr);
     EXPECT_FALSE(s.Active());
-    s.Tracked(false, 5);
+    s.Tracked(false, 6);
     EXPECT_FALSE(s.Obj("Overlay")->ActiveSelf());
 }
 
