@@ -22,8 +22,7 @@ Json Aids() {
         return Json::array({{{"obj", "@door"}, {"scriptRef", type}, {"methodInfoName", method}}});
     };
     return Json::array(
-        {{{"name", "TrackedImage"},
-          {"components", {{{"type", "MeshRenderer"}, {"enabled", false}}}}},
+        {{{"name", "TrackedImage"}, {"components", {{{"type", "MeshRenderer"}, {"enabled", false}}}}},
          {{"name", "Overlay"}, {"active", false}},
          {{"name", "Aids"},
           {"components",
