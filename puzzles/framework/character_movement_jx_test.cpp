@@ -302,3 +302,29 @@ TEST(KitCharacter, AnInactiveCharacterNeitherLooksNorMovesAndTheHooksShowItsCame
     s.f.Seconds(0.5f);
     EXPECT_GT(s.body->transform().Position().z - rest.z, 0.1f);
 }
+
+TEST(KitCharacter, TheGamepadMovesOutsideItsDeadZoneWithItsSidewaysAxisTurnedRound) {
+    struct Case {
+        const char* what;
+        float horizontal, vertical;
+        int sideways, forward; // the sign of the move along x and z
+    } cases[] = {
+        {"inside the dead zone", 0.15f, -0.15f, 0, 0},
+        {"forward", 0, 1, 0, 1},
+        {"the stick pushed right moves left", 1, 0, -1, 0},
+    };
+    for (const Case& c : cases) {
+        CharacterScene s;
+        s.body->GetComponent<Character_Jx>()->b_Joystick = true;
+        s.f.Seconds(0.5f);
+        const Vector3 rest = s.body->transform().Position();
+        VirtualInput::SetAxis("Horizontal", c.horizontal);
+        VirtualInput::SetAxis("Vertical", c.vertical);
+        s.f.Seconds(1);
+        const Vector3 moved = s.body->transform().Position() - rest;
+        auto sign = [](float d) { return d > 0.1f ? 1 : d < -0.1f ? -1 : 0; };
+        EXPECT_EQ(sign(moved.x), c.sideways) << c.what;
+        EXPECT_EQ(sign(moved.z), c.forward) << c.what;
+        VirtualInput::Clear();
+    }
+}
