@@ -28,8 +28,7 @@ VREX_REFLECT(isObjectActivated_Jx) {
     t.Method("r_TrueFalse", &I::r_TrueFalse);
 }
 
-namespace {
-std::vector<std::string> Split(const std::string& s) {
+std::vector<std::string> I::RecordFields(const std::string& s) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= s.size(); ++i)
@@ -39,7 +38,6 @@ std::vector<std::string> Split(const std::string& s) {
         }
     return parts;
 }
-} // namespace
 
 bool I::Bool_returnIfObjectIsActivated() {
     if (auto* r = GetComponent<engine::Renderer>()) return r->Enabled();
@@ -57,7 +55,7 @@ std::string I::ReturnSaveData() {
 }
 
 std::string I::ExtensionRecord(const std::string& record, std::size_t index) {
-    std::vector<std::string> fields = Split(record);
+    std::vector<std::string> fields = RecordFields(record);
     std::size_t start = 1;
     for (std::size_t k = 0; k < index && k < methodsListSaveExtend.size(); ++k) {
         // The width of an extension's part, from the shape of its present result.
@@ -72,7 +70,7 @@ std::string I::ExtensionRecord(const std::string& record, std::size_t index) {
 
 void I::saveSystemInitSceneObject(std::string s) {
     int mode = GetComponent<engine::Renderer>() ? 0 : 1;
-    std::vector<std::string> fields = Split(s);
+    std::vector<std::string> fields = RecordFields(s);
     if (!s.empty()) {
         if (fields[0] == "T")
             StartCoroutine(CallAllTheMethodsOneByOne(methodsList, mode, true));

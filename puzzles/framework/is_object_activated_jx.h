@@ -7,6 +7,7 @@
 #include "puzzles/framework/editor_methods_list_jx.h"
 
 #include <string>
+#include <vector>
 
 class isObjectActivated_Jx : public engine::Behaviour {
 public:
@@ -33,6 +34,8 @@ public:
     std::string r_TrueFalseVoiceAlreadyPlayed(bool s_Ref) const { return s_Ref ? "T" : "F"; }
     engine::Routine CallAllTheMethodsOneByOne(MethodsListEntries listOfMethods, int value, bool TorF);
 
+    // The values of a record, split on "_" with empty ones kept.
+    static std::vector<std::string> RecordFields(const std::string& record);
     // The record that load extension `index` receives: the on/off value, then the values of
     // that extension's own part, so that every extension finds its first value in field 1.
     std::string ExtensionRecord(const std::string& record, std::size_t index);

@@ -53,7 +53,8 @@ void Qv_PuzzleDetector_Jx::Start() {
     if (!parent) return;
     if (auto* dragAndDrop = parent->gameObject().GetComponent<Qv_::DragAndDrop_Jx>())
         puzlleIntearctionType = dragAndDrop->dragAndDropMode;
-    if (auto* moveType = parent->gameObject().GetComponent<Qv_PuzzleMoveType_Jx>())
+    if (auto* moveType = parent->gameObject().GetComponent<Qv_PuzzleMoveType_Jx>();
+        moveType && !moveType->ForPiecePuzzles())
         puzlleIntearctionType = moveType->puzzleMoveMode;
 }
 
@@ -164,7 +165,9 @@ void Qv_PuzzleDetector_Jx::LeaveWithoutFocus() {
         if (hand) hand->Qv_methodsLineModeRaycastReset();
     }
     if (engine::Transform* parent = transform().Parent(); parent && hand)
-        if (parent->gameObject().GetComponent<Qv_PuzzleMoveType_Jx>()) hand->Qv_methodsLineModeRaycastReset();
+        if (auto* moveType = parent->gameObject().GetComponent<Qv_PuzzleMoveType_Jx>();
+            moveType && !moveType->ForPiecePuzzles())
+            hand->Qv_methodsLineModeRaycastReset();
     if (!manager) return;
     manager->CallAllTheMethodsOneByOneWhenNoFocusEndedOnAPuzzle();
     manager->CallAllTheMethodsOneByOneWhenNoFocusEndedOnAPuzzleReticule();

@@ -109,14 +109,21 @@ void M::feedbackPuzzleState(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector
         hovered = b_PuzzleSolved ? nullptr : click.DetectPuzzleStateObject(myLayer, manager, 0, MainCamera());
         reticuleState(hovered && manager->b_DesktopInputs ? 0 : 2);
     }
-    if (IsOwnStateButton(hovered)) {
-        if (type == 2 && hand && !b_OnlyOneTimeNoSelection) {
-            b_OnlyOneTimeNoSelection = true;
-            b_OnlyOneTimeSelected = false;
-            hand->callMethods.Call_A_Method(hand->methodsListCanGrabLogicOrGear);
-        }
-        return;
+    if (IsOwnStateButton(hovered))
+        StateButtonHovered(hand, type);
+    else
+        NoStateButtonHovered(hand, type);
+}
+
+void M::StateButtonHovered(Qv_DragAndDropParent_Jx* hand, int type) {
+    if (type == 2 && hand && !b_OnlyOneTimeNoSelection) {
+        b_OnlyOneTimeNoSelection = true;
+        b_OnlyOneTimeSelected = false;
+        hand->callMethods.Call_A_Method(hand->methodsListCanGrabLogicOrGear);
     }
+}
+
+void M::NoStateButtonHovered(Qv_DragAndDropParent_Jx* hand, int type) {
     if (!b_OnlyOneTimeSelected && type == 2 && hand) {
         b_OnlyOneTimeNoSelection = false;
         b_OnlyOneTimeSelected = true;
@@ -151,20 +158,27 @@ void M::puzzleStateButtons(const detectPuzzleClick_Jx& click, Qv_PuzzleDetector_
     if (!IsOwnStateButton(clicked)) return;
     const std::string& name = clicked->gameObject().Name();
     if (name == "btnPuzzleReset") {
-        if (b_PuzzleSolved) return;
-        returnPuzzleType(c_puzzle, puzzle);
-        Log::Info("Reset");
+        if (!b_PuzzleSolved) ResetClicked(c_puzzle, puzzle);
     } else if (name == "ExitPuzzle") {
         if (detector->b_FocusActivated) {
             Log::Info("Exit Puzzle");
             detector->StartCoroutine(detector->WaitAFewSeconds());
         } else {
-            Log::Info("Focus is not activate so you can delete the Object ExitPuzzle inside the puzzle.");
+            Log::Info(ExitRefused(name));
         }
     } else if (name == "Clue") {
         Log::Info("Display Clue");
         manager->Qv_DisplayClue(&transform());
     }
+}
+
+void M::ResetClicked(engine::Component* c_puzzle, engine::GameObject* puzzle) {
+    returnPuzzleType(c_puzzle, puzzle);
+    Log::Info("Reset");
+}
+
+std::string M::ExitRefused(const std::string&) const {
+    return "Focus is not activate so you can delete the Object ExitPuzzle inside the puzzle.";
 }
 
 void M::returnPuzzleType(engine::Component* newComponent, engine::GameObject* puzzle) {

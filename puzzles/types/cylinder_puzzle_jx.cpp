@@ -1,18 +1,6 @@
 #include "puzzles/types/cylinder_puzzle_jx.h"
 
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
-#include "engine/core/reflect.h"
-#include "engine/render/camera.h"
-#include "puzzles/framework/actions_when_puzzle_is_solved_jx.h"
 #include "puzzles/framework/canvas_d_jx.h"
-#include "puzzles/framework/conditions_to_access_the_puzzle_jx.h"
-#include "puzzles/framework/datas_window_ready_to_use_jx.h"
-#include "puzzles/framework/qv_global_puzzle_manager_jx.h"
-#include "puzzles/framework/qv_puzzle_detector_jx.h"
-#include "puzzles/framework/qv_puzzle_move_type_jx.h"
-
-#include <charconv>
 
 using C = cylinderPuzzle_Jx;
 using engine::Log;
@@ -22,18 +10,7 @@ VREX_REFLECT(cylinderPuzzle_Jx::LinkCylinder) {
 }
 
 VREX_REFLECT(cylinderPuzzle_Jx) {
-    t.Base<engine::Behaviour>();
-    t.Field("b_PuzzleSolved", &C::b_PuzzleSolved);
-    t.Field("methodsList", &C::methodsList);
-    t.Field("b_OnlyTheFirstTime", &C::b_OnlyTheFirstTime);
-    t.Field("qV_PuzzleDetector", &C::qV_PuzzleDetector);
-    t.Field("cameraUseForFocus", &C::cameraUseForFocus);
-    t.Field("validationButtonJoystick", &C::validationButtonJoystick);
-    t.Field("a_KeyPressed", &C::a_KeyPressed);
-    t.Field("a_KeyPressedVolume", &C::a_KeyPressedVolume);
-    t.Field("a_Reset", &C::a_Reset);
-    t.Field("a_ResetVolume", &C::a_ResetVolume);
-    t.Field("tilesList", &C::tilesList);
+    ReflectPuzzleTypeCommon(t);
     t.Field("puzzleType", &C::puzzleType);
     t.Field("HowManyCylinderPosition", &C::HowManyCylinderPosition);
     t.Field("CylinderPositionList", &C::CylinderPositionList);
@@ -43,79 +20,14 @@ VREX_REFLECT(cylinderPuzzle_Jx) {
     t.Field("linkCylinder", &C::linkCylinder);
     t.Field("startAngle", &C::startAngle);
     t.Field("totalMovement", &C::totalMovement);
-    t.Method("ReturnSaveData", &C::ReturnSaveData);
-    t.Method("saveSystemInitSceneObject", &C::saveSystemInitSceneObject);
-    t.Method("F_ResetPuzzle", &C::F_ResetPuzzle);
     t.Method("puzzleSolved", &C::puzzleSolved);
     t.Method("CheckIfPuzzleSolved", &C::CheckIfPuzzleSolved);
-    t.Method("puzzleStateButtons", &C::puzzleStateButtons);
     t.Method("initCurrentPosition", &C::initCurrentPosition);
-}
-
-namespace {
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= s.size(); ++i)
-        if (i == s.size() || s[i] == sep) {
-            parts.push_back(s.substr(start, i - start));
-            start = i + 1;
-        }
-    return parts;
-}
-bool ParseInt(const std::string& s, int& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
-}
-} // namespace
-
-void C::Start() {
-    qV_PuzzleMoveType = GetComponent<Qv_PuzzleMoveType_Jx>();
-    _conditionsToAccessThePuzzle = GetComponent<conditionsToAccessThePuzzle_Jx>();
-    _actionsWhenPuzzleIsSolved = GetComponent<actionsWhenPuzzleIsSolved_Jx>();
-    a_Source = GetComponent<engine::AudioSource>();
-    _detectClick.raycastDistance = 5;
-    Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
-    if (manager && manager->_dataGlobal)
-        myLayer = datasWindowReadyToUse_Jx::MaskOfLayer(manager->_dataGlobal->currentLayerPuzzle);
-}
-
-void C::Update() {
-    conditionsToAccessThePuzzle_Jx* access = _conditionsToAccessThePuzzle.Get();
-    if (!access) return;
-    if (access->b_PuzzleIsActivated) {
-        if (b_OnlyTheFirstTime && !firstActiveFrameDone) {
-            firstActiveFrameDone = true;
-            callMethods.Call_A_Method(methodsList);
-        }
-        PuzzleBehaviour();
-    }
-    Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get();
-    Qv_PuzzleMoveType_Jx* moveType = qV_PuzzleMoveType.Get();
-    bool focused = detector && detector->b_FocusActivated;
-    if (moveType && access->b_PuzzleStateButtons &&
-        (access->b_PuzzleIsActivated || (b_PuzzleSolved && focused))) {
-        moveType->feedbackPuzzleState(_detectClick, detector, myLayer, cameraUseForFocus.Get(),
-                                      b_PuzzleSolved);
-        moveType->puzzleStateButtons(_detectClick, detector, myLayer, cameraUseForFocus.Get(), this,
-                                     &gameObject(), b_PuzzleSolved);
-    }
-}
-
-void C::Play(const engine::Handle<engine::AudioClip>& clip, float volume) {
-    engine::AudioSource* source = a_Source.Get();
-    if (!source || !clip) return;
-    source->clip = clip;
-    source->volume = volume;
-    source->Play();
 }
 
 void C::PuzzleBehaviour() {
     if (b_PuzzleSolved) return;
-    Qv_PuzzleMoveType_Jx* moveType = qV_PuzzleMoveType.Get();
-    if (!moveType) return;
-    engine::Transform* picked = moveType->returnObjectSelectedObject(
-        _detectClick, qV_PuzzleDetector.Get(), myLayer, validationButtonJoystick, cameraUseForFocus.Get());
+    engine::Transform* picked = Picked();
     if (!picked) return;
     for (std::size_t i = 0; i < tilesList.size(); ++i) {
         engine::GameObject* ring = tilesList[i].Get();
@@ -173,21 +85,7 @@ void C::CheckIfPuzzleSolved() {
 }
 
 void C::puzzleSolved() {
-    actionsWhenPuzzleIsSolved_Jx* sequence = _actionsWhenPuzzleIsSolved.Get();
-    if (sequence) {
-        if (!b_PuzzleSolved || CanvasD_Jx::AutoSolved())
-            sequence->StartCoroutine(sequence->I_PuzzleSolved());
-        else
-            sequence->b_actionsWhenPuzzleIsSolved = true;
-    }
-    if (conditionsToAccessThePuzzle_Jx* access = _conditionsToAccessThePuzzle.Get())
-        access->changeSpriteAndLedWhenPuzzleSolved();
-    if (sequence)
-        if (engine::GameObject* shown = sequence->objectActivatedWhenPuzzleIsSolved.Get())
-            shown->SetActive(true);
-    b_PuzzleSolved = true;
-    if (Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get()) detector->b_PuzzleIsSolved = true;
-    if (Qv_PuzzleMoveType_Jx* moveType = qV_PuzzleMoveType.Get()) moveType->Qv_InitAfterAPuzzleSolved();
+    SolvedStep(false);
 }
 
 std::string C::ReturnSaveData() {
@@ -211,12 +109,7 @@ void C::saveSystemInitSceneObject(std::string s) {
         state = "SaveExist";
     }
     initCurrentPosition(state);
-    if (parts[0] == "T") {
-        b_PuzzleSolved = true;
-        puzzleSolved();
-    } else if (conditionsToAccessThePuzzle_Jx* access = _conditionsToAccessThePuzzle.Get()) {
-        access->checkAccessAllowed();
-    }
+    FinishLoad(parts, false);
 }
 
 std::vector<int> C::ReadPositions(const std::string& record, const std::vector<int>& startPositions,
@@ -254,29 +147,4 @@ void C::initCurrentPosition(const std::string& state) {
 void C::F_ResetPuzzle() {
     Play(a_Reset, a_ResetVolume);
     initCurrentPosition("");
-}
-
-void C::puzzleStateButtons() {
-    // The move type's copy of this test is the one the frame uses; this one is kept for lists.
-    Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
-    Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get();
-    if (!manager || !detector) return;
-    engine::Camera* camera =
-        detector->b_FocusActivated ? cameraUseForFocus.Get() : manager->returnMainCamera();
-    engine::Transform* clicked =
-        _detectClick.Dec_F_detectPuzzleClick(myLayer, manager, validationButtonJoystick, camera);
-    if (!clicked) return;
-    const std::string& name = clicked->gameObject().Name();
-    if (name == "btnPuzzleReset" && !b_PuzzleSolved) {
-        F_ResetPuzzle();
-    } else if (name == "ExitPuzzle") {
-        if (detector->b_FocusActivated) {
-            Log::Info("Exit Puzzle");
-            detector->Qv_DeactivatePuzzle();
-        } else {
-            Log::Info("Focus is not activate so you can delete the Object ExitPuzzle inside the puzzle.");
-        }
-    } else if (name == "Clue") {
-        Log::Info("Display Clue");
-    }
 }

@@ -35,17 +35,11 @@ VREX_REFLECT(GearsPuzzle_Jx) {
 }
 
 void G::CollectHolderTypes() {
-    pGearList.clear();
-    for (auto& h : GearList)
-        pGearList.emplace_back(h ? h->GetComponent<Gear_Jx>() : nullptr);
+    CollectPieces(GearList, pGearList);
 }
 
 bool G::HolderTypes(std::size_t j, int& axis, int& type) const {
-    Gear_Jx* gear = j < pGearList.size() ? pGearList[j].Get() : nullptr;
-    if (!gear) return false;
-    axis = gear->i_AxisType;
-    type = gear->i_GearType;
-    return true;
+    return PieceTypes(pGearList, j, &Gear_Jx::i_GearType, axis, type);
 }
 
 void G::LogSelected(const GameObject& piece) {
@@ -145,14 +139,7 @@ void G::initCurrentPosition(const std::string& state) {
             if (!placed[j]) Home(Piece(j), false);
         return;
     }
-    for (std::size_t i = 0; i < GearList.size(); ++i) {
-        GameObject* piece = Piece(i);
-        if (!piece) continue;
-        if (IsLoose(i))
-            Home(piece, true);
-        else
-            PutOnPivot(piece, i, false);
-        piece->transform().SetLocalEulerAngles({0, 0, 0});
-        if (i < inGameAxis.size()) inGameAxis[i] = !IsLoose(i);
-    }
+    PlaceAtStart(GearList.size());
+    for (std::size_t i = 0; i < GearList.size() && i < inGameAxis.size(); ++i)
+        if (Piece(i)) inGameAxis[i] = !IsLoose(i);
 }

@@ -42,17 +42,11 @@ VREX_REFLECT(LogicsPuzzle_Jx) {
 }
 
 void L::CollectHolderTypes() {
-    pLogicList.clear();
-    for (auto& h : LogicList)
-        pLogicList.emplace_back(h ? h->GetComponent<Logic_Jx>() : nullptr);
+    CollectPieces(LogicList, pLogicList);
 }
 
 bool L::HolderTypes(std::size_t j, int& axis, int& type) const {
-    Logic_Jx* logic = j < pLogicList.size() ? pLogicList[j].Get() : nullptr;
-    if (!logic) return false;
-    axis = logic->i_AxisType;
-    type = logic->i_LogicType;
-    return true;
+    return PieceTypes(pLogicList, j, &Logic_Jx::i_LogicType, axis, type);
 }
 
 void L::LogSelected(const GameObject& piece) {
@@ -98,15 +92,7 @@ void L::saveSystemInitSceneObject(std::string s) {
 void L::initCurrentPosition(const std::string& state) {
     if (inGameLogicsPositionList.empty()) inGameLogicsPositionList = LogicsPositionList;
     if (state == "SaveDoesntExist" || state.empty()) {
-        for (std::size_t i = 0; i < LogicList.size(); ++i) {
-            GameObject* piece = Piece(i);
-            if (!piece) continue;
-            if (IsLoose(i))
-                Home(piece, true);
-            else
-                PutOnPivot(piece, i, false);
-            piece->transform().SetLocalEulerAngles({0, 0, 0});
-        }
+        PlaceAtStart(LogicList.size());
         return;
     }
     for (std::size_t i = 0; i < LogicList.size(); ++i) {

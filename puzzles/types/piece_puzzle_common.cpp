@@ -72,10 +72,7 @@ void B::Start() {
     }
     InitListOfHandsInDragAndDropScript();
     qV_PuzzleMoveTypeGearLogic = GetComponent<Qv_PuzzleMoveTypeGearLogic_Jx>();
-    _conditionsToAccessThePuzzle = GetComponent<conditionsToAccessThePuzzle_Jx>();
-    _actionsWhenPuzzleIsSolved = GetComponent<actionsWhenPuzzleIsSolved_Jx>();
-    a_Source = GetComponent<engine::AudioSource>();
-    _detectClick.raycastDistance = 5;
+    TakeSiblings();
     Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
     if (datasWindowReadyToUse_Jx* data = manager ? manager->_dataGlobal.Get() : nullptr)
         myLayer = datasWindowReadyToUse_Jx::MaskOfLayer(data->currentLayerPuzzle) |
@@ -101,10 +98,7 @@ void B::Update() {
     Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get();
     const bool focused = detector && detector->b_FocusActivated;
     if (access->b_PuzzleIsActivated) {
-        if (b_OnlyTheFirstTime && !firstActiveFrameDone) {
-            firstActiveFrameDone = true;
-            callMethods.Call_A_Method(methodsList);
-        }
+        RunFirstActiveFrameList();
         Qv_::DragAndDrop_Jx* dd = dragAndDrop.Get();
         if (dd && !listOfSelectedPuzzlePosition.empty() && !b_PuzzleSolved) {
             Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
@@ -118,22 +112,7 @@ void B::Update() {
         }
         PuzzleBehaviour();
     }
-    Qv_PuzzleMoveTypeGearLogic_Jx* moveType = qV_PuzzleMoveTypeGearLogic.Get();
-    if (moveType && access->b_PuzzleStateButtons &&
-        (access->b_PuzzleIsActivated || (b_PuzzleSolved && focused))) {
-        moveType->feedbackPuzzleState(_detectClick, detector, myLayer, cameraUseForFocus.Get(),
-                                      b_PuzzleSolved);
-        moveType->puzzleStateButtons(_detectClick, detector, myLayer, cameraUseForFocus.Get(), this,
-                                     &gameObject(), b_PuzzleSolved);
-    }
-}
-
-void B::Play(const engine::Handle<engine::AudioClip>& clip, float volume) {
-    engine::AudioSource* source = a_Source.Get();
-    if (!source || !clip) return;
-    source->clip = clip;
-    source->volume = volume;
-    source->Play();
+    StateButtonsStep(qV_PuzzleMoveTypeGearLogic.Get(), *access);
 }
 
 void B::PuzzleBehaviour() {
@@ -156,6 +135,18 @@ void B::Home(GameObject* piece, bool angles) {
     if (!piece) return;
     piece->transform().SetLocalPosition({0, 0, 0});
     if (angles) piece->transform().SetLocalEulerAngles({0, 0, 0});
+}
+
+void B::PlaceAtStart(std::size_t pieces) {
+    for (std::size_t i = 0; i < pieces; ++i) {
+        GameObject* piece = Piece(i);
+        if (!piece) continue;
+        if (IsLoose(i))
+            Home(piece, true);
+        else
+            PutOnPivot(piece, i, false);
+        piece->transform().SetLocalEulerAngles({0, 0, 0});
+    }
 }
 
 void B::PutOnPivot(GameObject* piece, std::size_t pivot, bool pivotRotation) {
@@ -217,23 +208,7 @@ void B::CheckIfPuzzleSolved() {
 }
 
 void B::SolvedSequenceAndState(bool throughStarter) {
-    actionsWhenPuzzleIsSolved_Jx* sequence = _actionsWhenPuzzleIsSolved.Get();
-    if (sequence) {
-        if (!b_PuzzleSolved || CanvasD_Jx::AutoSolved()) {
-            if (throughStarter)
-                sequence->F_PuzzleSolved();
-            else
-                sequence->StartCoroutine(sequence->I_PuzzleSolved());
-        } else {
-            sequence->b_actionsWhenPuzzleIsSolved = true;
-        }
-    }
-    if (conditionsToAccessThePuzzle_Jx* access = _conditionsToAccessThePuzzle.Get())
-        access->changeSpriteAndLedWhenPuzzleSolved();
-    if (sequence)
-        if (GameObject* shown = sequence->objectActivatedWhenPuzzleIsSolved.Get()) shown->SetActive(true);
-    b_PuzzleSolved = true;
-    if (Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get()) detector->b_PuzzleIsSolved = true;
+    StartSolvedSequence(throughStarter);
     if (Qv_PuzzleMoveTypeGearLogic_Jx* moveType = qV_PuzzleMoveTypeGearLogic.Get())
         moveType->Qv_InitAfterAPuzzleSolved();
 }

@@ -4,51 +4,24 @@
 // (send home the pieces of the wrong axis, record which piece sits on which pivot, count the
 // satisfied pivots), and the frame loop with the drag-and-drop move type.
 
-// The field registrations below need the clip, camera and detector types whole.
-#include "engine/audio/audio_clip.h"
-#include "engine/core/behaviour.h"
-#include "engine/core/game_object.h"
-#include "engine/core/reflect.h"
-#include "engine/render/camera.h"
-#include "puzzles/framework/call_methods_jx.h"
-#include "puzzles/framework/detect_puzzle_click_jx.h"
-#include "puzzles/framework/editor_methods_list_jx.h"
-#include "puzzles/framework/qv_puzzle_detector_jx.h"
+#include "puzzles/types/puzzle_type_common.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
-class AudioSource;
 class SpriteRenderer;
 } // namespace engine
 namespace Qv_ {
 class DragAndDrop_Jx;
 }
 
-class actionsWhenPuzzleIsSolved_Jx;
-class conditionsToAccessThePuzzle_Jx;
 class GearLogicCheckCollision_Jx;
 class Qv_PuzzleMoveTypeGearLogic_Jx;
 
-class PiecePuzzleCommon : public engine::Behaviour {
+class PiecePuzzleCommon : public PuzzleTypeShared {
 public:
-    bool b_PuzzleSolved = false;
-    MethodsListEntries methodsList;
-    CallMethods_Jx callMethods;
-    bool b_OnlyTheFirstTime = true;
-    engine::Handle<Qv_PuzzleDetector_Jx> qV_PuzzleDetector;
-    engine::Handle<engine::Camera> cameraUseForFocus;
     engine::Handle<Qv_PuzzleMoveTypeGearLogic_Jx> qV_PuzzleMoveTypeGearLogic;
-    engine::Handle<conditionsToAccessThePuzzle_Jx> _conditionsToAccessThePuzzle;
-    engine::Handle<actionsWhenPuzzleIsSolved_Jx> _actionsWhenPuzzleIsSolved;
-    detectPuzzleClick_Jx _detectClick;
-    int myLayer = 0;
-    engine::Handle<engine::AudioSource> a_Source;
-    engine::Handle<engine::AudioClip> a_KeyPressed;
-    float a_KeyPressedVolume = 1;
-    engine::Handle<engine::AudioClip> a_Reset;
-    float a_ResetVolume = 1;
 
     std::vector<int> AxisTypeList;
     std::vector<bool> inGameAxis;
@@ -65,8 +38,6 @@ public:
     void CheckIfPuzzleSolved();
     void PuzzleBehaviour();
     void InitListOfHandsInDragAndDropScript();
-    std::string r_TrueFalse(bool value) const { return value ? "T" : "F"; }
-
     void Start() override;
     void Update() override;
 
@@ -93,7 +64,6 @@ protected:
     virtual int ClickJoystickButton() const = 0;
     virtual void LogSelected(const engine::GameObject& piece) = 0;
 
-    void Play(const engine::Handle<engine::AudioClip>& clip, float volume);
     void Home(engine::GameObject* piece, bool angles);
     void PutOnPivot(engine::GameObject* piece, std::size_t pivot, bool pivotRotation);
     // The solved step after the type's own first steps; `throughStarter` starts the sequence
@@ -104,23 +74,32 @@ protected:
     bool ReadPositions(const std::vector<std::string>& parts, std::vector<int>& out) const;
     bool IsLoose(std::size_t j);
     bool Decoy(std::size_t i);
+    // The start arrangement: each loose piece at home, each other one on its own pivot.
+    void PlaceAtStart(std::size_t pieces);
 
-private:
-    bool firstActiveFrameDone = false;
+    // The type component of each holder (P is the gear or logic piece type).
+    template <typename P>
+    static void CollectPieces(const std::vector<engine::Handle<engine::GameObject>>& holders,
+                              std::vector<engine::Handle<P>>& out) {
+        out.clear();
+        for (auto& h : holders)
+            out.emplace_back(h ? h->GetComponent<P>() : nullptr);
+    }
+    template <typename P>
+    static bool PieceTypes(const std::vector<engine::Handle<P>>& pieces, std::size_t j, int P::*typeField,
+                           int& axis, int& type) {
+        P* piece = j < pieces.size() ? pieces[j].Get() : nullptr;
+        if (!piece) return false;
+        axis = piece->i_AxisType;
+        type = piece->*typeField;
+        return true;
+    }
 };
 
 template <typename T> void ReflectPiecePuzzleCommon(engine::TypeBuilder<T>& t) {
     using B = PiecePuzzleCommon;
-    t.template Base<engine::Behaviour>();
-    t.Field("b_PuzzleSolved", &B::b_PuzzleSolved);
-    t.Field("methodsList", &B::methodsList);
-    t.Field("b_OnlyTheFirstTime", &B::b_OnlyTheFirstTime);
-    t.Field("qV_PuzzleDetector", &B::qV_PuzzleDetector);
-    t.Field("cameraUseForFocus", &B::cameraUseForFocus);
-    t.Field("a_KeyPressed", &B::a_KeyPressed);
-    t.Field("a_KeyPressedVolume", &B::a_KeyPressedVolume);
-    t.Field("a_Reset", &B::a_Reset);
-    t.Field("a_ResetVolume", &B::a_ResetVolume);
+    ReflectPuzzleTypeHead(t);
+    ReflectPuzzleTypeSounds(t);
     t.Field("AxisTypeList", &B::AxisTypeList);
     t.Field("inGameAxis", &B::inGameAxis);
     t.Method("ReturnSaveData", &B::ReturnSaveData);

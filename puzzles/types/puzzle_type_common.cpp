@@ -33,12 +33,63 @@ bool B::ParseInt(const std::string& s, int& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-void B::Start() {
-    qV_PuzzleMoveType = GetComponent<Qv_PuzzleMoveType_Jx>();
+void PuzzleTypeShared::TakeSiblings() {
     _conditionsToAccessThePuzzle = GetComponent<conditionsToAccessThePuzzle_Jx>();
     _actionsWhenPuzzleIsSolved = GetComponent<actionsWhenPuzzleIsSolved_Jx>();
     a_Source = GetComponent<engine::AudioSource>();
     _detectClick.raycastDistance = 5;
+}
+
+void PuzzleTypeShared::RunFirstActiveFrameList() {
+    if (!b_OnlyTheFirstTime || firstActiveFrameDone) return;
+    firstActiveFrameDone = true;
+    callMethods.Call_A_Method(methodsList);
+}
+
+void PuzzleTypeShared::Play(const engine::Handle<engine::AudioClip>& clip, float volume) {
+    engine::AudioSource* source = a_Source.Get();
+    if (!source || !clip) return;
+    source->clip = clip;
+    source->volume = volume;
+    source->Play();
+}
+
+void PuzzleTypeShared::StartSolvedSequence(bool throughStarter) {
+    actionsWhenPuzzleIsSolved_Jx* sequence = _actionsWhenPuzzleIsSolved.Get();
+    if (sequence) {
+        if (!b_PuzzleSolved || CanvasD_Jx::AutoSolved()) {
+            if (throughStarter)
+                sequence->F_PuzzleSolved();
+            else
+                sequence->StartCoroutine(sequence->I_PuzzleSolved());
+        } else {
+            sequence->b_actionsWhenPuzzleIsSolved = true;
+        }
+    }
+    if (conditionsToAccessThePuzzle_Jx* access = _conditionsToAccessThePuzzle.Get())
+        access->changeSpriteAndLedWhenPuzzleSolved();
+    if (sequence)
+        if (engine::GameObject* shown = sequence->objectActivatedWhenPuzzleIsSolved.Get())
+            shown->SetActive(true);
+    b_PuzzleSolved = true;
+    if (Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get()) detector->b_PuzzleIsSolved = true;
+}
+
+void PuzzleTypeShared::StateButtonsStep(Qv_PuzzleMoveType_Jx* moveType,
+                                        const conditionsToAccessThePuzzle_Jx& access) {
+    Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get();
+    const bool focused = detector && detector->b_FocusActivated;
+    if (!moveType || !access.b_PuzzleStateButtons ||
+        !(access.b_PuzzleIsActivated || (b_PuzzleSolved && focused)))
+        return;
+    moveType->feedbackPuzzleState(_detectClick, detector, myLayer, cameraUseForFocus.Get(), b_PuzzleSolved);
+    moveType->puzzleStateButtons(_detectClick, detector, myLayer, cameraUseForFocus.Get(), this,
+                                 &gameObject(), b_PuzzleSolved);
+}
+
+void B::Start() {
+    qV_PuzzleMoveType = GetComponent<Qv_PuzzleMoveType_Jx>();
+    TakeSiblings();
     Qv_GlobalPuzzleManager_Jx* manager = Qv_GlobalPuzzleManager_Jx::instance.Get();
     if (manager && manager->_dataGlobal)
         myLayer = datasWindowReadyToUse_Jx::MaskOfLayer(manager->_dataGlobal->currentLayerPuzzle);
@@ -48,30 +99,10 @@ void B::Update() {
     conditionsToAccessThePuzzle_Jx* access = _conditionsToAccessThePuzzle.Get();
     if (!access) return;
     if (access->b_PuzzleIsActivated) {
-        if (b_OnlyTheFirstTime && !firstActiveFrameDone) {
-            firstActiveFrameDone = true;
-            callMethods.Call_A_Method(methodsList);
-        }
+        RunFirstActiveFrameList();
         PuzzleBehaviour();
     }
-    Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get();
-    Qv_PuzzleMoveType_Jx* moveType = qV_PuzzleMoveType.Get();
-    bool focused = detector && detector->b_FocusActivated;
-    if (moveType && access->b_PuzzleStateButtons &&
-        (access->b_PuzzleIsActivated || (b_PuzzleSolved && focused))) {
-        moveType->feedbackPuzzleState(_detectClick, detector, myLayer, cameraUseForFocus.Get(),
-                                      b_PuzzleSolved);
-        moveType->puzzleStateButtons(_detectClick, detector, myLayer, cameraUseForFocus.Get(), this,
-                                     &gameObject(), b_PuzzleSolved);
-    }
-}
-
-void B::Play(const engine::Handle<engine::AudioClip>& clip, float volume) {
-    engine::AudioSource* source = a_Source.Get();
-    if (!source || !clip) return;
-    source->clip = clip;
-    source->volume = volume;
-    source->Play();
+    StateButtonsStep(qV_PuzzleMoveType.Get(), *access);
 }
 
 engine::Transform* B::Picked() {
@@ -91,24 +122,7 @@ int B::IndexFromName(const engine::Transform* t, const char* what) {
 }
 
 void B::SolvedStep(bool throughStarter) {
-    actionsWhenPuzzleIsSolved_Jx* sequence = _actionsWhenPuzzleIsSolved.Get();
-    if (sequence) {
-        if (!b_PuzzleSolved || CanvasD_Jx::AutoSolved()) {
-            if (throughStarter)
-                sequence->F_PuzzleSolved();
-            else
-                sequence->StartCoroutine(sequence->I_PuzzleSolved());
-        } else {
-            sequence->b_actionsWhenPuzzleIsSolved = true;
-        }
-    }
-    if (conditionsToAccessThePuzzle_Jx* access = _conditionsToAccessThePuzzle.Get())
-        access->changeSpriteAndLedWhenPuzzleSolved();
-    if (sequence)
-        if (engine::GameObject* shown = sequence->objectActivatedWhenPuzzleIsSolved.Get())
-            shown->SetActive(true);
-    b_PuzzleSolved = true;
-    if (Qv_PuzzleDetector_Jx* detector = qV_PuzzleDetector.Get()) detector->b_PuzzleIsSolved = true;
+    StartSolvedSequence(throughStarter);
     if (Qv_PuzzleMoveType_Jx* moveType = qV_PuzzleMoveType.Get()) moveType->Qv_InitAfterAPuzzleSolved();
 }
 

@@ -25,7 +25,10 @@ class actionsWhenPuzzleIsSolved_Jx;
 class conditionsToAccessThePuzzle_Jx;
 class Qv_PuzzleMoveType_Jx;
 
-class PuzzleTypeCommon : public engine::Behaviour {
+// What every puzzle type shares, the click types and the drag-and-drop types alike: the solved
+// flag and first-frame list, the detector and focus camera, the access and solved-sequence
+// siblings, the click tester and the sounds.
+class PuzzleTypeShared : public engine::Behaviour {
 public:
     bool b_PuzzleSolved = false;
     MethodsListEntries methodsList;
@@ -33,24 +36,65 @@ public:
     bool b_OnlyTheFirstTime = true;
     engine::Handle<Qv_PuzzleDetector_Jx> qV_PuzzleDetector;
     engine::Handle<engine::Camera> cameraUseForFocus;
-    engine::Handle<Qv_PuzzleMoveType_Jx> qV_PuzzleMoveType;
     engine::Handle<conditionsToAccessThePuzzle_Jx> _conditionsToAccessThePuzzle;
     engine::Handle<actionsWhenPuzzleIsSolved_Jx> _actionsWhenPuzzleIsSolved;
     detectPuzzleClick_Jx _detectClick;
     int myLayer = 0;
-    int validationButtonJoystick = 4;
     engine::Handle<engine::AudioSource> a_Source;
     engine::Handle<engine::AudioClip> a_KeyPressed;
     float a_KeyPressedVolume = 1;
     engine::Handle<engine::AudioClip> a_Reset;
     float a_ResetVolume = 1;
+
+    std::string r_TrueFalse(bool value) const { return value ? "T" : "F"; }
+
+protected:
+    // The access, solved-sequence and audio siblings, and the click tester's reach.
+    void TakeSiblings();
+    // The designer list of the first frame of play, once when the type asks for it.
+    void RunFirstActiveFrameList();
+    void Play(const engine::Handle<engine::AudioClip>& clip, float volume);
+    // The solved sequence (through `F_PuzzleSolved` when `throughStarter`), the state sprite and
+    // light, the object shown when solved, and the solved flags; the type's move type is next.
+    void StartSolvedSequence(bool throughStarter);
+    // The move type's hover feedback and state buttons, while the puzzle plays, or is solved
+    // and still in focus.
+    void StateButtonsStep(Qv_PuzzleMoveType_Jx* moveType, const conditionsToAccessThePuzzle_Jx& access);
+
+private:
+    bool firstActiveFrameDone = false;
+};
+
+// Registers the leading designer fields every puzzle type has, on the type T.
+template <typename T> void ReflectPuzzleTypeHead(engine::TypeBuilder<T>& t) {
+    using S = PuzzleTypeShared;
+    t.template Base<engine::Behaviour>();
+    t.Field("b_PuzzleSolved", &S::b_PuzzleSolved);
+    t.Field("methodsList", &S::methodsList);
+    t.Field("b_OnlyTheFirstTime", &S::b_OnlyTheFirstTime);
+    t.Field("qV_PuzzleDetector", &S::qV_PuzzleDetector);
+    t.Field("cameraUseForFocus", &S::cameraUseForFocus);
+}
+
+// Registers the sound fields every puzzle type has, on the type T.
+template <typename T> void ReflectPuzzleTypeSounds(engine::TypeBuilder<T>& t) {
+    using S = PuzzleTypeShared;
+    t.Field("a_KeyPressed", &S::a_KeyPressed);
+    t.Field("a_KeyPressedVolume", &S::a_KeyPressedVolume);
+    t.Field("a_Reset", &S::a_Reset);
+    t.Field("a_ResetVolume", &S::a_ResetVolume);
+}
+
+class PuzzleTypeCommon : public PuzzleTypeShared {
+public:
+    engine::Handle<Qv_PuzzleMoveType_Jx> qV_PuzzleMoveType;
+    int validationButtonJoystick = 4;
     std::vector<engine::Handle<engine::GameObject>> tilesList;
 
     virtual std::string ReturnSaveData() = 0;
     virtual void saveSystemInitSceneObject(std::string s_ObjectDatas) = 0;
     virtual void F_ResetPuzzle() = 0;
     virtual void PuzzleBehaviour() = 0;
-    std::string r_TrueFalse(bool value) const { return value ? "T" : "F"; }
     // The type's own copy of the state-button test; the frame uses the move type's.
     void puzzleStateButtons();
 
@@ -62,7 +106,6 @@ public:
     static bool ParseInt(const std::string& s, int& out);
 
 protected:
-    void Play(const engine::Handle<engine::AudioClip>& clip, float volume);
     // The picked part of this frame through the move type, or null.
     engine::Transform* Picked();
     // The number in an object's name, or -1 (logged) when the name is not one.
@@ -72,25 +115,14 @@ protected:
     // After a load: a record starting with "T" shows the puzzle solved, else access is re-tested.
     void FinishLoad(const std::vector<std::string>& parts, bool throughStarter);
     const char* kind = "Puzzle";
-
-private:
-    bool firstActiveFrameDone = false;
 };
 
 // Registers the fields and by-name methods every click type has, on the type T.
 template <typename T> void ReflectPuzzleTypeCommon(engine::TypeBuilder<T>& t) {
     using B = PuzzleTypeCommon;
-    t.template Base<engine::Behaviour>();
-    t.Field("b_PuzzleSolved", &B::b_PuzzleSolved);
-    t.Field("methodsList", &B::methodsList);
-    t.Field("b_OnlyTheFirstTime", &B::b_OnlyTheFirstTime);
-    t.Field("qV_PuzzleDetector", &B::qV_PuzzleDetector);
-    t.Field("cameraUseForFocus", &B::cameraUseForFocus);
+    ReflectPuzzleTypeHead(t);
     t.Field("validationButtonJoystick", &B::validationButtonJoystick);
-    t.Field("a_KeyPressed", &B::a_KeyPressed);
-    t.Field("a_KeyPressedVolume", &B::a_KeyPressedVolume);
-    t.Field("a_Reset", &B::a_Reset);
-    t.Field("a_ResetVolume", &B::a_ResetVolume);
+    ReflectPuzzleTypeSounds(t);
     t.Field("tilesList", &B::tilesList);
     t.Method("ReturnSaveData", &B::ReturnSaveData);
     t.Method("saveSystemInitSceneObject", &B::saveSystemInitSceneObject);

@@ -1,0 +1,24 @@
+#include "engine/ui/event_trigger.h"
+
+#include "engine/core/reflect.h"
+
+namespace engine {
+
+VREX_REFLECT(engine::EventTrigger) {
+    t.Base<Behaviour>();
+    t.Field("onPointerDown", &EventTrigger::onPointerDown);
+    t.Field("onPointerUp", &EventTrigger::onPointerUp);
+    t.Field("onDrag", &EventTrigger::onDrag);
+}
+
+void EventTrigger::OnPointerDown(PointerEventData&) {
+    onPointerDown.Invoke();
+}
+void EventTrigger::OnPointerUp(PointerEventData&) {
+    onPointerUp.Invoke();
+}
+void EventTrigger::OnDrag(PointerEventData&) {
+    onDrag.Invoke();
+}
+
+} // namespace engine
