@@ -7,6 +7,8 @@
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/services/asset_bundle_cache.h"
 #include "engine/render/full_screen_effect.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/quality_settings.h"
@@ -16,6 +18,7 @@
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text_view.h"
+#include "flow/load_asset_bundles.h"
 #include "flow/ui_custom_options.h"
 #include "framework/config_manager.h"
 #include "framework/constants.h"
@@ -25,6 +28,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using namespace engine;
 using namespace engine::testing;
@@ -37,7 +43,8 @@ std::string Script(const std::string& name) {
 }
 
 struct Playthrough {
-    SceneFixture f{"data/demo"};
+    explicit Playthrough(const std::string& data = "data/demo") : f(data) {}
+    SceneFixture f;
     std::vector<std::pair<float, std::string>> views;
     ~Playthrough() {
         if (std::getenv("OPTIONS_TRACE")) {
@@ -271,4 +278,106 @@ TEST(Tutorial, TheFirstGameWalksThroughTheTutorial) {
     run.views.clear();
     run.Play("GAMEPLAY", "", 6.0f);
     EXPECT_FALSE(run.ShownAt(2.0f, "The door slams shut behind you."));
+}
+
+namespace {
+// A copy of the sample's data in the test's own folder, to be damaged.
+std::string CopyOfTheSample(const std::filesystem::path& into) {
+    const std::filesystem::path copy = into / "data";
+    std::filesystem::copy(SourcePath("data/demo"), copy, std::filesystem::copy_options::recursive);
+    return copy.string();
+}
+void Replace(const std::string& path, const std::string& from, const std::string& to) {
+    std::string text = Files::ReadAllText(path).Value();
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+int Lanterns() {
+    int n = 0;
+    for (Light* light : Runtime::Current().FindObjectsOfType<Light>())
+        if (light->gameObject().Name() == "Lantern(Clone)" && light->gameObject().ActiveInHierarchy()) ++n;
+    return n;
+}
+} // namespace
+
+// data/demo/input/bundles.txt: the download screen counts and fills its bar, places the
+// bundle's lantern, keeps the checked bundle in the cache under its version, and Continue leads
+// to the menu.
+TEST(Bundles, TheDownloadScreenFetchesThroughTheCacheAndPlacesTheBundle) {
+    Playthrough run;
+    run.Play("Bundles", Script("bundles.txt"), 1.5f);
+    EXPECT_TRUE(run.ShownAt(1.5f, "Text \"1/1\""));
+    EXPECT_TRUE(run.ShownAt(1.5f, "Text \"100%\""));
+    EXPECT_TRUE(run.ShownAt(1.5f, "Continue"));
+    EXPECT_FALSE(run.ShownAt(1.5f, "The download failed."));
+    EXPECT_EQ(Lanterns(), 1);
+    auto* screen = run.f.rt->FindObjectOfType<LoadAssetBundles>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FLOAT_EQ(screen->downloadProgress->fillAmount, 1.0f);
+    // The first bundle's cache version takes `version` into account too.
+    const std::string cached = AssetBundleCache::Folder() + "/" + AssetBundleCache::CacheName("file:bundles/lantern.bundle", 5);
+    EXPECT_TRUE(Files::Exists(cached));
+    run.PlayUntil(3.0f);
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu");
+
+    // The next start takes the bundle from the cache and places it again.
+    run.f.Restart();
+    run.views.clear();
+    run.Play("Bundles", "", 1.0f);
+    EXPECT_EQ(Lanterns(), 1);
+    EXPECT_TRUE(run.ShownAt(1.0f, "Continue"));
+}
+
+// A bundle that does not match its manifest, or an address that is neither file nor https, is
+// refused with the error panel, and nothing is placed; once the source is right, Retry fetches
+// it.
+TEST(Bundles, ARefusedBundleShowsTheErrorPanelAndRetryStartsAgain) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a changed bundle", "bundles/lantern.bundle", "\"range\": 6", "\"range\": 60", "does not match the SHA-256"},
+        {"a plain http address", "scenes/Bundles.json", "file:bundles/lantern.bundle",
+         "http://example.invalid/lantern.bundle", "only file and https"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::path tmp = std::filesystem::temp_directory_path() /
+                                    ("vrex-bundles-" + std::to_string(::getpid()) + "-" + std::to_string(&c - cases));
+        std::filesystem::remove_all(tmp);
+        std::filesystem::create_directories(tmp);
+        const std::string data = CopyOfTheSample(tmp);
+        const std::string path = data + "/" + c.file;
+        const std::string original = Files::ReadAllText(path).Value();
+        Replace(path, c.from, c.to);
+        {
+            Playthrough run(data);
+            run.Play("Bundles", "", 1.0f);
+            EXPECT_TRUE(run.ShownAt(1.0f, "The download failed."));
+            EXPECT_TRUE(run.ShownAt(1.0f, "Text \"1/1\""));
+            EXPECT_FALSE(run.ShownAt(1.0f, "Continue"));
+            EXPECT_TRUE(run.f.log.Contains(LogLevel::Error, c.logged));
+            EXPECT_EQ(Lanterns(), 0);
+            EXPECT_FALSE(std::filesystem::exists(AssetBundleCache::Folder()) &&
+                         !std::filesystem::is_empty(AssetBundleCache::Folder()))
+                << "a refused bundle is never cached";
+
+            // Put right, then Retry.
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << original;
+            auto* input = run.f.rt->GetSystem<InputSystem>();
+            input->AddSource(std::make_unique<InputTimelineSource>(
+                InputTimeline::Parse("at 1.2 pointer click 960 440\n", "retry")));
+            run.PlayUntil(3.5f);
+            EXPECT_FALSE(run.ShownAt(3.5f, "The download failed."));
+            EXPECT_TRUE(run.ShownAt(3.5f, "Continue"));
+            EXPECT_EQ(Lanterns(), 1);
+        }
+        std::filesystem::remove_all(tmp);
+    }
 }
