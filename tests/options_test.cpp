@@ -344,7 +344,7 @@ TEST(Bundles, ARefusedBundleShowsTheErrorPanelAndRetryStartsAgain) {
     const Case cases[] = {
         {"a changed bundle", "bundles/lantern.bundle", "\"range\": 6", "\"range\": 60", "does not match the SHA-256"},
         {"a plain http address", "scenes/Bundles.json", "file:bundles/lantern.bundle",
-         "http://example.invalid/lantern.bundle", "only file and https"},
+         "http://example.invalid/lantern.bundle", "only from file and https"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -116,9 +116,9 @@ TEST(AssetBundleCache, RefusesWhatTheManifestDoesNotVouchForAndCachesNothing) {
     const std::string sha = AssetBundleCache::Sha256Hex(kBundle);
     const std::string acting = R"({ "objects": [ { "name": "Lantern", "components": [ { "type": "Button" } ] } ] })";
     const std::vector<Case> cases = {
-        {"plain http", "http://example.invalid/lantern.bundle", "", "", "only file and https"},
-        {"another scheme", "ftp://example.invalid/lantern.bundle", "", "", "only file and https"},
-        {"no scheme", "source/lantern.bundle", "", "", "only file and https"},
+        {"plain http", "http://example.invalid/lantern.bundle", "", "", "only from file and https"},
+        {"another scheme", "ftp://example.invalid/lantern.bundle", "", "", "only from file and https"},
+        {"no scheme", "source/lantern.bundle", "", "", "only from file and https"},
         {"a changed bundle", "", Manifest("lantern.bundle", sha, 10), kBundle + " ", "does not match the SHA-256"},
         {"a bundle the manifest leaves out", "", Manifest("other.bundle", sha, 10), "", "lists no SHA-256"},
         {"a manifest that is no manifest", "", "[1, 2]", "", "is not a bundle manifest"},
@@ -187,7 +187,7 @@ struct LocalHttps {
                                  key + "' -out '" + cert + "' > /dev/null 2>&1";
         if (std::system(make.c_str()) != 0) return;
         const std::string log = work + "/server.log";
-        const std::string start = "cd '" + folder + "' && { openssl s_server -quiet -WWW -accept 0 -cert '" + cert +
+        const std::string start = "cd '" + folder + "' && { openssl s_server -WWW -accept 0 -cert '" + cert +
                                   "' -key '" + key + "' > '" + log + "' 2>&1 & echo $! > '" + work + "/pid'; }";
         if (std::system(start.c_str()) != 0) return;
         for (int i = 0; i < 200 && port == 0; ++i) {

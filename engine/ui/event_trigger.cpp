@@ -8,5 +8,4 @@ VREX_REFLECT(engine::EventTrigger) {
     t.Field("pointerExit", &engine::EventTrigger::pointerExit);
     t.Field("pointerDown", &engine::EventTrigger::pointerDown);
     t.Field("pointerUp", &engine::EventTrigger::pointerUp);
-    t.Field("pointerClick", &engine::EventTrigger::pointerClick);
 }
