@@ -13,23 +13,31 @@
 #include "engine/render/post_process_volume.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
+#include "engine/core/date_time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_text_view.h"
 #include "flow/load_asset_bundles.h"
+#include "flow/tab_button.h"
+#include "flow/tutorial_manager.h"
 #include "flow/ui_custom_options.h"
+#include "player/player_controller.h"
 #include "framework/config_manager.h"
 #include "framework/constants.h"
 #include "framework/input_controller.h"
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 using namespace engine;
@@ -157,6 +165,40 @@ TEST(Options, TheMenuKeepsEverySettingAcrossARestart) {
     EXPECT_EQ(controller->GetInput("LeanRight"), KeyCode::E);
 }
 
+// The Keys tab holds itself and releases General; every key row has a place of its own, so the
+// first row can be clicked as well as the last.
+TEST(Options, TheKeysTabShowsEveryKeyRowWhereItCanBeClicked) {
+    Playthrough run;
+    run.Play("Acts", "at 1.0 pointer click 140 1020\nat 1.5 pointer click 1110 895\nat 2.0 pointer click 1430 818\n", 2.5f);
+    const std::string panel = "OptionsMenu/OptionsCanvas/OptionsPanel/";
+    auto* keys = run.f.rt->Find(panel + "KeysTab", true)->GetComponent<TabButton>();
+    auto* general = run.f.rt->Find(panel + "GeneralTab", true)->GetComponent<TabButton>();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_NE(general, nullptr);
+    EXPECT_TRUE(keys->holdColor);
+    EXPECT_FALSE(general->holdColor);
+    EXPECT_EQ(keys->btnImg->color, keys->HoldColor);
+    EXPECT_EQ(general->btnImg->color, general->NormalColor);
+    EXPECT_FALSE(run.ShownAt(2.4f, "Film grain")) << "the General page is hidden";
+    GameObject* useKey = run.f.rt->Find(panel + "KeysPage/KeyRows/Use/Key/KeyText", true);
+    GameObject* leanKey = run.f.rt->Find(panel + "KeysPage/KeyRows/LeanRight/Key/KeyText", true);
+    ASSERT_NE(useKey, nullptr);
+    ASSERT_NE(leanKey, nullptr);
+    EXPECT_EQ(useKey->GetComponent<Text>()->text, "Press Key") << "the first row waits for its key";
+    EXPECT_NE(leanKey->GetComponent<Text>()->text, "Press Key");
+    // Rows apart: no two rows' key buttons share a spot.
+    std::vector<Rect> spots;
+    Transform& rows = run.f.rt->Find(panel + "KeysPage/KeyRows", true)->transform();
+    for (int i = 0; i < rows.ChildCount(); ++i) {
+        GameObject* row = &rows.GetChild(i)->gameObject();
+        Rect r = row->transform().GetChild(1)->gameObject().GetComponent<RectTransform>()->ScreenRect();
+        for (const Rect& other : spots)
+            EXPECT_FALSE(other.Contains(r.Center())) << row->Name();
+        spots.push_back(r);
+    }
+    EXPECT_EQ(spots.size(), 18u);
+}
+
 // Leaving the menu without Apply keeps nothing of what was changed.
 TEST(Options, BackWithoutApplyKeepsNothing) {
     Playthrough run;
@@ -247,10 +289,11 @@ TEST(Layout, TheEditedControlLayoutIsSavedAndComesBack) {
 }
 
 // data/demo/input/tutorial.txt: a first game opens with the cut-scene and the talk, which starts
-// the tutorial; each of the player's first moves brings the next step.
-TEST(Tutorial, TheFirstGameWalksThroughTheTutorial) {
+// the tutorial; each of the player's first moves brings the next step, then the layout editor's
+// steps, taken while the game is paused, and the layout's save ends the tutorial.
+TEST(Tutorial, TheFirstGamePlaysTheTutorialToItsEnd) {
     Playthrough run;
-    run.Play("GAMEPLAY", Script("tutorial.txt"), 26.0f);
+    run.Play("GAMEPLAY", Script("tutorial.txt"), 24.4f);
     // The cut-scene's view at half the fade, for its three seconds.
     EXPECT_FALSE(run.ShownAt(0.8f, "The door slams shut behind you."));
     EXPECT_TRUE(run.ShownAt(1.2f, "The door slams shut behind you."));
@@ -268,16 +311,145 @@ TEST(Tutorial, TheFirstGameWalksThroughTheTutorial) {
     EXPECT_FALSE(run.ShownAt(12.9f, "Look around"));
     EXPECT_TRUE(run.ShownAt(15.9f, "Run: hold Left Shift and W"));
     EXPECT_TRUE(run.ShownAt(17.9f, "Jump: tap Space"));
-    EXPECT_GT(run.FirstShown("Crouch: tap C"), 17.9f);
+    EXPECT_FALSE(run.ShownAt(21.4f, "Crouch: tap C"));
+    EXPECT_TRUE(run.ShownAt(21.6f, "Crouch: tap C")) << "the jump at 20.0 asks for the next step";
+    EXPECT_TRUE(run.ShownAt(24.2f, "Make the on-screen buttons yours"));
+    auto* tutorial = TutorialManager::instance();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->currentIndex, 5);
     GameObject* blocker = run.f.rt->Find("HouseTutorial/DoorBlocker", true);
     ASSERT_NE(blocker, nullptr);
     EXPECT_TRUE(blocker->ActiveSelf()) << "the door stays blocked while the tutorial runs";
 
-    // The next game: the cut-scene has been seen.
+    // The editor, opened from the pause menu: its steps come while the game stands still.
+    run.PlayUntil(32.0f);
+    EXPECT_TRUE(run.ShownAt(25.9f, "Drag a button to move it"));
+    EXPECT_TRUE(run.ShownAt(27.9f, "Change its size on the slider")) << "the drag's step, paused";
+    EXPECT_TRUE(run.ShownAt(29.9f, "Pick a colour on the strip")) << "the size's step, paused";
+    EXPECT_TRUE(run.ShownAt(30.4f, "Save your layout"));
+    EXPECT_FALSE(run.ShownAt(31.5f, "Save your layout"));
+    EXPECT_EQ(tutorial->currentIndex, 10);
+    EXPECT_FALSE(blocker->ActiveSelf()) << "the last step opens the door";
+    EXPECT_TRUE(Constants::IsTutorialComplete());
+    EXPECT_EQ(StoredSettings::GetInt("IsPositionChanged", 0), 1);
+
+    // The next game: the cut-scene has been seen, and the tutorial stays complete.
     run.f.Restart();
     run.views.clear();
     run.Play("GAMEPLAY", "", 6.0f);
     EXPECT_FALSE(run.ShownAt(2.0f, "The door slams shut behind you."));
+    EXPECT_TRUE(Constants::IsTutorialComplete());
+}
+
+namespace {
+// The player set down at a spot of the house, facing along a yaw.
+void Stand(Playthrough& run, Vector3 at, float yaw) {
+    auto* pc = run.f.rt->FindObjectOfType<PlayerController>();
+    ASSERT_NE(pc, nullptr);
+    pc->transform().SetPosition(at);
+    pc->transform().SetEulerAngles({0, yaw, 0});
+    run.PlayUntil(static_cast<float>(run.f.rt->unscaledTime) + 0.1f);
+}
+void Use(Playthrough& run) {
+    InputSystem::Current()->PressKey(KeyCode::E);
+    run.PlayUntil(static_cast<float>(run.f.rt->unscaledTime) + 0.05f);
+    InputSystem::Current()->ReleaseKey(KeyCode::E);
+    run.PlayUntil(static_cast<float>(run.f.rt->unscaledTime) + 0.3f);
+}
+void Click(Playthrough& run, float x, float y) {
+    auto* input = run.f.rt->GetSystem<InputSystem>();
+    const float now = static_cast<float>(run.f.rt->unscaledTime);
+    input->AddSource(std::make_unique<InputTimelineSource>(
+        InputTimeline::Parse(fmt::format("at {} pointer click {} {}\n", now + 0.05f, x, y), "click")));
+    run.PlayUntil(now + 0.3f);
+}
+std::string Moment(std::int64_t secondsFromNow) {
+    return std::to_string(DateTime::Now().ToBinary() + secondsFromNow * 10'000'000);
+}
+} // namespace
+
+// The chest by the south-east wall: opened, it counts down its thirty hours (days counted in
+// the hours); a moment passed unlocks it and Collect starts the next wait; a stored moment that
+// is no moment gives a fresh wait.
+TEST(Chest, TheTimedChestCountsDownUnlocksAndSurvivesADamagedMoment) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> stored;
+        bool unlocked;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a first look", std::nullopt, false, nullptr},
+        {"the moment passed while the game was closed", Moment(-10), true, nullptr},
+        {"a damaged moment", std::string("soon"), false, "is not a moment; the chest starts a new wait"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Playthrough run;
+        if (c.stored) StoredSettings::SetString("UnlockChestTime", *c.stored);
+        run.Play("GAMEPLAY", "", 0.5f);
+        Stand(run, {5, 1, -5.6f}, 180);
+        Use(run);
+        run.PlayUntil(static_cast<float>(run.f.rt->unscaledTime) + 1.2f);
+        if (c.logged) {
+            EXPECT_TRUE(run.f.log.Contains(LogLevel::Error, c.logged));
+        }
+        const float now = static_cast<float>(run.f.rt->unscaledTime);
+        EXPECT_TRUE(run.ShownAt(now, "The old chest"));
+        if (!c.unlocked) {
+            const bool whole = run.ShownAt(now, "Get 100 cash in 29 : 59 :") || run.ShownAt(now, "Get 100 cash in 30 : 0 : 0 .");
+            EXPECT_TRUE(whole) << "thirty hours read as 29 or 30, never 5 or 6";
+            EXPECT_FALSE(run.ShownAt(now, "Collect"));
+            continue;
+        }
+        EXPECT_TRUE(run.ShownAt(now, "Get 100 cash Now."));
+        EXPECT_TRUE(run.ShownAt(now, "Recieve 100 cash"));
+        EXPECT_TRUE(run.ShownAt(now, "100 $"));
+        // Collect: nothing to credit, logged; the next wait starts.
+        Click(run, 960, 540 - 130);
+        EXPECT_TRUE(run.f.log.Contains(LogLevel::Error, "Add Cash Here. Cash To Add is = 100"));
+        run.PlayUntil(static_cast<float>(run.f.rt->unscaledTime) + 1.2f);
+        const float later = static_cast<float>(run.f.rt->unscaledTime);
+        EXPECT_FALSE(run.ShownAt(later, "Collect"));
+        EXPECT_TRUE(run.ShownAt(later, "Get 100 cash in 29 : 59 :"));
+        const std::string stored = StoredSettings::GetString("UnlockChestTime", "");
+        EXPECT_NE(stored, *c.stored);
+    }
+}
+
+// The front door at the end of the south-east room starts the ending: its opening scene, the
+// choice after thirty seconds, the run out with its typed story, the last two scenes and the
+// game manager's complete panel.
+TEST(Ending, TheFrontDoorRunsTheEndingToTheCompletePanel) {
+    Playthrough run;
+    run.Play("GAMEPLAY", "", 0.5f);
+    Stand(run, {8, 1, -8.1f}, 180);
+    Use(run);
+    const float start = static_cast<float>(run.f.rt->unscaledTime);
+    EXPECT_TRUE(run.ShownAt(start, "The front door stands open."));
+    GameObject* player = run.f.rt->Find("Player", true);
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->ActiveSelf()) << "the player leaves the scene to the ending";
+    run.PlayUntil(start + 29.5f);
+    EXPECT_FALSE(run.ShownAt(start + 29.5f, "Run out"));
+    run.PlayUntil(start + 30.5f);
+    EXPECT_TRUE(run.ShownAt(start + 30.5f, "Run out"));
+    EXPECT_TRUE(run.ShownAt(start + 30.5f, "Behind you, the stairs creak."));
+    Click(run, 960 - 250, 540 - 250);
+    const float chose = static_cast<float>(run.f.rt->unscaledTime);
+    run.PlayUntil(chose + 5.0f);
+    EXPECT_TRUE(run.ShownAt(chose + 5.0f, "You run down the steps into the morning."));
+    EXPECT_TRUE(run.FirstShown("Text \"You run.\"") > 0) << "the branch's first line typed out";
+    EXPECT_TRUE(run.FirstShown("Text \"The door slams behind you.\"") > 0);
+    run.PlayUntil(chose + 30.0f);
+    EXPECT_TRUE(run.ShownAt(chose + 30.0f, "The house grows small behind you."));
+    run.PlayUntil(chose + 60.0f);
+    EXPECT_TRUE(run.ShownAt(chose + 60.0f, "THE END"));
+    EXPECT_FALSE(run.ShownAt(chose + 60.0f, "complete"));
+    run.PlayUntil(chose + 80.0f);
+    EXPECT_FALSE(run.ShownAt(chose + 80.0f, "THE END"));
+    EXPECT_TRUE(run.ShownAt(chose + 80.0f, "complete")) << "the game manager's complete panel";
+    EXPECT_TRUE(player->ActiveSelf());
 }
 
 namespace {
