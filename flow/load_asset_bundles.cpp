@@ -33,7 +33,8 @@ VREX_REFLECT(LoadAssetBundles) {
     t.Field("removeCache", &LoadAssetBundles::removeCache);
     t.Method("ResumeDownLoad", &LoadAssetBundles::ResumeDownLoad);
     // The build-index form is called from code; by name only one form can be reached.
-    t.Method("BtnContinue", static_cast<void (LoadAssetBundles::*)(std::string)>(&LoadAssetBundles::BtnContinue));
+    t.Method("BtnContinue",
+             static_cast<void (LoadAssetBundles::*)(std::string)>(&LoadAssetBundles::BtnContinue));
 }
 
 void LoadAssetBundles::Awake() {
@@ -49,7 +50,8 @@ void LoadAssetBundles::OnDestroy() {
     // A fetch still running when the screen goes is stopped rather than left to finish.
     if (current) current->Dispose();
     current.reset();
-    for (auto& data : assetBundleData) data.www.reset();
+    for (auto& data : assetBundleData)
+        data.www.reset();
 }
 
 std::uint32_t LoadAssetBundles::CacheVersion(int index) const {
@@ -75,7 +77,8 @@ engine::Routine LoadAssetBundles::Download() {
         if (engine::Text* counter = countText.Get())
             counter->text = std::to_string(indexOfDownloadableFiles + 1) + "/" + std::to_string(count);
         const std::size_t at = static_cast<std::size_t>(indexOfDownloadableFiles);
-        current = engine::AssetBundleCache::Get(assetBundleData[at].url, CacheVersion(indexOfDownloadableFiles));
+        current =
+            engine::AssetBundleCache::Get(assetBundleData[at].url, CacheVersion(indexOfDownloadableFiles));
         assetBundleData[at].www = current;
         std::shared_ptr<engine::BundleDownload> download = current;
         co_await engine::WaitUntil([download] { return download->IsDone(); });
@@ -137,5 +140,6 @@ void LoadAssetBundles::BtnContinue(int sceneNumber) {
 void LoadAssetBundles::LoadSceneMethod(const engine::AssetBundle& assetBundle) {
     const auto& paths = assetBundle.GetAllScenePaths();
     engine::Log::Info(std::to_string(paths.size()));
-    for (const std::string& path : paths) engine::Log::Info(path);
+    for (const std::string& path : paths)
+        engine::Log::Info(path);
 }

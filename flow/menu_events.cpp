@@ -75,7 +75,8 @@ void MenuEvents::ButtonHoldEvent(bool hold) {
 // failed parse left behind would make the label unreadable.
 bool MenuEvents::ParseOrKeep(const std::string& colour, engine::Color& out) const {
     if (engine::codec::ParseHtmlColor(colour, out)) return true;
-    engine::Log::Error("[Menu] " + engine::DataJson::Quote(colour) + " is not a colour; the button keeps its own");
+    engine::Log::Error("[Menu] " + engine::DataJson::Quote(colour) +
+                       " is not a colour; the button keeps its own");
     return false;
 }
 

@@ -20,7 +20,8 @@ VREX_REFLECT(TabButton) {
 void TabButton::Awake() {
     btnImg = engine::Handle<engine::Image>(GetComponent<engine::Image>());
     if (transform().ChildCount() > 0)
-        btnTxt = engine::Handle<engine::Text>(transform().GetChild(0)->gameObject().GetComponent<engine::Text>());
+        btnTxt =
+            engine::Handle<engine::Text>(transform().GetChild(0)->gameObject().GetComponent<engine::Text>());
     if (holdColor)
         Paint(HoldColor, TextHoldColor);
     else

@@ -264,18 +264,19 @@ void UICustomOptions::FillResolutionDropdown() {
 
 void UICustomOptions::OnPresetDropdownChange(engine::Dropdown* dropdown) {
     if (!dropdown) return;
-    const std::pair<engine::Handle<engine::Dropdown> UICustomOptions::*, PresetChoice UICustomOptions::*> rows[] = {
-        {&UICustomOptions::QualityDropdown, &UICustomOptions::qualityChoice},
-        {&UICustomOptions::AntialiasingDropdown, &UICustomOptions::antialiasingChoice},
-        {&UICustomOptions::AnisotropicDropdown, &UICustomOptions::anisotropicChoice},
-        {&UICustomOptions::TextureQualityDropdown, &UICustomOptions::textureQualityChoice},
-        {&UICustomOptions::SkinWeightsDropdown, &UICustomOptions::skinWeightsChoice},
-        {&UICustomOptions::VSyncDropdown, &UICustomOptions::vSyncChoice},
-        {&UICustomOptions::ShadowResolutionDropdown, &UICustomOptions::shadowResolutionChoice},
-        {&UICustomOptions::ShadowQualityDropdown, &UICustomOptions::shadowQualityChoice},
-        {&UICustomOptions::ShadowCascadesDropdown, &UICustomOptions::shadowCascadesChoice},
-        {&UICustomOptions::ShadowProjecionDropdown, &UICustomOptions::shadowProjectionChoice},
-    };
+    const std::pair<engine::Handle<engine::Dropdown> UICustomOptions::*, PresetChoice UICustomOptions::*>
+        rows[] = {
+            {&UICustomOptions::QualityDropdown, &UICustomOptions::qualityChoice},
+            {&UICustomOptions::AntialiasingDropdown, &UICustomOptions::antialiasingChoice},
+            {&UICustomOptions::AnisotropicDropdown, &UICustomOptions::anisotropicChoice},
+            {&UICustomOptions::TextureQualityDropdown, &UICustomOptions::textureQualityChoice},
+            {&UICustomOptions::SkinWeightsDropdown, &UICustomOptions::skinWeightsChoice},
+            {&UICustomOptions::VSyncDropdown, &UICustomOptions::vSyncChoice},
+            {&UICustomOptions::ShadowResolutionDropdown, &UICustomOptions::shadowResolutionChoice},
+            {&UICustomOptions::ShadowQualityDropdown, &UICustomOptions::shadowQualityChoice},
+            {&UICustomOptions::ShadowCascadesDropdown, &UICustomOptions::shadowCascadesChoice},
+            {&UICustomOptions::ShadowProjecionDropdown, &UICustomOptions::shadowProjectionChoice},
+        };
     for (const auto& row : rows) {
         if ((this->*row.first).Get() != dropdown) continue;
         // A custom preset keeps its quality level: the other drop-downs describe it.

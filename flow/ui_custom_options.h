@@ -65,8 +65,9 @@ public:
     engine::Handle<engine::Slider> ShadowDistanceSlider;
     engine::Handle<engine::Text> shadowDistanceText;
     bool custom = false;
-    PresetChoice qualityChoice, antialiasingChoice, anisotropicChoice, textureQualityChoice, skinWeightsChoice,
-        vSyncChoice, shadowResolutionChoice, shadowQualityChoice, shadowCascadesChoice, shadowProjectionChoice;
+    PresetChoice qualityChoice, antialiasingChoice, anisotropicChoice, textureQualityChoice,
+        skinWeightsChoice, vSyncChoice, shadowResolutionChoice, shadowQualityChoice, shadowCascadesChoice,
+        shadowProjectionChoice;
 
     void Awake() override;
     void Start() override;

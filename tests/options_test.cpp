@@ -3,31 +3,35 @@
 // quality level, the background sound and a rebound key) kept across a restart, and the play
 // scene's quality panel with its fog, glow, draw distances and muted listener.
 #include "engine/audio/audio_listener.h"
+#include "engine/core/date_time.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
 #include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "engine/services/asset_bundle_cache.h"
 #include "engine/render/full_screen_effect.h"
+#include "engine/render/light.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
-#include "engine/core/date_time.h"
+#include "engine/services/asset_bundle_cache.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_text_view.h"
+#include "flow/help_button_manager.h"
 #include "flow/load_asset_bundles.h"
 #include "flow/tab_button.h"
 #include "flow/tutorial_manager.h"
 #include "flow/ui_custom_options.h"
-#include "player/player_controller.h"
 #include "framework/config_manager.h"
 #include "framework/constants.h"
 #include "framework/input_controller.h"
+#include "framework/vrex_game_manager.h"
+#include "player/interact_manager.h"
+#include "player/inventory.h"
+#include "player/player_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <unistd.h>
 
@@ -169,7 +174,9 @@ TEST(Options, TheMenuKeepsEverySettingAcrossARestart) {
 // first row can be clicked as well as the last.
 TEST(Options, TheKeysTabShowsEveryKeyRowWhereItCanBeClicked) {
     Playthrough run;
-    run.Play("Acts", "at 1.0 pointer click 140 1020\nat 1.5 pointer click 1110 895\nat 2.0 pointer click 1430 818\n", 2.5f);
+    run.Play("Acts",
+             "at 1.0 pointer click 140 1020\nat 1.5 pointer click 1110 895\nat 2.0 pointer click 1430 818\n",
+             2.5f);
     const std::string panel = "OptionsMenu/OptionsCanvas/OptionsPanel/";
     auto* keys = run.f.rt->Find(panel + "KeysTab", true)->GetComponent<TabButton>();
     auto* general = run.f.rt->Find(panel + "GeneralTab", true)->GetComponent<TabButton>();
@@ -368,6 +375,67 @@ std::string Moment(std::int64_t secondsFromNow) {
 }
 } // namespace
 
+// The tutorial's later steps, each asked for by its own requester in the house: the inventory
+// key (11, 14, 18, 19), the hint given for an ad (13), the hint's own routine (16), a Complete
+// objective trigger (17) and the study door unlocked with its key (20). Each moves one step.
+TEST(Tutorial, EachLaterRequesterMovesItsStep) {
+    Playthrough run;
+    run.Play("GAMEPLAY", "", 0.5f);
+    auto* tm = run.f.rt->FindObjectOfType<TutorialManager>();
+    ASSERT_NE(tm, nullptr);
+    tm->StartTutorial();
+    // The sample's tutorial ends at step 10; the later steps' panels are left empty.
+    tm->GameplayUI.resize(21);
+    run.PlayUntil(0.6f);
+    auto* controller = run.f.rt->FindObjectOfType<Vrex_GameManager>()->GetComponent<InputController>();
+    ASSERT_NE(controller, nullptr);
+    const KeyCode inventoryKey = controller->GetInput("Inventory");
+    auto pressInventory = [&] {
+        InputSystem::Current()->PressKey(inventoryKey);
+        run.PlayUntil(static_cast<float>(run.f.rt->unscaledTime) + 0.05f);
+        InputSystem::Current()->ReleaseKey(inventoryKey);
+    };
+    auto* help = run.f.rt->FindObjectOfType<HelpButtonManager>();
+    ASSERT_NE(help, nullptr);
+    auto* inventory = run.f.rt->FindObjectOfType<Inventory>();
+    ASSERT_NE(inventory, nullptr);
+    GameObject* door = run.f.rt->Find("HouseWorld/StudyDoor", true);
+    ASSERT_NE(door, nullptr);
+    struct Case {
+        int step;
+        std::function<void()> ask;
+        float wait;
+    };
+    const std::vector<Case> cases = {
+        {11, pressInventory, 0.2f},
+        {13, [&] { help->HelpOnReward(); }, 0.2f},
+        {14, pressInventory, 0.2f},
+        {16, [&] { help->HelpOnReward(); }, 3.3f},
+        {17,
+         [&] {
+             Stand(run, {-6, 1, 7}, 0);
+         },
+         0.3f},
+        {18, pressInventory, 0.2f},
+        {19, pressInventory, 0.2f},
+        {20,
+         [&] {
+             inventory->AddItem(30, 1);
+             run.f.rt->FindObjectOfType<InteractManager>()->Interact(door);
+         },
+         0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        tm->currentIndex = c.step - 1;
+        c.ask();
+        run.PlayUntil(static_cast<float>(run.f.rt->unscaledTime) + c.wait);
+        EXPECT_EQ(tm->currentIndex, c.step);
+        // The change is over: the next requester is heard.
+        EXPECT_FALSE(tm->tutorialchanging);
+    }
+}
+
 // The chest by the south-east wall: opened, it counts down its thirty hours (days counted in
 // the hours); a moment passed unlocks it and Collect starts the next wait; a stored moment that
 // is no moment gives a fresh wait.
@@ -397,7 +465,8 @@ TEST(Chest, TheTimedChestCountsDownUnlocksAndSurvivesADamagedMoment) {
         const float now = static_cast<float>(run.f.rt->unscaledTime);
         EXPECT_TRUE(run.ShownAt(now, "The old chest"));
         if (!c.unlocked) {
-            const bool whole = run.ShownAt(now, "Get 100 cash in 29 : 59 :") || run.ShownAt(now, "Get 100 cash in 30 : 0 : 0 .");
+            const bool whole = run.ShownAt(now, "Get 100 cash in 29 : 59 :") ||
+                               run.ShownAt(now, "Get 100 cash in 30 : 0 : 0 .");
             EXPECT_TRUE(whole) << "thirty hours read as 29 or 30, never 5 or 6";
             EXPECT_FALSE(run.ShownAt(now, "Collect"));
             continue;
@@ -489,7 +558,8 @@ TEST(Bundles, TheDownloadScreenFetchesThroughTheCacheAndPlacesTheBundle) {
     ASSERT_NE(screen, nullptr);
     EXPECT_FLOAT_EQ(screen->downloadProgress->fillAmount, 1.0f);
     // The first bundle's cache version takes `version` into account too.
-    const std::string cached = AssetBundleCache::Folder() + "/" + AssetBundleCache::CacheName("file:bundles/lantern.bundle", 5);
+    const std::string cached =
+        AssetBundleCache::Folder() + "/" + AssetBundleCache::CacheName("file:bundles/lantern.bundle", 5);
     EXPECT_TRUE(Files::Exists(cached));
     run.PlayUntil(3.0f);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu");
@@ -514,14 +584,16 @@ TEST(Bundles, ARefusedBundleShowsTheErrorPanelAndRetryStartsAgain) {
         const char* logged;
     };
     const Case cases[] = {
-        {"a changed bundle", "bundles/lantern.bundle", "\"range\": 6", "\"range\": 60", "does not match the SHA-256"},
+        {"a changed bundle", "bundles/lantern.bundle", "\"range\": 6", "\"range\": 60",
+         "does not match the SHA-256"},
         {"a plain http address", "scenes/Bundles.json", "file:bundles/lantern.bundle",
          "http://example.invalid/lantern.bundle", "only from file and https"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::path tmp = std::filesystem::temp_directory_path() /
-                                    ("vrex-bundles-" + std::to_string(::getpid()) + "-" + std::to_string(&c - cases));
+        std::filesystem::path tmp =
+            std::filesystem::temp_directory_path() /
+            ("vrex-bundles-" + std::to_string(::getpid()) + "-" + std::to_string(&c - cases));
         std::filesystem::remove_all(tmp);
         std::filesystem::create_directories(tmp);
         const std::string data = CopyOfTheSample(tmp);

@@ -24,8 +24,8 @@ namespace {
 // Plain data a bundle may carry: how things look, sound and collide. Anything that acts
 // (game components, buttons, triggers that call methods) stays in the game itself.
 constexpr std::array<std::string_view, 12> kAllowedTypes = {
-    "MeshRenderer",   "SpriteRenderer", "SkinnedMeshRenderer", "Light",       "TextMesh",  "ParticleSystem",
-    "BoxCollider",    "SphereCollider", "CapsuleCollider",     "MeshCollider", "Rigidbody", "AudioSource"};
+    "MeshRenderer", "SpriteRenderer", "SkinnedMeshRenderer", "Light",        "TextMesh",  "ParticleSystem",
+    "BoxCollider",  "SphereCollider", "CapsuleCollider",     "MeshCollider", "Rigidbody", "AudioSource"};
 
 std::mutex& CertMutex() {
     static std::mutex m;
@@ -37,9 +37,11 @@ std::string& CertFile() {
 }
 
 Status CheckEntry(const Json& entry, const std::string& where, int depth) {
-    if (!entry.is_object()) return Status::Failure(fmt::format("{}: an object entry must be a JSON object", where));
+    if (!entry.is_object())
+        return Status::Failure(fmt::format("{}: an object entry must be a JSON object", where));
     if (depth > DataJson::maxObjectDepth)
-        return Status::Failure(fmt::format("{}: nested deeper than {} objects", where, DataJson::maxObjectDepth));
+        return Status::Failure(
+            fmt::format("{}: nested deeper than {} objects", where, DataJson::maxObjectDepth));
     if (entry.contains("prefab"))
         return Status::Failure(fmt::format("{}: a bundle object cannot start from a game prefab", where));
     if (auto c = entry.find("components"); c != entry.end()) {
@@ -49,8 +51,8 @@ Status CheckEntry(const Json& entry, const std::string& where, int depth) {
                 return Status::Failure(fmt::format("{}: a component without a type", where));
             const std::string type = comp["type"].get<std::string>();
             if (!AssetBundle::Allowed(type))
-                return Status::Failure(
-                    fmt::format("{}: component type {} is not allowed in a bundle", where, DataJson::Quote(type)));
+                return Status::Failure(fmt::format("{}: component type {} is not allowed in a bundle", where,
+                                                   DataJson::Quote(type)));
         }
     }
     if (auto ch = entry.find("children"); ch != entry.end()) {
@@ -106,24 +108,28 @@ bool AssetBundle::Allowed(std::string_view componentType) {
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::Parse(std::string_view text, const std::string& origin) {
     auto parsed = DataJson::Parse(text);
-    if (!parsed) return Status::Failure(fmt::format("bundle '{}' is not valid JSON: {}", origin, parsed.Error()));
+    if (!parsed)
+        return Status::Failure(fmt::format("bundle '{}' is not valid JSON: {}", origin, parsed.Error()));
     const Json& root = parsed.Value();
     if (!root.is_object()) return Status::Failure(fmt::format("bundle '{}' is not a bundle file", origin));
     auto bundle = std::make_shared<AssetBundle>();
     bundle->origin = origin;
     if (auto o = root.find("objects"); o != root.end()) {
-        if (!o->is_array()) return Status::Failure(fmt::format("bundle '{}': \"objects\" must be a list", origin));
+        if (!o->is_array())
+            return Status::Failure(fmt::format("bundle '{}': \"objects\" must be a list", origin));
         for (const Json& entry : *o) {
             if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
                 return Status::Failure(fmt::format("bundle '{}': every object needs a name", origin));
             std::string name = entry["name"].get<std::string>();
-            if (Status s = CheckEntry(entry, fmt::format("bundle '{}', object '{}'", origin, name), 1); !s.Ok())
+            if (Status s = CheckEntry(entry, fmt::format("bundle '{}', object '{}'", origin, name), 1);
+                !s.Ok())
                 return s;
             bundle->entries.push_back({std::move(name), entry, {}});
         }
     }
     if (auto s = root.find("scenes"); s != root.end()) {
-        if (!s->is_array()) return Status::Failure(fmt::format("bundle '{}': \"scenes\" must be a list", origin));
+        if (!s->is_array())
+            return Status::Failure(fmt::format("bundle '{}': \"scenes\" must be a list", origin));
         for (const Json& path : *s) {
             if (!path.is_string())
                 return Status::Failure(fmt::format("bundle '{}': a scene path must be a text", origin));
@@ -135,7 +141,8 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::Parse(std::string_view text, c
 
 std::vector<std::string> AssetBundle::AllAssetNames() const {
     std::vector<std::string> names;
-    for (const Entry& e : entries) names.push_back(e.name);
+    for (const Entry& e : entries)
+        names.push_back(e.name);
     return names;
 }
 
@@ -175,7 +182,8 @@ void AssetBundle::Unload() {
 
 // ---- BundleDownload ----
 
-BundleDownload::BundleDownload(std::string url_, std::uint32_t version_) : url(std::move(url_)), version(version_) {}
+BundleDownload::BundleDownload(std::string url_, std::uint32_t version_)
+    : url(std::move(url_)), version(version_) {}
 
 BundleDownload::~BundleDownload() {
     Dispose();
@@ -275,7 +283,8 @@ Result<std::string> BundleDownload::FetchHttps(const std::string& address, std::
     if (!certs.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, certs.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(
-        curl, CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
+        curl, CURLOPT_WRITEFUNCTION,
+        +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
             auto* s = static_cast<CurlSink*>(user);
             const std::size_t n = size * count;
             if (s->bytes->size() + n > s->limit) {
@@ -293,8 +302,8 @@ Result<std::string> BundleDownload::FetchHttps(const std::string& address, std::
             auto* p = static_cast<Progress*>(user);
             if (p->owner->stop) return 1;
             if (p->counts) {
-                const double whole = total > 0 ? static_cast<double>(total)
-                                               : static_cast<double>(p->owner->expectedSize);
+                const double whole =
+                    total > 0 ? static_cast<double>(total) : static_cast<double>(p->owner->expectedSize);
                 if (whole > 0)
                     p->owner->progress = static_cast<float>(std::min(1.0, static_cast<double>(now) / whole));
             }
@@ -304,8 +313,8 @@ Result<std::string> BundleDownload::FetchHttps(const std::string& address, std::
     curl_easy_cleanup(curl);
     if (sink.tooBig) return Status::Failure(fmt::format("'{}' is larger than {} bytes", address, limit));
     if (code != CURLE_OK)
-        return Status::Failure(
-            fmt::format("'{}' could not be fetched: {}", address, errorText[0] ? errorText : curl_easy_strerror(code)));
+        return Status::Failure(fmt::format("'{}' could not be fetched: {}", address,
+                                           errorText[0] ? errorText : curl_easy_strerror(code)));
     return bytes;
 }
 
@@ -313,7 +322,8 @@ Result<std::string> BundleDownload::Fetch(const std::string& address, std::size_
     if (HasScheme(address, "file")) return FetchFile(address, limit, counts);
     if (HasScheme(address, "https")) return FetchHttps(address, limit, counts);
     return Status::Failure(
-        fmt::format("the address {} is refused: bundles come only from file and https addresses", DataJson::Quote(address)));
+        fmt::format("the address {} is refused: bundles come only from file and https addresses",
+                    DataJson::Quote(address)));
 }
 
 void BundleDownload::Run() {
@@ -326,7 +336,8 @@ void BundleDownload::Run() {
     const std::string file = LastSegment(url);
     auto manifestText = Fetch(Folder(url) + "manifest.json", AssetBundleCache::maxManifestBytes, false);
     if (!manifestText) {
-        Finish(fmt::format("the manifest of {} could not be read: {}", DataJson::Quote(url), manifestText.Error()),
+        Finish(fmt::format("the manifest of {} could not be read: {}", DataJson::Quote(url),
+                           manifestText.Error()),
                nullptr, false);
         return;
     }
@@ -335,17 +346,21 @@ void BundleDownload::Run() {
     if (manifest && manifest.Value().is_object() && manifest.Value().contains("bundles") &&
         manifest.Value()["bundles"].is_array()) {
         for (const Json& row : manifest.Value()["bundles"]) {
-            if (!row.is_object() || !row.contains("file") || !row["file"].is_string() || row["file"] != file) continue;
-            if (row.contains("sha256") && row["sha256"].is_string()) digest = row["sha256"].get<std::string>();
+            if (!row.is_object() || !row.contains("file") || !row["file"].is_string() || row["file"] != file)
+                continue;
+            if (row.contains("sha256") && row["sha256"].is_string())
+                digest = row["sha256"].get<std::string>();
             if (row.contains("size") && row["size"].is_number_unsigned())
                 expectedSize = row["size"].get<std::size_t>();
             break;
         }
     } else {
-        Finish(fmt::format("the manifest of {} is not a bundle manifest", DataJson::Quote(url)), nullptr, false);
+        Finish(fmt::format("the manifest of {} is not a bundle manifest", DataJson::Quote(url)), nullptr,
+               false);
         return;
     }
-    std::transform(digest.begin(), digest.end(), digest.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(digest.begin(), digest.end(), digest.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (digest.size() != 64 || digest.find_first_not_of("0123456789abcdef") != std::string::npos) {
         Finish(fmt::format("the manifest lists no SHA-256 for {}", DataJson::Quote(file)), nullptr, false);
         return;
@@ -377,7 +392,8 @@ void BundleDownload::Run() {
         return;
     }
     if (AssetBundleCache::Sha256Hex(bytes.Value()) != digest) {
-        Finish(fmt::format("{} does not match the SHA-256 its manifest lists and is refused", DataJson::Quote(url)),
+        Finish(fmt::format("{} does not match the SHA-256 its manifest lists and is refused",
+                           DataJson::Quote(url)),
                nullptr, false);
         return;
     }
@@ -389,7 +405,8 @@ void BundleDownload::Run() {
     if (Status made = Files::CreateDirectories(folder); made.Ok()) {
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.Value().data());
         if (Status written = Files::WriteAllBytesSafe(cached, {data, bytes.Value().size()}); !written.Ok())
-            Warn(fmt::format("Bundle {} is used without a cached copy: {}", DataJson::Quote(url), written.Error()));
+            Warn(fmt::format("Bundle {} is used without a cached copy: {}", DataJson::Quote(url),
+                             written.Error()));
     } else {
         Warn(fmt::format("Bundle {} is used without a cached copy: {}", DataJson::Quote(url), made.Error()));
     }
@@ -439,7 +456,8 @@ std::string AssetBundleCache::Sha256Hex(std::string_view bytes) {
     EVP_Digest(bytes.data(), bytes.size(), out, &length, EVP_sha256(), nullptr);
     std::string hex;
     hex.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", out[i]);
+    for (unsigned int i = 0; i < length; ++i)
+        hex += fmt::format("{:02x}", out[i]);
     return hex;
 }
 

@@ -56,7 +56,8 @@ struct BundleFixture {
     // The source's bundle and a manifest that lists it truly.
     void Publish(const std::string& text) {
         Write(source + "/lantern.bundle", text);
-        Write(source + "/manifest.json", Manifest("lantern.bundle", AssetBundleCache::Sha256Hex(text), text.size()));
+        Write(source + "/manifest.json",
+              Manifest("lantern.bundle", AssetBundleCache::Sha256Hex(text), text.size()));
     }
     std::shared_ptr<BundleDownload> Fetch(const std::string& url, std::uint32_t version) {
         auto d = AssetBundleCache::Get(url, version);
@@ -114,16 +115,18 @@ TEST(AssetBundleCache, RefusesWhatTheManifestDoesNotVouchForAndCachesNothing) {
         const char* error;
     };
     const std::string sha = AssetBundleCache::Sha256Hex(kBundle);
-    const std::string acting = R"({ "objects": [ { "name": "Lantern", "components": [ { "type": "Button" } ] } ] })";
+    const std::string acting =
+        R"({ "objects": [ { "name": "Lantern", "components": [ { "type": "Button" } ] } ] })";
     const std::vector<Case> cases = {
         {"plain http", "http://example.invalid/lantern.bundle", "", "", "only from file and https"},
         {"another scheme", "ftp://example.invalid/lantern.bundle", "", "", "only from file and https"},
         {"no scheme", "source/lantern.bundle", "", "", "only from file and https"},
-        {"a changed bundle", "", Manifest("lantern.bundle", sha, 10), kBundle + " ", "does not match the SHA-256"},
+        {"a changed bundle", "", Manifest("lantern.bundle", sha, 10), kBundle + " ",
+         "does not match the SHA-256"},
         {"a bundle the manifest leaves out", "", Manifest("other.bundle", sha, 10), "", "lists no SHA-256"},
         {"a manifest that is no manifest", "", "[1, 2]", "", "is not a bundle manifest"},
-        {"a component that acts", "", Manifest("lantern.bundle", AssetBundleCache::Sha256Hex(acting), 10), acting,
-         "\"Button\" is not allowed"},
+        {"a component that acts", "", Manifest("lantern.bundle", AssetBundleCache::Sha256Hex(acting), 10),
+         acting, "\"Button\" is not allowed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,7 +183,8 @@ struct LocalHttps {
     std::string cert;
     int port = 0;
     pid_t pid = 0;
-    LocalHttps(const std::string& served, const std::string& work) : folder(served), cert(work + "/cert.pem") {
+    LocalHttps(const std::string& served, const std::string& work)
+        : folder(served), cert(work + "/cert.pem") {
         const std::string key = work + "/key.pem";
         const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
                                  "-addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout '" +
@@ -188,7 +192,8 @@ struct LocalHttps {
         if (std::system(make.c_str()) != 0) return;
         const std::string log = work + "/server.log";
         const std::string start = "cd '" + folder + "' && { openssl s_server -WWW -accept 0 -cert '" + cert +
-                                  "' -key '" + key + "' > '" + log + "' 2>&1 & echo $! > '" + work + "/pid'; }";
+                                  "' -key '" + key + "' > '" + log + "' 2>&1 & echo $! > '" + work +
+                                  "/pid'; }";
         if (std::system(start.c_str()) != 0) return;
         for (int i = 0; i < 200 && port == 0; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

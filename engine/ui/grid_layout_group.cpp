@@ -37,7 +37,8 @@ void GridLayoutGroup::SetLayout() {
         ++at;
         // Cells are placed from the parent's top-left corner; positions are from its centre.
         const Vector2 centre = area.Center();
-        const Vector2 place{area.x + cellSize.x / 2 + static_cast<float>(column) * (cellSize.x + spacing.x) - centre.x,
+        const Vector2 place{area.x + cellSize.x / 2 + static_cast<float>(column) * (cellSize.x + spacing.x) -
+                                centre.x,
                             area.y + area.height - cellSize.y / 2 -
                                 static_cast<float>(row) * (cellSize.y + spacing.y) - centre.y};
         if (rect->anchorMin != Vector2(0.5f, 0.5f) || rect->anchorMax != Vector2(0.5f, 0.5f))
