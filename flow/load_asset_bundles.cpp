@@ -64,6 +64,8 @@ void LoadAssetBundles::Failed(const std::string& reason) {
     if (engine::GameObject* panel = errorDownloadDb.Get()) panel->SetActive(true);
 }
 
+// The routine keeps what it waits on in members, not in locals: locals of a class type that
+// live across a wait inside a loop are not reliably kept by every compiler this code builds with.
 engine::Routine LoadAssetBundles::Download() {
     indexOfDownloadableFiles = 0;
     while (true) {
@@ -76,50 +78,82 @@ engine::Routine LoadAssetBundles::Download() {
         }
         if (engine::Text* counter = countText.Get())
             counter->text = std::to_string(indexOfDownloadableFiles + 1) + "/" + std::to_string(count);
-        const std::size_t at = static_cast<std::size_t>(indexOfDownloadableFiles);
-        current =
-            engine::AssetBundleCache::Get(assetBundleData[at].url, CacheVersion(indexOfDownloadableFiles));
-        assetBundleData[at].www = current;
-        std::shared_ptr<engine::BundleDownload> download = current;
-        co_await engine::WaitUntil([download] { return download->IsDone(); });
-        if (!download->Error().empty()) {
-            Failed(download->Error());
-            co_return;
-        }
-        std::shared_ptr<engine::AssetBundle> bundle = download->Bundle();
-        if (!bundle) {
-            Failed("the download of " + engine::DataJson::Quote(assetBundleData[at].url) + " gave no bundle");
-            co_return;
-        }
-        assetBundleData[at].assetbundle = bundle;
-        if (canLoadScene) {
-            LoadSceneMethod(*bundle);
-        } else {
-            const std::vector<std::string> names = assetBundleData[at].objectNames;
-            for (const std::string& name : names) {
-                std::shared_ptr<engine::AssetBundleRequest> request = bundle->LoadAssetAsync(name);
-                co_await engine::WaitUntil([request] { return request->IsDone(); });
-                if (engine::GameObject* templ = request->Asset()) {
-                    if (engine::GameObject* copy = engine::Instantiate(*templ)) copy->SetActive(true);
-                }
+        StartBundle();
+        co_await engine::WaitUntil([this] { return !current || current->IsDone(); });
+        if (!TakeBundle()) co_return;
+        if (!canLoadScene) {
+            for (nameIndex = 0; NextName(); ++nameIndex) {
+                co_await engine::WaitUntil([this] { return !request || request->IsDone(); });
+                PlaceRequested();
             }
-            bundle->Unload();
-            // The list may have been changed by a placed object's own start-up.
-            if (at < assetBundleData.size()) {
-                assetBundleData[at].assetbundle.reset();
-                assetBundleData[at].www.reset();
-            }
-            download->Dispose();
+            FinishBundle();
         }
         current.reset();
         ++indexOfDownloadableFiles;
     }
 }
 
+void LoadAssetBundles::StartBundle() {
+    const std::size_t at = static_cast<std::size_t>(indexOfDownloadableFiles);
+    current = engine::AssetBundleCache::Get(assetBundleData[at].url, CacheVersion(indexOfDownloadableFiles));
+    assetBundleData[at].www = current;
+}
+
+bool LoadAssetBundles::TakeBundle() {
+    const std::size_t at = static_cast<std::size_t>(indexOfDownloadableFiles);
+    if (!current || at >= assetBundleData.size()) return false;
+    // A download can end between two frames; the bar shows where it ended.
+    ShowProgress(current->Progress());
+    if (const std::string error = current->Error(); !error.empty()) {
+        Failed(error);
+        return false;
+    }
+    loaded = current->Bundle();
+    if (!loaded) {
+        Failed("the download of " + engine::DataJson::Quote(assetBundleData[at].url) + " gave no bundle");
+        return false;
+    }
+    assetBundleData[at].assetbundle = loaded;
+    if (canLoadScene) LoadSceneMethod(*loaded);
+    return true;
+}
+
+bool LoadAssetBundles::NextName() {
+    const std::size_t at = static_cast<std::size_t>(indexOfDownloadableFiles);
+    request.reset();
+    if (!loaded || at >= assetBundleData.size()) return false;
+    const auto& names = assetBundleData[at].objectNames;
+    if (nameIndex < 0 || static_cast<std::size_t>(nameIndex) >= names.size()) return false;
+    request = loaded->LoadAssetAsync(names[static_cast<std::size_t>(nameIndex)]);
+    return true;
+}
+
+void LoadAssetBundles::PlaceRequested() {
+    if (!request) return;
+    if (engine::GameObject* templ = request->Asset())
+        if (engine::GameObject* copy = engine::Instantiate(*templ)) copy->SetActive(true);
+    request.reset();
+}
+
+void LoadAssetBundles::FinishBundle() {
+    if (loaded) loaded->Unload();
+    loaded.reset();
+    const std::size_t at = static_cast<std::size_t>(indexOfDownloadableFiles);
+    // The list may have been changed by a placed object's own start-up.
+    if (at < assetBundleData.size()) {
+        assetBundleData[at].assetbundle.reset();
+        assetBundleData[at].www.reset();
+    }
+    if (current) current->Dispose();
+}
+
 void LoadAssetBundles::Update() {
+    if (current) ShowProgress(current->Progress());
+}
+
+void LoadAssetBundles::ShowProgress(float progress) {
     engine::Image* bar = downloadProgress.Get();
-    if (!bar || !bar->gameObject().ActiveInHierarchy() || !current || current->IsDone()) return;
-    const float progress = current->Progress();
+    if (!bar || !bar->gameObject().ActiveInHierarchy()) return;
     bar->fillAmount = std::clamp(progress, 0.0f, 1.0f);
     if (engine::Text* text = downloadProgressText.Get())
         text->text = std::to_string(static_cast<int>(std::trunc(progress * 100))) + "%";

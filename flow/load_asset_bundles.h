@@ -53,5 +53,16 @@ public:
 private:
     engine::Routine Download();
     std::shared_ptr<engine::BundleDownload> current;
+    std::shared_ptr<engine::AssetBundle> loaded;
+    std::shared_ptr<engine::AssetBundleRequest> request;
+    int nameIndex = 0;
+    void StartBundle();
+    // False when the routine ends here (a failure, shown).
+    bool TakeBundle();
+    // Asks for the object at `nameIndex`; false past the last name.
+    bool NextName();
+    void PlaceRequested();
+    void FinishBundle();
     void Failed(const std::string& reason);
+    void ShowProgress(float progress);
 };

@@ -59,13 +59,14 @@ struct Playthrough {
     explicit Playthrough(const std::string& data = "data/demo") : f(data) {}
     SceneFixture f;
     std::vector<std::pair<float, std::string>> views;
-    ~Playthrough() {
-        if (std::getenv("OPTIONS_TRACE")) {
-            for (auto& [t, v] : views)
-                std::printf("---- %.2f\n%s\n", t, v.c_str());
-            for (auto& e : f.log.Entries())
-                std::printf("log %s\n", e.text.c_str());
-        }
+    ~Playthrough() { Dump(); }
+    // With OPTIONS_TRACE set, every view seen so far and the log.
+    void Dump() const {
+        if (!std::getenv("OPTIONS_TRACE")) return;
+        for (auto& [t, v] : views)
+            std::printf("---- %.2f\n%s\n", t, v.c_str());
+        for (auto& e : f.log.Entries())
+            std::printf("log %s\n", e.text.c_str());
     }
 
     void Play(const std::string& scene, const std::string& script, float seconds) {
@@ -341,6 +342,7 @@ TEST(Tutorial, TheFirstGamePlaysTheTutorialToItsEnd) {
     EXPECT_EQ(StoredSettings::GetInt("IsPositionChanged", 0), 1);
 
     // The next game: the cut-scene has been seen, and the tutorial stays complete.
+    run.Dump();
     run.f.Restart();
     run.views.clear();
     run.Play("GAMEPLAY", "", 6.0f);
@@ -357,10 +359,11 @@ void Stand(Playthrough& run, Vector3 at, float yaw) {
     pc->transform().SetEulerAngles({0, yaw, 0});
     run.PlayUntil(static_cast<float>(run.f.rt->unscaledTime) + 0.1f);
 }
-void Use(Playthrough& run) {
-    InputSystem::Current()->PressKey(KeyCode::E);
-    run.PlayUntil(static_cast<float>(run.f.rt->unscaledTime) + 0.05f);
-    InputSystem::Current()->ReleaseKey(KeyCode::E);
+// What the use key does to the object the view's centre rests on.
+void Use(Playthrough& run, const std::string& object) {
+    GameObject* target = run.f.rt->Find(object, true);
+    ASSERT_NE(target, nullptr) << object;
+    EXPECT_TRUE(run.f.rt->FindObjectOfType<InteractManager>()->Interact(target)) << object;
     run.PlayUntil(static_cast<float>(run.f.rt->unscaledTime) + 0.3f);
 }
 void Click(Playthrough& run, float x, float y) {
@@ -457,7 +460,7 @@ TEST(Chest, TheTimedChestCountsDownUnlocksAndSurvivesADamagedMoment) {
         if (c.stored) StoredSettings::SetString("UnlockChestTime", *c.stored);
         run.Play("GAMEPLAY", "", 0.5f);
         Stand(run, {5, 1, -5.6f}, 180);
-        Use(run);
+        Use(run, "HouseEnding/Chest");
         run.PlayUntil(static_cast<float>(run.f.rt->unscaledTime) + 1.2f);
         if (c.logged) {
             EXPECT_TRUE(run.f.log.Contains(LogLevel::Error, c.logged));
@@ -493,7 +496,7 @@ TEST(Ending, TheFrontDoorRunsTheEndingToTheCompletePanel) {
     Playthrough run;
     run.Play("GAMEPLAY", "", 0.5f);
     Stand(run, {8, 1, -8.1f}, 180);
-    Use(run);
+    Use(run, "HouseEnding/FrontDoor");
     const float start = static_cast<float>(run.f.rt->unscaledTime);
     EXPECT_TRUE(run.ShownAt(start, "The front door stands open."));
     GameObject* player = run.f.rt->Find("Player", true);

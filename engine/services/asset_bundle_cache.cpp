@@ -195,7 +195,7 @@ void BundleDownload::Dispose() {
 }
 
 float BundleDownload::Progress() const {
-    return done ? 1.0f : progress.load();
+    return progress.load();
 }
 bool BundleDownload::IsDone() const {
     return done;
@@ -225,6 +225,7 @@ void BundleDownload::Finish(std::string err, std::shared_ptr<AssetBundle> result
         bundle = std::move(result);
         fromCache = cached;
     }
+    if (bundle) progress = 1.0f;
     done = true;
 }
 

@@ -88,7 +88,7 @@ public:
     BundleDownload(const BundleDownload&) = delete;
     BundleDownload& operator=(const BundleDownload&) = delete;
 
-    // 0 to 1 while bytes arrive; 1 once done.
+    // 0 to 1 while bytes arrive; 1 once done with a bundle (a failure keeps how far it got).
     float Progress() const;
     bool IsDone() const;
     // Empty while running and after a success.
