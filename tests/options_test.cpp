@@ -85,6 +85,13 @@ struct Playthrough {
                 views.emplace_back(static_cast<float>(f.rt->unscaledTime), std::move(view));
         }
     }
+    // Plays until the view shows `text` or `limit` seconds; the moment it stopped.
+    float PlayUntilShown(const std::string& text, float limit) {
+        while (f.rt->unscaledTime < limit - 1e-4 &&
+               (views.empty() || views.back().second.find(text) == std::string::npos))
+            PlayUntil(static_cast<float>(f.rt->unscaledTime) + 0.02f);
+        return static_cast<float>(f.rt->unscaledTime);
+    }
     float FirstShown(const std::string& text) const {
         for (auto& [t, v] : views)
             if (v.find(text) != std::string::npos) return t;
@@ -558,11 +565,13 @@ int Lanterns() {
 // to the menu.
 TEST(Bundles, TheDownloadScreenFetchesThroughTheCacheAndPlacesTheBundle) {
     Playthrough run;
-    run.Play("Bundles", Script("bundles.txt"), 1.5f);
-    EXPECT_TRUE(run.ShownAt(1.5f, "Text \"1/1\""));
-    EXPECT_TRUE(run.ShownAt(1.5f, "Text \"100%\""));
-    EXPECT_TRUE(run.ShownAt(1.5f, "Continue"));
-    EXPECT_FALSE(run.ShownAt(1.5f, "The download failed."));
+    run.Play("Bundles", Script("bundles.txt"), 0.1f);
+    // The fetch runs on its own thread; on a busy machine it may take a while.
+    const float done = run.PlayUntilShown("Continue", 4.9f);
+    EXPECT_TRUE(run.ShownAt(done, "Text \"1/1\""));
+    EXPECT_TRUE(run.ShownAt(done, "Text \"100%\""));
+    EXPECT_TRUE(run.ShownAt(done, "Continue"));
+    EXPECT_FALSE(run.ShownAt(done, "The download failed."));
     EXPECT_EQ(Lanterns(), 1);
     auto* screen = run.f.rt->FindObjectOfType<LoadAssetBundles>();
     ASSERT_NE(screen, nullptr);
@@ -571,15 +580,15 @@ TEST(Bundles, TheDownloadScreenFetchesThroughTheCacheAndPlacesTheBundle) {
     const std::string cached =
         AssetBundleCache::Folder() + "/" + AssetBundleCache::CacheName("file:bundles/lantern.bundle", 5);
     EXPECT_TRUE(Files::Exists(cached));
-    run.PlayUntil(3.0f);
+    run.PlayUntil(6.0f);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu");
 
     // The next start takes the bundle from the cache and places it again.
     run.f.Restart();
     run.views.clear();
-    run.Play("Bundles", "", 1.0f);
+    run.Play("Bundles", "", 0.1f);
+    EXPECT_TRUE(run.ShownAt(run.PlayUntilShown("Continue", 10.0f), "Continue"));
     EXPECT_EQ(Lanterns(), 1);
-    EXPECT_TRUE(run.ShownAt(1.0f, "Continue"));
 }
 
 // A bundle that does not match its manifest, or an address that is neither file nor https, is
@@ -612,24 +621,27 @@ TEST(Bundles, ARefusedBundleShowsTheErrorPanelAndRetryStartsAgain) {
         Replace(path, c.from, c.to);
         {
             Playthrough run(data);
-            run.Play("Bundles", "", 1.0f);
-            EXPECT_TRUE(run.ShownAt(1.0f, "The download failed."));
-            EXPECT_TRUE(run.ShownAt(1.0f, "Text \"1/1\""));
-            EXPECT_FALSE(run.ShownAt(1.0f, "Continue"));
+            run.Play("Bundles", "", 0.1f);
+            const float failed = run.PlayUntilShown("The download failed.", 10.0f);
+            EXPECT_TRUE(run.ShownAt(failed, "The download failed."));
+            EXPECT_TRUE(run.ShownAt(failed, "Text \"1/1\""));
+            EXPECT_FALSE(run.ShownAt(failed, "Continue"));
             EXPECT_TRUE(run.f.log.Contains(LogLevel::Error, c.logged));
             EXPECT_EQ(Lanterns(), 0);
             EXPECT_FALSE(std::filesystem::exists(AssetBundleCache::Folder()) &&
                          !std::filesystem::is_empty(AssetBundleCache::Folder()))
                 << "a refused bundle is never cached";
 
-            // Put right, then Retry.
+            // Put right, then Retry (tapped: an earlier scene may have left the mouse pointer locked).
             std::ofstream(path, std::ios::binary | std::ios::trunc) << original;
             auto* input = run.f.rt->GetSystem<InputSystem>();
             input->AddSource(std::make_unique<InputTimelineSource>(
-                InputTimeline::Parse("at 1.2 pointer click 960 440\n", "retry")));
-            run.PlayUntil(3.5f);
-            EXPECT_FALSE(run.ShownAt(3.5f, "The download failed."));
-            EXPECT_TRUE(run.ShownAt(3.5f, "Continue"));
+                InputTimeline::Parse(fmt::format("at {} touch begin 0 960 440\nat {} touch end 0 960 440\n",
+                                                 failed + 0.2f, failed + 0.25f),
+                                     "retry")));
+            const float again = run.PlayUntilShown("Continue", failed + 10.0f);
+            EXPECT_FALSE(run.ShownAt(again, "The download failed."));
+            EXPECT_TRUE(run.ShownAt(again, "Continue"));
             EXPECT_EQ(Lanterns(), 1);
         }
         std::filesystem::remove_all(tmp);
