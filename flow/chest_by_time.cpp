@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/storage/application.h"
 #include "engine/storage/stored_settings.h"
 
 #include <charconv>
@@ -46,9 +47,9 @@ void Show(const engine::Handle<engine::GameObject>& object, bool on) {
 }
 } // namespace
 
-// The editor-only wipe of every stored setting has no place in a shipped game: `clearPrefs` is
-// kept as data and never acted on.
 void ChestByTime::Awake() {
+    // Inside the development editor only; a built game never wipes the player's settings.
+    if (engine::Application::isEditor && clearPrefs) engine::StoredSettings::DeleteAll();
     if (!engine::StoredSettings::HasKey(unlockKey)) {
         StoreNextUnlock();
     } else if (!Stored()) {

@@ -65,10 +65,12 @@ void TutorialManager::NextTutorial(int index, float delay) {
 }
 
 engine::Routine TutorialManager::Advance(float delay, bool oneFrame) {
+    // The layout editor's steps are taken while the game is paused (it opens from the pause
+    // menu); a wait in game time would hold them until the resume and refuse every edit meanwhile.
     if (oneFrame)
         co_await engine::WaitForNextFrame{};
     else
-        co_await engine::WaitForSeconds(delay);
+        co_await engine::WaitForSecondsRealtime(delay);
     SetActiveAt(tutorialSequnce, currentIndex, false);
     ++currentIndex;
     if (currentIndex < static_cast<int>(GameplayUI.size())) {

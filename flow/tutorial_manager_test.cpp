@@ -103,3 +103,18 @@ TEST(TutorialManager, PassingTheLastStepOpensTheDoorAndStoresTheTutorial) {
     Constants::SetCurrentActPlaying(0);
     EXPECT_TRUE(Constants::IsTutorialComplete()) << "kept in the store";
 }
+
+// The editor's steps are asked for while the game is paused; their wait runs on the wall clock.
+TEST(TutorialManager, ADelayedStepArrivesWhileTheGameIsPaused) {
+    Tutorial t;
+    t.tm->StartTutorial();
+    t.f.Frames(1);
+    t.f.rt->timeScale = 0;
+    t.Step(1, 1.5f);
+    t.f.Seconds(1.4f);
+    EXPECT_EQ(t.tm->currentIndex, 0);
+    t.f.Seconds(0.2f);
+    EXPECT_EQ(t.tm->currentIndex, 1);
+    EXPECT_TRUE(t.panels[1]->ActiveSelf());
+    t.f.rt->timeScale = 1;
+}

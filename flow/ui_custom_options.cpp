@@ -36,6 +36,20 @@ VREX_REFLECT(UICustomOptions) {
     t.Method("BackRewrite", &UICustomOptions::BackRewrite);
     t.Method("OnFullscreenChange", &UICustomOptions::OnFullscreenChange);
     t.Method("OnResolutionDropdownChange", &UICustomOptions::OnResolutionDropdownChange);
+    t.Field("QualityDropdown", &UICustomOptions::QualityDropdown);
+    t.Field("AntialiasingDropdown", &UICustomOptions::AntialiasingDropdown);
+    t.Field("AnisotropicDropdown", &UICustomOptions::AnisotropicDropdown);
+    t.Field("TextureQualityDropdown", &UICustomOptions::TextureQualityDropdown);
+    t.Field("SkinWeightsDropdown", &UICustomOptions::SkinWeightsDropdown);
+    t.Field("VSyncDropdown", &UICustomOptions::VSyncDropdown);
+    t.Field("ShadowResolutionDropdown", &UICustomOptions::ShadowResolutionDropdown);
+    t.Field("ShadowQualityDropdown", &UICustomOptions::ShadowQualityDropdown);
+    t.Field("ShadowCascadesDropdown", &UICustomOptions::ShadowCascadesDropdown);
+    t.Field("ShadowProjecionDropdown", &UICustomOptions::ShadowProjecionDropdown);
+    t.Field("ShadowDistanceSlider", &UICustomOptions::ShadowDistanceSlider);
+    t.Field("shadowDistanceText", &UICustomOptions::shadowDistanceText);
+    t.Field("custom", &UICustomOptions::custom);
+    t.Method("OnPresetDropdownChange", &UICustomOptions::OnPresetDropdownChange);
 }
 
 namespace {
@@ -97,6 +111,8 @@ void UICustomOptions::Start() {
     fullscreenChanged = false;
     resChanged = false;
     if (auto* toggle = FullscreenToggle.Get()) toggle->SetIsOnWithoutNotify(fullscreen);
+    // Without its entries the resolution drop-down offers nothing to choose.
+    FillResolutionDropdown();
     if (auto* slider = VolumeSlider.Get()) slider->SetValue(Constants::Volume());
     if (auto* slider = SensitivitySlider.Get()) slider->SetValue(Constants::Sensitivity());
 }
@@ -226,4 +242,47 @@ void UICustomOptions::OnResolutionDropdownChange(engine::Dropdown* dropdown) {
     if (!dropdown) return;
     ResolutionLevel = dropdown->Value();
     resChanged = true;
+}
+
+void UICustomOptions::FillResolutionDropdown() {
+    engine::Dropdown* dropdown = ResolutionDropdown.Get();
+    if (!dropdown) return;
+    std::vector<std::string> entries;
+    const engine::Resolution current = engine::Screen::CurrentResolution();
+    int chosen = 0;
+    for (std::size_t i = 0; i < Resolutions.size(); ++i) {
+        entries.push_back(std::to_string(Resolutions[i].first) + "x" + std::to_string(Resolutions[i].second));
+        if (Resolutions[i].first == current.width && Resolutions[i].second == current.height)
+            chosen = static_cast<int>(i);
+    }
+    dropdown->ClearOptions();
+    dropdown->AddOptions(entries);
+    dropdown->SetValueWithoutNotify(chosen);
+    dropdown->RefreshShownValue();
+    ResolutionLevel = chosen;
+}
+
+void UICustomOptions::OnPresetDropdownChange(engine::Dropdown* dropdown) {
+    if (!dropdown) return;
+    const std::pair<engine::Handle<engine::Dropdown> UICustomOptions::*, PresetChoice UICustomOptions::*>
+        rows[] = {
+            {&UICustomOptions::QualityDropdown, &UICustomOptions::qualityChoice},
+            {&UICustomOptions::AntialiasingDropdown, &UICustomOptions::antialiasingChoice},
+            {&UICustomOptions::AnisotropicDropdown, &UICustomOptions::anisotropicChoice},
+            {&UICustomOptions::TextureQualityDropdown, &UICustomOptions::textureQualityChoice},
+            {&UICustomOptions::SkinWeightsDropdown, &UICustomOptions::skinWeightsChoice},
+            {&UICustomOptions::VSyncDropdown, &UICustomOptions::vSyncChoice},
+            {&UICustomOptions::ShadowResolutionDropdown, &UICustomOptions::shadowResolutionChoice},
+            {&UICustomOptions::ShadowQualityDropdown, &UICustomOptions::shadowQualityChoice},
+            {&UICustomOptions::ShadowCascadesDropdown, &UICustomOptions::shadowCascadesChoice},
+            {&UICustomOptions::ShadowProjecionDropdown, &UICustomOptions::shadowProjectionChoice},
+        };
+    for (const auto& row : rows) {
+        if ((this->*row.first).Get() != dropdown) continue;
+        // A custom preset keeps its quality level: the other drop-downs describe it.
+        if (row.first == &UICustomOptions::QualityDropdown && custom) return;
+        (this->*row.second).level = dropdown->Value();
+        (this->*row.second).changed = true;
+        return;
+    }
 }

@@ -9,6 +9,7 @@
 #include "engine/render/post_process_volume.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
 #include <string>
@@ -45,6 +46,29 @@ public:
     bool resChanged = false;
     bool isLoaded = false;
 
+    // The graphics-preset widgets. Each drop-down records the chosen level and that it changed;
+    // nothing applies them.
+    struct PresetChoice {
+        int level = 0;
+        bool changed = false;
+    };
+    engine::Handle<engine::Dropdown> QualityDropdown;
+    engine::Handle<engine::Dropdown> AntialiasingDropdown;
+    engine::Handle<engine::Dropdown> AnisotropicDropdown;
+    engine::Handle<engine::Dropdown> TextureQualityDropdown;
+    engine::Handle<engine::Dropdown> SkinWeightsDropdown;
+    engine::Handle<engine::Dropdown> VSyncDropdown;
+    engine::Handle<engine::Dropdown> ShadowResolutionDropdown;
+    engine::Handle<engine::Dropdown> ShadowQualityDropdown;
+    engine::Handle<engine::Dropdown> ShadowCascadesDropdown;
+    engine::Handle<engine::Dropdown> ShadowProjecionDropdown;
+    engine::Handle<engine::Slider> ShadowDistanceSlider;
+    engine::Handle<engine::Text> shadowDistanceText;
+    bool custom = false;
+    PresetChoice qualityChoice, antialiasingChoice, anisotropicChoice, textureQualityChoice,
+        skinWeightsChoice, vSyncChoice, shadowResolutionChoice, shadowQualityChoice, shadowCascadesChoice,
+        shadowProjectionChoice;
+
     void Awake() override;
     void Start() override;
 
@@ -53,6 +77,11 @@ public:
     void BackRewrite();
     void OnFullscreenChange(engine::Toggle* toggle);
     void OnResolutionDropdownChange(engine::Dropdown* dropdown);
+    // Bound to each graphics-preset drop-down: records its choice.
+    void OnPresetDropdownChange(engine::Dropdown* dropdown);
+    // The resolution drop-down's entries ("width" + "x" + "height"), the current size chosen
+    // (the first entry when none matches).
+    void FillResolutionDropdown();
     void UpdateOptions(bool Apply);
     void DeserializeSettings(bool Apply);
     void ApplyGeneral();

@@ -26,6 +26,10 @@ public:
     static std::string ProductName();
     static void SetProductName(std::string name);
 
+    // Whether the game runs inside the development editor. A built game never does, so the
+    // editor-only clean-ups (the download cache, every stored setting) cannot run in it.
+    static constexpr bool isEditor = false;
+
     // Forget every path and name set, back to the defaults.
     static void Reset();
 };
