@@ -1,5 +1,7 @@
 #include "antagonists/npc_door_intraction.h"
 
+#include "antagonists/npc_intraction.h"
+
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/transform.h"
@@ -26,7 +28,7 @@ void NPCDoorIntraction::Awake() {
 
 void NPCDoorIntraction::OnTriggerEnter(engine::Collider& other) {
     engine::Log::Info("Nuna is Comming");
-    const std::string& tag = other.transform().Root().gameObject().Tag();
+    const std::string& tag = NPCIntraction::RootOf(other).Tag();
     if (std::find(allowedTags.begin(), allowedTags.end(), tag) == allowedTags.end()) return;
     if (DynamicObject* d = door.Get()) d->UseObject_ForNpc();
 }

@@ -46,8 +46,13 @@ bool NPCIntraction::Draw() {
     return std::uniform_int_distribution<int>(0, interactionProbility - 1)(random) == 0;
 }
 
+engine::GameObject& NPCIntraction::RootOf(engine::Collider& collider) {
+    if (auto* npc = collider.gameObject().GetComponentInParent<ZombieBehaviour>()) return npc->gameObject();
+    return collider.transform().Root().gameObject();
+}
+
 void NPCIntraction::OnTriggerEnter(engine::Collider& other) {
-    engine::GameObject& root = other.transform().Root().gameObject();
+    engine::GameObject& root = RootOf(other);
     engine::Log::Info("triggered object + rootTAG = " + other.gameObject().Name() + " " + root.Tag());
     engine::Log::Info(std::string("isoncooldown = ") + (isOnCoolDown ? "True" : "False"));
     // Any collider spends a draw, the player's too: the draw comes before the tag test.

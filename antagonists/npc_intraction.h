@@ -37,6 +37,10 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void EndcoolDown();
 
+    // The body a collider belongs to: the antagonist that carries it (antagonists stand under a
+    // wing object in the level, so the topmost object would be the wing), else its topmost object.
+    static engine::GameObject& RootOf(engine::Collider& collider);
+
 private:
     bool Draw();
     void Act(ZombieBehaviour& npc);

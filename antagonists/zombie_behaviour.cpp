@@ -707,7 +707,10 @@ void ZombieBehaviour::OnLoad(const engine::Json& data) {
     }
     turn = false;
     isTurning = false;
-    if (patrolPending && !savedPatrol && !isAttracted) WalkToDestination(WaypointPosition(waypoint));
+    // It walks on to the point it was walking to when saved: a route without pauses would
+    // otherwise take its next step and turn away on the first frame.
+    bool walking = waypointPatrol ? patrolPending && !savedPatrol : !savedPatrol;
+    if (walking && !isAttracted && !playerChased) WalkToDestination(WaypointPosition(waypoint));
     load = false;
 }
 

@@ -144,7 +144,7 @@ TEST(Saves, TheScriptedRunSavesContinuesLoadsAndDeletes) {
         members.push_back(key);
     EXPECT_EQ(members, (std::vector<std::string>{"scene", "dateTime", "playerData", "itemSwitcherData",
                                                  "inventoryData", "objectivesData", "save_desk", "brumlok",
-                                                 "hagwen", "dog", "desk_lamp"}));
+                                                 "hagwen", "dog", "glutton", "desk_lamp"}));
     EXPECT_EQ(tree.Value()["scene"], "GAMEPLAY");
     EXPECT_TRUE(std::regex_match(tree.Value()["dateTime"].get<std::string>(),
                                  std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));
@@ -314,9 +314,9 @@ TEST(Saves, DISABLED_AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRunti
         std::regex(R"(^\[UIFader\].*)"),
         // A loose fuse that no save pair names, still settling onto the floor two frames in.
         std::regex(R"(^HouseStory/Fuse:position)"),
-        // The dog's hit cooldown is not in its record, and after a load it takes its next route
-        // step and turns at once; these are left out until the record carries them.
-        std::regex(R"(^AntagonistWing/Dog:(rotation|ImpactEffect\.canHit|ZombieBehaviour\.waypoint))"),
+        // What the side room's items did to its antagonist passes with time: their rests, the
+        // used bottle and the eaten food come back with the scene.
+        std::regex(R"(^AntagonistWing/(Chair|Bed|Food|StunBottle|ItemsDoor)(/.*)?:.*)"),
     };
     auto isUnsaved = [&](const std::string& key) {
         for (auto& r : unsaved)
