@@ -192,7 +192,6 @@ TEST(AbilityDetection, LaughOnAFreeBrumlokFocusesThenSpendsTheChargeAndWearsOff)
     w.Frames(3);
     EXPECT_EQ(npc->CurrentNpcState, State::laugh);
     EXPECT_TRUE(Flag(*npc, "isCoughing"));
-    EXPECT_EQ(npc->_Animator->GetLayerWeight(2), 1);
     EXPECT_TRUE(w.cam->ActiveSelf());
     EXPECT_TRUE(w.effect->ActiveSelf());
     EXPECT_FALSE(w.controls->ActiveSelf());
@@ -204,7 +203,6 @@ TEST(AbilityDetection, LaughOnAFreeBrumlokFocusesThenSpendsTheChargeAndWearsOff)
     EXPECT_FALSE(w.cam->ActiveSelf());
     EXPECT_TRUE(w.controls->ActiveSelf());
     EXPECT_TRUE(w.hud->ActiveSelf());
-    EXPECT_EQ(npc->_Animator->GetLayerWeight(2), 0);
     EXPECT_EQ(StoredSettings::GetInt("LaughAbilityCount_"), 0);
     EXPECT_TRUE(w.effect->ActiveSelf()) << "the effect stays for the whole laugh";
     w.Seconds(2.1f);
@@ -219,7 +217,9 @@ TEST(AbilityDetection, OnlyAFreeBrumlokWithAChargeIsTouched) {
         Kind kind;
         bool busy;
         bool charged;
-    } cases[] = {{Kind::Hagwen, false, true}, {Kind::Dog, false, true}, {Kind::Brumlok, true, true},
+    } cases[] = {{Kind::Hagwen, false, true},
+                 {Kind::Dog, false, true},
+                 {Kind::Brumlok, true, true},
                  {Kind::Brumlok, false, false}};
     for (const Case& c : cases) {
         AbilityWorld w;

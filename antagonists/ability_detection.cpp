@@ -61,7 +61,8 @@ void AbilityDetection::SetSphere(bool on) {
 AbilityTimer* AbilityDetection::Button(int which) const {
     const Vrex_GameManager* gm = manager.Get();
     if (!gm) return nullptr;
-    const engine::Handle<engine::GameObject>* buttons[] = {&gm->laughButton, &gm->freezeButton, &gm->shockButton};
+    const engine::Handle<engine::GameObject>* buttons[] = {&gm->laughButton, &gm->freezeButton,
+                                                           &gm->shockButton};
     if (which < 0 || which > 2) return nullptr;
     engine::GameObject* button = buttons[which]->Get();
     return button ? button->GetComponent<AbilityTimer>() : nullptr;
@@ -72,7 +73,8 @@ void AbilityDetection::ApplyAbility(int which) {
     ability = which;
     SetSphere(true);
     Invoke("DisableCollider", 0.1f);
-    if (AbilityTimer* button = Button(which); button && button->abilityCount < 1) Show(button->rewardPanel, true);
+    if (AbilityTimer* button = Button(which); button && button->abilityCount < 1)
+        Show(button->rewardPanel, true);
 }
 
 void AbilityDetection::DisableCollider() {
@@ -84,7 +86,8 @@ void AbilityDetection::OnTriggerEnter(engine::Collider& other) {
     if (!body.CompareTag("Flesh")) return;
     // Only the root carries the brain; the bones are "Flesh" too.
     ZombieBehaviour* npc = body.GetComponent<ZombieBehaviour>();
-    if (!npc || npc->npcTYpe != ZombieBehaviour::NpcType::Brumlok || npc->isInteracting || npc->DetectionComplete)
+    if (!npc || npc->npcTYpe != ZombieBehaviour::NpcType::Brumlok || npc->isInteracting ||
+        npc->DetectionComplete)
         return;
     AbilityTimer* button = Button(ability);
     if (!button || button->abilityCount <= 0) return;
@@ -92,7 +95,8 @@ void AbilityDetection::OnTriggerEnter(engine::Collider& other) {
 }
 
 void AbilityDetection::Hit(ZombieBehaviour& npc, int which) {
-    static constexpr const char* events[] = {"Laugh_Ability_Used", "Freeze_Ability_Used", "Shock_Ability_Used"};
+    static constexpr const char* events[] = {"Laugh_Ability_Used", "Freeze_Ability_Used",
+                                             "Shock_Ability_Used"};
     if (AdsManager::Instance()) AdsManager::LogEvent(events[which]);
     Vrex_GameManager* gm = manager.Get();
     switch (which) {
@@ -113,8 +117,8 @@ void AbilityDetection::Hit(ZombieBehaviour& npc, int which) {
     }
     if (gm) {
         Show(gm->brumlokCam, true);
-        const engine::Handle<engine::GameObject>* effects[] = {&gm->brumlok_LaughEffect, &gm->brumlok_freezeEffect,
-                                                               &gm->brumlok_shockEffect};
+        const engine::Handle<engine::GameObject>* effects[] = {
+            &gm->brumlok_LaughEffect, &gm->brumlok_freezeEffect, &gm->brumlok_shockEffect};
         const engine::Handle<engine::GameObject>* act4Effects[] = {
             &gm->act4brumlok_LaughEffect, &gm->act4brumlok_freezeEffect, &gm->act4brumlok_shockEffect};
         Show(*effects[which], true);

@@ -119,7 +119,8 @@ void NPCIntraction::EndcoolDown() {
 
 void NPCIntraction::OnDisable() {
     ZombieBehaviour* npc = zombieBehaviour.Get();
-    if (!npc || itemType != ItemType::food || !npc->isInteracting || npc->CurrentNpcState != State::eat) return;
+    if (!npc || itemType != ItemType::food || !npc->isInteracting || npc->CurrentNpcState != State::eat)
+        return;
     engine::Log::Info("------------------Stoped intracting ");
     npc->StopInteractingMethod(0);
 }

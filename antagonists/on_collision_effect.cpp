@@ -16,7 +16,8 @@ void OnCollisionEffect::OnCollisionEnter(const engine::Collision& collision) {
     engine::GameObject* other = collision.gameObject();
     if (!other || !other->CompareTag("Flesh")) return;
     ZombieBehaviour* npc = other->GetComponent<ZombieBehaviour>();
-    if (!npc || (npc->npcTYpe != ZombieBehaviour::NpcType::Bull && npc->npcTYpe != ZombieBehaviour::NpcType::Brumlok))
+    if (!npc ||
+        (npc->npcTYpe != ZombieBehaviour::NpcType::Bull && npc->npcTYpe != ZombieBehaviour::NpcType::Brumlok))
         return;
     if (engine::GameObject* effect = effectOnHit.Get()) {
         engine::GameObject* copy =

@@ -21,7 +21,8 @@ void UpdateWayPoint::ChangeWayPoint() {
     ZombieBehaviour* ai = aiBehaviour.Get();
     WaypointGroup* route = WayPoint.Get();
     if (!ai || !route) {
-        engine::Log::Error("UpdateWayPoint on " + gameObject().Name() + ": the antagonist or its new route is not set");
+        engine::Log::Error("UpdateWayPoint on " + gameObject().Name() +
+                           ": the antagonist or its new route is not set");
     } else {
         ai->Waypoints.Reset(route);
     }

@@ -17,8 +17,8 @@
 #include "flow/main_thread_handle_work.h"
 #include "flow/rate_us_popup.h"
 #include "framework/vrex_game_manager.h"
-#include "world/bullet_manager.h"
 #include "player/health_manager.h"
+#include "world/bullet_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +67,8 @@ struct AdsScene {
         Handle<GameObject>* buttons[] = {&manager->laughButton, &manager->freezeButton, &manager->shockButton,
                                          &manager->throwButton};
         // Empty buttons whose own refill is far off, so that only a reward fills them.
-        for (const char* key : {"LaughAbilityCount_", "FreezeAbilityCount_", "ShockAbilityCount_",
-                                "ThrowAbilityCount_"})
+        for (const char* key :
+             {"LaughAbilityCount_", "FreezeAbilityCount_", "ShockAbilityCount_", "ThrowAbilityCount_"})
             StoredSettings::SetInt(key, 0);
         for (int i = 0; i < 4; ++i) {
             auto* go = GameObject::Create("Ability" + std::to_string(i));

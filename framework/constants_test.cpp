@@ -7,8 +7,8 @@
 #include "flow/ui_customization.h"
 #include "framework/framework_test_support.h"
 #include "framework/vrex_game_manager.h"
-#include "world/bullet_manager.h"
 #include "player/health_manager.h"
+#include "world/bullet_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -280,8 +280,8 @@ public:
     void LoadNextScene(const std::string& scene);
     void Retry();
     void RetryGameOver();
-    void StartAbilityCooldown(engine::Image* timerFill, engine::Button* button, engine::GameObject* disabledImage,
-                              int cooldown);
+    void StartAbilityCooldown(engine::Image* timerFill, engine::Button* button,
+                              engine::GameObject* disabledImage, int cooldown);
 
     // ---- prompts
     void ShowInteractSprite(int Row, const std::string& KeyName, engine::KeyCode Key);
@@ -345,8 +345,9 @@ private:
     engine::Routine OnFadingRoutine();
     engine::Routine BookInteractRoutine();
     engine::Routine SceneChangeRoutine(std::string scene, int loadstate, bool afterSceneWrite);
-    engine::Routine AbilityCooldownRoutine(engine::Handle<engine::Image> fill, engine::Handle<engine::Button> button,
-                                           GameObjectRef disabledImage, int cooldown);
+    engine::Routine AbilityCooldownRoutine(engine::Handle<engine::Image> fill,
+                                           engine::Handle<engine::Button> button, GameObjectRef disabledImage,
+                                           int cooldown);
     void RestorePuzzleFlags();
     void MovePlayer(engine::Transform* target, bool withRotation);
     engine::GameObject* Cupboard();

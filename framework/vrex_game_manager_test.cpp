@@ -1,11 +1,15 @@
 #include "framework/vrex_game_manager.h"
 
 #include "engine/core/reflect.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/cursor.h"
 #include "engine/input/input_system.h"
+#include "engine/render/light.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/files.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -13,16 +17,12 @@
 #include "engine/ui/text.h"
 #include "framework/config_handler.h"
 #include "framework/config_manager.h"
-#include "framework/hint_message_key.h"
 #include "framework/constants.h"
+#include "framework/hint_message_key.h"
 #include "framework/notification.h"
 #include "framework/prefs.h"
 #include "framework/save_game_handler.h"
 #include "framework/save_load_scriptable.h"
-#include "engine/core/scene.h"
-#include "engine/render/light.h"
-#include "engine/storage/files.h"
-#include "engine/storage/stored_settings.h"
 #include "player/examine_manager.h"
 #include "player/interact_manager.h"
 #include "player/inventory.h"
@@ -540,14 +540,18 @@ struct Play {
     GameObject* player = nullptr;
 
     Play() {
-        Constants::isPlayerInSafeZone = Constants::isPlayerInvisible = Constants::isStandingInSafeZone = false;
+        Constants::isPlayerInSafeZone = Constants::isPlayerInvisible = Constants::isStandingInSafeZone =
+            false;
         f.rt->SetActiveScene(f.rt->CreateScene("Level"));
         player = GameObject::Create("Player");
         gm = GameObject::Create("GameManager")->AddComponent<Vrex_GameManager>();
         gm->Player.Reset(player);
         f.Frames(1);
     }
-    ~Play() { Constants::isPlayerInSafeZone = Constants::isPlayerInvisible = Constants::isStandingInSafeZone = false; }
+    ~Play() {
+        Constants::isPlayerInSafeZone = Constants::isPlayerInvisible = Constants::isStandingInSafeZone =
+            false;
+    }
     GameObject* Obj(const char* name, bool active = true) {
         auto* go = GameObject::Create(name);
         go->SetActive(active);
@@ -637,7 +641,8 @@ TEST(GameManagerAdditions, TheLoopPuzzleTeleportsByTheTorchAndRemembersItsSoluti
     GameObject* env0 = p.Obj("Env0");
     GameObject* env1 = p.Obj("Env1", false);
     GameObject* env2 = p.Obj("Env2", false);
-    p.gm->Env = {Vrex_GameManager::GameObjectRef(env0), Vrex_GameManager::GameObjectRef(env1), Vrex_GameManager::GameObjectRef(env2)};
+    p.gm->Env = {Vrex_GameManager::GameObjectRef(env0), Vrex_GameManager::GameObjectRef(env1),
+                 Vrex_GameManager::GameObjectRef(env2)};
     for (int i = 0; i < 5; ++i)
         p.gm->change_Pos.emplace_back(p.Point("Pos", {10.0f * static_cast<float>(i + 1), 0, 0}));
     p.gm->fade_Obj.Reset(p.Obj("Fade"));
@@ -789,5 +794,6 @@ TEST(GameManagerAdditions, NextSceneWritesTheCarriedStateFirstAndAFailedWriteKee
     EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Level") << "he stays with what he carries";
     EXPECT_TRUE(s.f.log.Contains("the carried state could not be saved"));
     EXPECT_EQ(Vrex::Prefs::Prefs::Game_LevelName(), "Level") << "a later start does not go to Attic";
-    EXPECT_NE(Vrex::Prefs::Prefs::Game_LoadState(), 2) << "nor from a between-scene file that was not written";
+    EXPECT_NE(Vrex::Prefs::Prefs::Game_LoadState(), 2)
+        << "nor from a between-scene file that was not written";
 }
