@@ -39,8 +39,17 @@ void ThrowableAbility::Awake() {
     Constants::SetShockAbilityCount(1);
 }
 
+namespace {
+// Looked up quietly: a scene without a game manager has no throw to aim.
+Vrex_GameManager* GameManager() {
+    if (Vrex_GameManager::IsInitialized()) return Vrex_GameManager::Instance();
+    auto found = engine::FindObjectsOfType<Vrex_GameManager>();
+    return found.empty() ? nullptr : found.front();
+}
+} // namespace
+
 void ThrowableAbility::Update() {
-    Vrex_GameManager* gm = Vrex_GameManager::IsInitialized() ? Vrex_GameManager::Instance() : nullptr;
+    Vrex_GameManager* gm = GameManager();
     if (!gm || !Brackwell::Utility::Tools::MainCamera()) return;
     if (HealthManager* health = gm->healthManager.Get(); health && health->isDead) return;
     Aim();
@@ -83,7 +92,7 @@ void ThrowableAbility::SetAimed(bool aimed) {
 }
 
 AbilityTimer* ThrowableAbility::ThrowButtonTimer() const {
-    Vrex_GameManager* gm = Vrex_GameManager::IsInitialized() ? Vrex_GameManager::Instance() : nullptr;
+    Vrex_GameManager* gm = GameManager();
     engine::GameObject* button = gm ? gm->throwButton.Get() : nullptr;
     return button ? button->GetComponent<AbilityTimer>() : nullptr;
 }

@@ -625,11 +625,11 @@ TEST(GameManagerAdditions, StoryLinesShowHalfASecondApartForFiveSecondsEach) {
     p.f.Seconds(0.1f);
     EXPECT_TRUE(p.gm->startTextCanvas->ActiveSelf());
     EXPECT_EQ(text->GetText(), "one");
-    p.f.Seconds(5.2f); // 5.75 s: the first line stays during the half second before the next
+    p.f.Seconds(5.4f); // 5.95 s: the first line stays during the half second before the next
     EXPECT_EQ(text->GetText(), "one");
-    p.f.Seconds(0.2f);
+    p.f.Seconds(0.1f);
     EXPECT_EQ(text->GetText(), "two");
-    p.f.Seconds(10.45f); // 16.4 s
+    p.f.Seconds(10.35f); // 16.4 s
     EXPECT_TRUE(p.gm->startTextCanvas->ActiveSelf());
     EXPECT_EQ(text->GetText(), "three");
     p.f.Seconds(0.2f);
