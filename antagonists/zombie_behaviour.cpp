@@ -707,10 +707,7 @@ void ZombieBehaviour::OnLoad(const engine::Json& data) {
     }
     turn = false;
     isTurning = false;
-    // It walks on to the point it was walking to when saved: a route without pauses would
-    // otherwise take its next step and turn away on the first frame.
-    bool walking = waypointPatrol ? patrolPending && !savedPatrol : !savedPatrol;
-    if (walking && !isAttracted && !playerChased) WalkToDestination(WaypointPosition(waypoint));
+    if (patrolPending && !savedPatrol && !isAttracted) WalkToDestination(WaypointPosition(waypoint));
     load = false;
 }
 

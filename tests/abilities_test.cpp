@@ -101,10 +101,10 @@ float Flat(const Vector3& a, const Vector3& b) {
 
 } // namespace
 
-// The sample's own script: after the menu and the key, the laugh on the Glutton and a revive.
+// The sample's own script, then the side room: the laugh on the Glutton and a revive.
 TEST(AbilitiesRoom, TheDefaultRunLaughsAtTheGluttonThenDiesAndIsRevivedByAWatchedAd) {
     RoomRun run;
-    run.Start("First", "default.txt");
+    run.Start("First", "room.txt");
     run.Play(60);
     ASSERT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY");
 
