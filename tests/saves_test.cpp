@@ -317,7 +317,8 @@ TEST(Saves, DISABLED_AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRunti
         // The hit cooldown of noise is not in an antagonist's record, and after a load a route
         // without pauses takes its next step and turns at once; these are left out until the
         // record carries them.
-        std::regex(R"(^AntagonistWing/(Dog|Glutton):(rotation|ImpactEffect\.canHit|ZombieBehaviour\.waypoint))"),
+        std::regex(
+            R"(^AntagonistWing/(Dog|Glutton):(rotation|ImpactEffect\.canHit|ZombieBehaviour\.waypoint))"),
         // What the side room's items did to its antagonist passes with time: their rests, the
         // used bottle and the eaten food come back with the scene.
         std::regex(R"(^AntagonistWing/(Chair|Bed|Food|StunBottle|ItemsDoor)(/.*)?:.*)"),
