@@ -1,4 +1,7 @@
 #include "antagonists/zombie_behaviour.h"
+#include "antagonists/npc_animations_setting_handler.h"
+#include "antagonists/npc_intraction.h"
+#include "antagonists/throwable_ability.h"
 
 #include "antagonists/npc_health.h"
 #include "antagonists/patrol_point.h"
@@ -855,8 +858,10 @@ void ZombieBehaviour::StartPatroling() {
     StartCoroutine(PatrolPointSequence());
 }
 
-// The throw ability lands with its own work; until then there is nothing to re-arm.
-void ZombieBehaviour::ResetNpcThrowInteraction() {}
+void ZombieBehaviour::ResetNpcThrowInteraction() {
+    if (!Constants::IsTutorialComplete()) return;
+    if (ThrowableAbility* thrower = ThrowableAbility::instance.Get()) thrower->canThrow = true;
+}
 
 void ZombieBehaviour::StartInteracting(State state, float time, engine::Transform* pose,
                                        engine::GameObject* food) {
@@ -946,9 +951,13 @@ engine::Routine ZombieBehaviour::GoToInteractionPoint(float time, engine::Handle
             copy = engine::Instantiate(*shown, at->transform().Position(), at->transform().Rotation());
         if (copy) copy->SetActive(true);
     }
+    // Cleared first, so that the eaten food going away does not send its eater back to patrol.
+    if (pose)
+        if (auto* item = pose->GetComponent<NPCIntraction>()) item->zombieBehaviour = {};
     if (pose)
         if (auto* item = pose->Parent())
             engine::Destroy(engine::Handle<engine::GameObject>(&item->gameObject()));
+    engine::Runtime::Current().StopRoutines(*this, "StopInteracting");
     StartStopInteracting(time);
 }
 
@@ -963,6 +972,7 @@ engine::Routine ZombieBehaviour::StopInteracting(float time) {
     engine::Log::Info("Stopping Time Ended, Starting normal Patrol");
     if (auto* e = stunEffect.Get()) e->SetActive(false);
     if (auto* e = fartEffect.Get()) e->SetActive(false);
+    if (auto* sounds = GetComponentInChildren<NPCAnimationsSettingHandler>()) sounds->DisableFartSounds();
     StartCoroutine(PatrolPointSequence());
 }
 

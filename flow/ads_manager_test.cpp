@@ -17,6 +17,7 @@
 #include "flow/main_thread_handle_work.h"
 #include "flow/rate_us_popup.h"
 #include "framework/vrex_game_manager.h"
+#include "player/health_manager.h"
 #include "world/bullet_manager.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ struct AdsScene {
     GenericPopup* popup = nullptr;
     Vrex_GameManager* manager = nullptr;
     AbilityTimer* timers[4]{};
+    HealthManager* health = nullptr;
     HelpButtonManager* help = nullptr;
     Button* laughButton = nullptr;
     engine::Text* laughCount = nullptr;
@@ -64,17 +66,30 @@ struct AdsScene {
         manager = GameObject::Create("GameManager")->AddComponent<Vrex_GameManager>();
         Handle<GameObject>* buttons[] = {&manager->laughButton, &manager->freezeButton, &manager->shockButton,
                                          &manager->throwButton};
+        // Empty buttons whose own refill is far off, so that only a reward fills them.
+        for (const char* key :
+             {"LaughAbilityCount_", "FreezeAbilityCount_", "ShockAbilityCount_", "ThrowAbilityCount_"})
+            StoredSettings::SetInt(key, 0);
         for (int i = 0; i < 4; ++i) {
             auto* go = GameObject::Create("Ability" + std::to_string(i));
+            go->SetActive(false);
             timers[i] = go->AddComponent<AbilityTimer>();
+            timers[i]->cooldown = 1000;
             buttons[i]->Reset(go);
+            go->SetActive(true);
         }
+        auto* body = GameObject::Create("Player");
+        health = body->AddComponent<HealthManager>();
+        manager->Player.Reset(body);
+        manager->healthManager.Reset(health);
+        health->Health = 0;
+        health->isDead = true;
         laughButton = GameObject::Create("LaughButton")->AddComponent<Button>();
         laughButton->SetInteractable(false);
         laughCount = GameObject::Create("LaughCount")->AddComponent<engine::Text>();
         laughCount->SetText("0");
         timers[0]->button.Reset(laughButton);
-        timers[0]->countText.Reset(laughCount);
+        timers[0]->abilityCountText.Reset(laughCount);
         help = GameObject::Create("Help")->AddComponent<HelpButtonManager>();
         bullets = GameObject::Create("Bullets")->AddComponent<BulletManager>();
         GameObject::Create("HandOff")->AddComponent<MainThreadHandleWork>();
@@ -146,8 +161,8 @@ TEST(AdsRewards, EveryRewardIdWatchedClosedOrFailed) {
             bool watched = std::string(outcome) == "viewer=watch";
             EXPECT_EQ(static_cast<bool>(s.help->_HelpButtonWork), watched && std::string(c.id) == "GiveHelp")
                 << label << ": the paid hint runs";
-            EXPECT_EQ(s.manager->revivedCount, watched && std::string(c.id) == "ReviveActPlayer" ? 1 : 0)
-                << label;
+            bool revived = watched && std::string(c.id) == "ReviveActPlayer";
+            EXPECT_EQ(s.health->Health, revived ? 100 : 0) << label << ": revived to full health";
             if (std::string(c.id) == "LaughAbilityCount") {
                 EXPECT_EQ(s.timers[0]->abilityCount, watched ? 1 : 0) << label;
                 EXPECT_EQ(s.laughCount->GetText(), watched ? "1" : "0") << label;
@@ -185,7 +200,7 @@ TEST(AdsRewards, RewardedInterstitialPaysACompletedAdOnceInEitherOrderOfEvents) 
         s.Settle();
         s.f.Seconds(2);
         s.Settle();
-        EXPECT_EQ(s.manager->revivedCount, c.completed ? 1 : 0) << label;
+        EXPECT_EQ(s.health->Health, c.completed ? 100 : 0) << label;
         EXPECT_EQ(s.f.log.Contains("[popup] complete: Revived!"), c.completed) << label;
         EXPECT_EQ(s.f.log.Contains("[popup] fail: Oops / Watch complete Ad To Get Reward"), !c.completed)
             << label;

@@ -7,6 +7,7 @@
 #include "flow/ui_customization.h"
 #include "framework/framework_test_support.h"
 #include "framework/vrex_game_manager.h"
+#include "player/health_manager.h"
 #include "world/bullet_manager.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,7 @@ struct RewardScene {
     GenericPopup* popup;
     Vrex_GameManager* manager;
     AbilityTimer* timers[4];
+    HealthManager* health = nullptr;
     RewardScene() {
         auto* ui = engine::GameObject::Create("Popups");
         popup = ui->AddComponent<GenericPopup>();
@@ -172,6 +174,12 @@ struct RewardScene {
             timers[i] = go->AddComponent<AbilityTimer>();
             buttons[i]->Reset(go);
         }
+        auto* body = engine::GameObject::Create("Player");
+        health = body->AddComponent<HealthManager>();
+        manager->Player.Reset(body);
+        manager->healthManager.Reset(health);
+        health->Health = 0;
+        health->isDead = true;
     }
 };
 } // namespace
@@ -234,7 +242,7 @@ TEST(Constants, OtherRewardsLogCallTheirReceiverAndShowNoPopup) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 
     Constants::RewardedAd("ReviveActPlayer", 0);
-    EXPECT_EQ(scene.manager->revivedCount, 1);
+    EXPECT_EQ(scene.health->Health, 100) << "revived";
     EXPECT_EQ(scene.popup->heading, "Revived!");
     EXPECT_EQ(scene.popup->description, "You are Revived! Be fast and run away before they catch you!");
 }

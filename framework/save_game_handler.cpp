@@ -507,6 +507,7 @@ engine::Routine SaveGameHandler::SerializeSaveData(bool betweenScenes) {
         [write] { return write.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     co_await written;
     engine::Status status = write.get();
+    lastWriteFailed = !status;
     if (!status) {
         engine::Log::Error(std::string(logTag) + "the save could not be written to " + path + ": " +
                            status.Error());

@@ -30,6 +30,8 @@ public:
     engine::Handle<ObjectiveManager> objectives;
     engine::Handle<engine::GameObject> player;
     std::string lastSave;
+    // The latest write failed (the old file is kept); a scene change waiting on it stays put.
+    bool lastWriteFailed = false;
 
     static constexpr const char* nextSceneFile = "_NextSceneData.sav";
 

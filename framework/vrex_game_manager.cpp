@@ -1,17 +1,22 @@
 #include "framework/vrex_game_manager.h"
 
+#include "antagonists/ability_timer.h"
 #include "antagonists/zombie_behaviour.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/cursor.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -26,8 +31,11 @@
 #include "framework/hint_message_key.h"
 #include "framework/input_controller.h"
 #include "framework/notification.h"
+#include "framework/prefs.h"
+#include "framework/save_game_handler.h"
 #include "framework/smooth_damp.h"
 #include "framework/ui_fade.h"
+#include "framework/ui_fade_panel.h"
 #include "framework/ui_graphics.h"
 #include "player/examine_manager.h"
 #include "player/health_manager.h"
@@ -67,8 +75,6 @@ VREX_REFLECT(Vrex_GameManager) {
     t.Field("tutorialPanel", &G::tutorialPanel);
     t.Field("act4Brumlok", &G::act4Brumlok);
     t.Field("RevivePanel", &G::RevivePanel);
-    t.Field("waitImg", &G::waitImg);
-    t.Field("moreBulletRewardPanel", &G::moreBulletRewardPanel);
     t.Field("ShowPauseMenuKey", &G::ShowPauseMenuKey);
     t.Field("reallyPause", &G::reallyPause);
     t.Field("PauseEvents", &G::PauseEvents);
@@ -117,8 +123,93 @@ VREX_REFLECT(Vrex_GameManager) {
     t.Field("freezeButton", &G::freezeButton);
     t.Field("shockButton", &G::shockButton);
     t.Field("throwButton", &G::throwButton);
+    t.Field("canGrab", &G::canGrab);
+    t.Field("m_sceneLoader", &G::m_sceneLoader);
+    t.Field("playerPosition", &G::playerPosition);
+    t.Field("gameCompletePanal", &G::gameCompletePanal);
+    t.Field("act1CompleteCutScene", &G::act1CompleteCutScene);
+    t.Field("startTextCanvas", &G::startTextCanvas);
+    t.Field("startText", &G::startText);
+    t.Field("UI", &G::UI);
+    t.Field("pinLockUI", &G::pinLockUI);
+    t.Field("Env", &G::Env);
+    t.Field("change_Pos", &G::change_Pos);
+    t.Field("waitForFading", &G::waitForFading);
+    t.Field("pickTourch", &G::pickTourch);
+    t.Field("armCam", &G::armCam);
+    t.Field("keyFindDoor", &G::keyFindDoor);
+    t.Field("keyOppenedDoor", &G::keyOppenedDoor);
+    t.Field("LoopPuzzelCabnet", &G::LoopPuzzelCabnet);
+    t.Field("LoopPuzzelCabnetIdle", &G::LoopPuzzelCabnetIdle);
+    t.Field("picturePuzzelCabnet", &G::picturePuzzelCabnet);
+    t.Field("picturePuzzelCabnetIdle", &G::picturePuzzelCabnetIdle);
+    t.Field("playerLightBasementTriger", &G::playerLightBasementTriger);
+    t.Field("HideOutCubboards_Bt", &G::HideOutCubboards_Bt);
+    t.Field("Evill", &G::Evill);
+    t.Field("evillChangePos", &G::evillChangePos);
+    t.Field("invisibilityTimer", &G::invisibilityTimer);
+    t.Field("hagwenCam", &G::hagwenCam);
+    t.Field("brumlokCam", &G::brumlokCam);
+    t.Field("act4brumlokCam", &G::act4brumlokCam);
+    t.Field("hagwen_freezeEffect", &G::hagwen_freezeEffect);
+    t.Field("hagwen_shockEffect", &G::hagwen_shockEffect);
+    t.Field("hagwen_LaughEffect", &G::hagwen_LaughEffect);
+    t.Field("brumlok_freezeEffect", &G::brumlok_freezeEffect);
+    t.Field("brumlok_shockEffect", &G::brumlok_shockEffect);
+    t.Field("brumlok_LaughEffect", &G::brumlok_LaughEffect);
+    t.Field("act4brumlok_freezeEffect", &G::act4brumlok_freezeEffect);
+    t.Field("act4brumlok_shockEffect", &G::act4brumlok_shockEffect);
+    t.Field("act4brumlok_LaughEffect", &G::act4brumlok_LaughEffect);
+    t.Field("gameplayControls", &G::gameplayControls);
+    t.Field("hudCanvas", &G::hudCanvas);
+    t.Field("abilityRewardPanels", &G::abilityRewardPanels);
+    t.Field("trackPad", &G::trackPad);
+    t.Field("showGui", &G::showGui);
+    t.Field("HealthText", &G::HealthText);
+    t.Field("searchPanel", &G::searchPanel);
+    t.Field("searchPanelText", &G::searchPanelText);
+    t.Field("waitImg", &G::waitImg);
+    t.Field("moreBulletRewardPanel", &G::moreBulletRewardPanel);
+    t.Field("AmmoUI", &G::AmmoUI);
+    t.Field("BulletsText", &G::BulletsText);
+    t.Field("MagazinesText", &G::MagazinesText);
+    t.Field("PaperTextUI", &G::PaperTextUI);
+    t.Field("playerCamera", &G::playerCamera);
+    t.Method("MakePlayerInvisible", &G::MakePlayerInvisible);
+    t.Method("OnRewardedAd", &G::OnRewardedAd);
+    t.Method("RewardedAd", &G::RewardedAd);
+    t.Method("ShowAds", &G::ShowAds);
     t.Method("OnReviveActPlayerSuccessful", &G::OnReviveActPlayerSuccessful);
+    t.Method("RevivePLayerAfterAds", &G::RevivePLayerAfterAds);
+    t.Method("Act1CompleteCutScene", &G::Act1CompleteCutScene);
     t.Method("ShowCompletePanal", &G::ShowCompletePanal);
+    t.Method("ChangeAct", &G::ChangeAct);
+    t.Method("Act1CompleteMiniPopup", &G::Act1CompleteMiniPopup);
+    t.Method("ShowWrittenText", &G::ShowWrittenText);
+    t.Method("CutScene", &G::CutScene);
+    t.Method("ChangePosition", &G::ChangePosition);
+    t.Method("OnFading", &G::OnFading);
+    t.Method("OnFading_For_Loop", &G::OnFading_For_Loop);
+    t.Method("OnCheckLoopPuzzel", &G::OnCheckLoopPuzzel);
+    t.Method("TorchPickedUp", &G::TorchPickedUp);
+    t.Method("BackFrom_Puzzle65", &G::BackFrom_Puzzle65);
+    t.Method("BookInteract", &G::BookInteract);
+    t.Method("changeEvillPos", &G::changeEvillPos);
+    t.Method("HideInCubboards_Func", &G::HideInCubboards_Func);
+    t.Method("HideOutCubboards_Func", &G::HideOutCubboards_Func);
+    t.Method("SetKeyOppenDoorPuzzel", &G::SetKeyOppenDoorPuzzel);
+    t.Method("SetPicPuzzel", &G::SetPicPuzzel);
+    t.Method("OnClickExamin", &G::OnClickExamin);
+    t.Method("OnClickPutDownExamin", &G::OnClickPutDownExamin);
+    t.Method("ChangeScene", &G::ChangeScene);
+    t.Method("ChangeSceneFromPause", &G::ChangeSceneFromPause);
+    t.Method("LoadNextScene", &G::LoadNextScene);
+    t.Method("Retry", &G::Retry);
+    t.Method("RetryGameOver", &G::RetryGameOver);
+    t.Method("Invoke_Fading_Func", &G::Invoke_Fading_Func);
+    t.Method("Invoke_ForCompletingLoopPuzzel", &G::Invoke_ForCompletingLoopPuzzel);
+    t.Method("Invoke_ForNotCompleteLoopPuzzel", &G::Invoke_ForNotCompleteLoopPuzzel);
+    t.Method("BackFromm65", &G::BackFromm65);
     t.Method("Unpause", &G::Unpause);
     t.Method("ShowInventory", &G::ShowInventory);
     t.Method("ShowCursor", &G::ShowCursor);
@@ -190,6 +281,7 @@ void Vrex_GameManager::Awake() {
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     SetActive(enviroment, true);
     SetActive(Player, true);
+    RestorePuzzleFlags();
     if (engine::StoredSettings::GetInt("firstTime", 0) == 0) {
         // A first run starts with only the first gameplay control shown.
         if (auto* tutorial = GetComponent<TutorialManager>(); tutorial && !tutorial->GameplayUI.empty()) {
@@ -212,6 +304,7 @@ void Vrex_GameManager::Awake() {
     }
     configHandler = engine::Handle<ConfigHandler>(GetComponent<ConfigHandler>());
     inputManager = engine::Handle<InputController>(GetComponent<InputController>());
+    saveHandler = engine::Handle<SaveGameHandler>(GetComponent<SaveGameHandler>());
     inventoryScript = engine::Handle<Inventory>(GetComponent<Inventory>());
     uiInteractive = true;
     Constants::SetIsTutorialComplete(true);
@@ -251,6 +344,7 @@ void Vrex_GameManager::Start() {
     Constants::isStandingInSafeZone = false;
     Constants::isSafeFromHagwen = Constants::isSafeFromBrumlok = Constants::isSafeFromDog = false;
     Log::Info("<><><><><>Current ACT playing = " + std::to_string(Constants::CurrentActPlaying()));
+    if (Constants::CurrentActPlaying() == 3) SetActive(act4Brumlok, true);
 }
 
 // ------------------------------------------------------------------ each frame
@@ -548,28 +642,6 @@ void Vrex_GameManager::ShowDeadPanel() {
         if (RateUS_Popup* rate = RateUS_Popup::Instance()) rate->CheckRateUS();
 }
 
-void Vrex_GameManager::OnReviveActPlayerSuccessful() {
-    ++revivedCount;
-    if (HealthManager* health = healthManager.Get()) {
-        health->Health = 100;
-        health->isDead = false;
-    }
-    if (GameObject* offer = ReviveActPlayer::revivePanel.Get()) offer->SetActive(false);
-    SetActive(RevivePanel, false);
-    SetActive(PlayerDeadPanel, false);
-    SetActive(GameplayButtonsPanel, true);
-    uiInteractive = true;
-}
-
-void Vrex_GameManager::ShowCompletePanal() {
-    if (auto* switcher = PlayerScript<ItemSwitcher>()) switcher->DisableItems();
-    for (auto* panel : {&GameplayButtonsPanel, &PauseGamePanel, &MainGamePanel, &PlayerDeadPanel})
-        SetActive(*panel, false);
-    SetActive(ActCompletePanal, true);
-    Constants::DeletePrefs();
-    if (Constants::CurrentActPlaying() == -1) Constants::SetCurrentActPlaying(0);
-}
-
 // ------------------------------------------------------------------ key prompts
 
 void Vrex_GameManager::SetKey(GameObject* KeyObject, KeyCode Key, const std::string& customName) {
@@ -846,4 +918,418 @@ Routine Vrex_GameManager::SaveNotificationRoutine() {
     if (!notice) co_return;
     notice->alpha = 0;
     notice->gameObject().SetActive(false);
+}
+
+// ------------------------------------------------------------------ invisibility and rewarded ads
+
+void Vrex_GameManager::MakePlayerInvisible(int duration) {
+    invisibilityTimer = static_cast<float>(duration);
+    // A new spell restarts the full duration; the stopped one never runs its end step.
+    StopCoroutine(invisibility);
+    invisibility = StartCoroutine(InvisibilityRoutine());
+}
+
+Routine Vrex_GameManager::InvisibilityRoutine() {
+    Log::Info("Making Player Invisible!");
+    Constants::isPlayerInSafeZone = true;
+    Constants::isPlayerInvisible = true;
+    co_await engine::WaitForSeconds(invisibilityTimer);
+    Log::Info("Invisibility Ended!");
+    Constants::isPlayerInvisible = false;
+    if (!Constants::isStandingInSafeZone) Constants::isPlayerInSafeZone = false;
+}
+
+void Vrex_GameManager::OnRewardedAd(const std::string& id) {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    ads->ShowRewardedAd(id, 0);
+    if (id == "LaughAbilityCount") AdsManager::LogEvent("Laugh_Reward_Clicked");
+    if (id == "FreezeAbilityCount") AdsManager::LogEvent("Freeze_Reward_Clicked");
+    if (id == "ShockAbilityCount") AdsManager::LogEvent("Shock_Reward_Clicked");
+}
+
+void Vrex_GameManager::RewardedAd(const std::string& task) {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAd(task, 0);
+}
+
+void Vrex_GameManager::ShowAds() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowAds(false);
+}
+
+void Vrex_GameManager::OnReviveActPlayerSuccessful() {
+    if (!Player) return;
+    if (HealthManager* health = healthManager.Get()) health->RevivePlayerGameplay();
+    // The dead panel locked the player and closed the pause and inventory keys; a revived
+    // player who could not move or pause again would be stuck in the scene.
+    LockPlayerControls(true, true, false, 0, false, false, 0);
+    SetCrosshair(true);
+    uiInteractive = true;
+}
+
+void Vrex_GameManager::RevivePLayerAfterAds() {
+    SetActive(PlayerDeadPanel, false);
+    SetActive(GameplayButtonsPanel, true);
+    if (!playerPosition.empty()) MovePlayer(playerPosition.front().Get(), true);
+}
+
+// ------------------------------------------------------------------ act end and story lines
+
+void Vrex_GameManager::Act1CompleteCutScene() {
+    int act = Constants::CurrentActPlaying();
+    // The tutorial act (-1) and acts the designer gave no cut-scene have none to show.
+    if (act >= 0 && act < static_cast<int>(act1CompleteCutScene.size()))
+        SetActive(act1CompleteCutScene[static_cast<std::size_t>(act)], true);
+    else
+        Log::Warning("No act-end cut-scene for act " + std::to_string(act));
+    SetActive(gameCompletePanal, false);
+}
+
+void Vrex_GameManager::ShowCompletePanal() {
+    if (auto* switcher = PlayerScript<ItemSwitcher>()) switcher->DisableItems();
+    for (auto* panel :
+         {&gameCompletePanal, &GameplayButtonsPanel, &PauseGamePanel, &MainGamePanel, &PlayerDeadPanel})
+        SetActive(*panel, false);
+    int act = Constants::CurrentActPlaying();
+    Log::Info(" cur act" + std::to_string(act));
+    SetActive(act == 8 ? gameCompletePanal : ActCompletePanal, true);
+    Constants::DeletePrefs();
+    if (act == -1) Constants::SetCurrentActPlaying(0);
+}
+
+void Vrex_GameManager::ChangeAct(int act) {
+    Constants::SetCurrentActPlaying(act);
+}
+
+void Vrex_GameManager::ShowWrittenText(const std::vector<std::string>& ShowText) {
+    StartCoroutine(WrittenTextRoutine(ShowText));
+}
+
+Routine Vrex_GameManager::WrittenTextRoutine(std::vector<std::string> lines) {
+    for (const std::string& line : lines) {
+        co_await engine::WaitForSeconds(0.5f);
+        SetActive(startTextCanvas, true);
+        if (engine::Text* text = startText.Get()) {
+            // Shown again, the line restarts its appearance.
+            text->gameObject().SetActive(false);
+            text->gameObject().SetActive(true);
+            text->SetText(line);
+        }
+        co_await engine::WaitForSeconds(5);
+    }
+    SetActive(startTextCanvas, false);
+}
+
+void Vrex_GameManager::CutScene() {
+    LockPlayerControls(false, false, true, 0, false, false, 0);
+    if (auto* switcher = PlayerScript<ItemSwitcher>()) switcher->DisableItems();
+    for (auto* panel : {&GameplayButtonsPanel, &PauseGamePanel, &MainGamePanel, &ActCompletePanal})
+        SetActive(*panel, false);
+    StartCoroutine(CutSceneRoutine());
+}
+
+Routine Vrex_GameManager::CutSceneRoutine() {
+    UIFadePanel* fade = UI ? UI->GetComponent<UIFadePanel>() : nullptr;
+    if (fade) fade->FadeIn();
+    co_await engine::WaitForSeconds(2);
+    // A scene without antagonists has none to hide.
+    if (!Npc.empty())
+        if (ZombieBehaviour* first = Npc.front().Get()) first->gameObject().SetActive(false);
+    SetActive(Player, false);
+    if (UIFadePanel* again = UI ? UI->GetComponent<UIFadePanel>() : nullptr) again->FadeOut();
+    SetActive(pinLockUI, true);
+}
+
+// ------------------------------------------------------------------ teleports and environment sets
+
+namespace {
+GameObject* At(const std::vector<engine::Handle<GameObject>>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<std::size_t>(index)].Get();
+}
+engine::Transform* At(const std::vector<engine::Handle<engine::Transform>>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<std::size_t>(index)].Get();
+}
+void SetActive(GameObject* obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+void RestartObject(const engine::Handle<GameObject>& obj) {
+    if (GameObject* o = obj.Get()) o->Restart();
+}
+} // namespace
+
+void Vrex_GameManager::MovePlayer(engine::Transform* target, bool withRotation) {
+    GameObject* body = Player.Get();
+    if (!body || !target) {
+        if (body) Log::Error("The player cannot be moved: the target point is not set");
+        return;
+    }
+    if (withRotation)
+        body->transform().SetPositionAndRotation(target->Position(), target->Rotation());
+    else
+        body->transform().SetPosition(target->Position());
+}
+
+void Vrex_GameManager::ChangePosition(engine::Transform* target) {
+    MovePlayer(target, true);
+}
+
+void Vrex_GameManager::Fading_Func(int active, int deActive, int pos, bool changePos) {
+    if (changePos) MovePlayer(At(change_Pos, pos), true);
+    SetActive(At(Env, active), true);
+    SetActive(At(Env, deActive), false);
+    Log::Info("---------   after fading  --");
+}
+
+void Vrex_GameManager::OnFading() {
+    SetActive(fade_Obj, false);
+    StartCoroutine(OnFadingRoutine());
+}
+
+Routine Vrex_GameManager::OnFadingRoutine() {
+    SetActive(fade_Obj, true);
+    MovePlayer(At(change_Pos, 1), false);
+    SetActive(At(Env, 1), true);
+    SetActive(At(Env, 0), false);
+    co_await engine::WaitForSeconds(1);
+}
+
+void Vrex_GameManager::OnFading_For_Loop() {
+    if (engine::StoredSettings::GetInt("LoopPuzzel", 0) != 0) return;
+    RestartObject(fade_Obj);
+    Invoke("Invoke_Fading_Func", waitForFading);
+}
+
+void Vrex_GameManager::Invoke_Fading_Func() {
+    Fading_Func(1, 0, 0, true);
+}
+
+void Vrex_GameManager::TorchPickedUp() {
+    pickTourch = true;
+}
+
+void Vrex_GameManager::OnCheckLoopPuzzel() {
+    RestartObject(fade_Obj);
+    if (pickTourch) {
+        engine::StoredSettings::SetInt("LoopPuzzel", 1);
+        Invoke("Invoke_ForCompletingLoopPuzzel", waitForFading);
+    } else {
+        Invoke("Invoke_ForNotCompleteLoopPuzzel", waitForFading);
+    }
+}
+
+void Vrex_GameManager::Invoke_ForCompletingLoopPuzzel() {
+    Fading_Func(0, 1, 2, true);
+}
+
+void Vrex_GameManager::Invoke_ForNotCompleteLoopPuzzel() {
+    Fading_Func(1, 0, 1, true);
+}
+
+void Vrex_GameManager::BackFrom_Puzzle65() {
+    RestartObject(fade_Obj);
+    Invoke("BackFromm65", 1);
+}
+
+void Vrex_GameManager::BackFromm65() {
+    SetActive(At(Env, 0), true);
+    MovePlayer(At(change_Pos, 4), true);
+    SetActive(At(Env, 2), false);
+}
+
+void Vrex_GameManager::BookInteract() {
+    RestartObject(fade_Obj);
+    StartCoroutine(BookInteractRoutine());
+}
+
+Routine Vrex_GameManager::BookInteractRoutine() {
+    co_await engine::WaitForSeconds(1);
+    SetActive(At(Env, 2), true);
+    MovePlayer(At(change_Pos, 3), true);
+    SetActive(At(Env, 0), false);
+}
+
+void Vrex_GameManager::changeEvillPos(int evillNo) {
+    if (evillNo < 1 || evillNo > 3) return;
+    GameObject* evill = At(Evill, evillNo - 1);
+    engine::Transform* target = At(evillChangePos, evillNo - 1);
+    if (evill && target) evill->transform().SetPosition(target->Position());
+}
+
+// ------------------------------------------------------------------ cupboards
+
+GameObject* Vrex_GameManager::Cupboard() {
+    GameObject* volume = trrigerCubboard_Obj.Get();
+    engine::Transform* parent = volume ? volume->transform().Parent() : nullptr;
+    if (!parent || parent->ChildCount() < 3) {
+        Log::Error("The cupboard the player stands in has no hiding place, exit and inside view");
+        return nullptr;
+    }
+    return &parent->gameObject();
+}
+
+void Vrex_GameManager::SetPlayerLight(float intensity) {
+    PlayerController* controller = PlayerMover();
+    GameObject* lamp = controller ? controller->player_Light.Get() : nullptr;
+    if (engine::Light* light = lamp ? lamp->GetComponentInChildren<engine::Light>(true) : nullptr)
+        light->intensity = intensity;
+}
+
+void Vrex_GameManager::HideInCubboards_Func() {
+    GameObject* cupboard = Cupboard();
+    if (!cupboard) return;
+    MovePlayer(cupboard->transform().GetChild(0), false);
+    SetPlayerLight(0.2f);
+    SetActive(Child(cupboard, 2), true);
+    SetActive(HideInCubboards_Bt, false);
+    SetActive(HideOutCubboards_Bt, true);
+}
+
+void Vrex_GameManager::HideOutCubboards_Func() {
+    SetActive(Player, true);
+    if (GameObject* cupboard = Cupboard()) {
+        MovePlayer(cupboard->transform().GetChild(1), false);
+        SetActive(Child(cupboard, 2), false);
+    }
+    SetPlayerLight(3.5f);
+    SetActive(HideOutCubboards_Bt, false);
+    Constants::isStandingInSafeZone = false;
+    Log::Info("out of safe zone + player is NOT Invisible!");
+    // Stepping out must not cut a running invisibility spell short; its own end clears it.
+    if (!Constants::isPlayerInvisible) Constants::isPlayerInSafeZone = false;
+}
+
+// ------------------------------------------------------------------ level puzzle flags, arms camera
+
+void Vrex_GameManager::SetKeyOppenDoorPuzzel() {
+    engine::StoredSettings::SetInt("KeyPuzzelSolved", 1);
+}
+
+void Vrex_GameManager::SetPicPuzzel() {
+    engine::StoredSettings::SetInt("PicPuzzelSolved", 1);
+}
+
+void Vrex_GameManager::RestorePuzzleFlags() {
+    if (engine::StoredSettings::GetInt("KeyPuzzelSolved", 0) == 1) {
+        SetActive(keyFindDoor, false);
+        SetActive(keyOppenedDoor, true);
+    }
+    if (engine::StoredSettings::GetInt("LoopPuzzel", 0) == 1) {
+        SetActive(LoopPuzzelCabnet, false);
+        SetActive(playerLightBasementTriger, false);
+        SetActive(LoopPuzzelCabnetIdle, true);
+    }
+    if (engine::StoredSettings::GetInt("PicPuzzelSolved", 0) == 1) {
+        SetActive(picturePuzzelCabnet, false);
+        SetActive(picturePuzzelCabnetIdle, true);
+    }
+}
+
+void Vrex_GameManager::OnClickExamin() {
+    if (engine::Camera* cam = armCam.Get()) cam->renderType = engine::CameraRenderType::Base;
+}
+
+void Vrex_GameManager::OnClickPutDownExamin() {
+    if (engine::Camera* cam = armCam.Get()) cam->renderType = engine::CameraRenderType::Overlay;
+}
+
+// ------------------------------------------------------------------ scene change
+
+void Vrex_GameManager::ChangeScene(const std::string& SceneName) {
+    engine::SceneManager::LoadScene(SceneName);
+    ShowAds();
+}
+
+void Vrex_GameManager::ChangeSceneFromPause(const std::string& SceneName) {
+    ChangeScene(SceneName);
+}
+
+UIFadePanel* Vrex_GameManager::FadePanel() {
+    SaveGameHandler* handler = saveHandler.Get();
+    return handler ? handler->fadeControl.Get() : nullptr;
+}
+
+void Vrex_GameManager::LoadNextScene(const std::string& scene) {
+    SaveGameHandler* handler = saveHandler.Get();
+    if (!handler || !handler->dataBetweenScenes) return;
+    handler->SaveNextSceneData(scene);
+    if (!isPaused) LockPlayerControls(false, false, false, 0, false, false, 0);
+    if (UIFadePanel* fade = FadePanel()) fade->FadeIn();
+    StartSceneChange(scene, 2, true);
+}
+
+void Vrex_GameManager::Retry() {
+    if (UIFadePanel* fade = FadePanel()) fade->FadeIn();
+    StartSceneChange(engine::SceneManager::GetActiveScene().Name(), 1, false);
+}
+
+void Vrex_GameManager::RetryGameOver() {
+    if (UIFadePanel* fade = FadePanel()) fade->FadeIn();
+    ShowAds();
+    StartSceneChange(engine::SceneManager::GetActiveScene().Name(), 1, false);
+}
+
+void Vrex_GameManager::StartSceneChange(const std::string& scene, int loadstate, bool afterSceneWrite) {
+    StopCoroutine(sceneChange);
+    sceneChange = StartCoroutine(SceneChangeRoutine(scene, loadstate, afterSceneWrite));
+}
+
+Routine Vrex_GameManager::SceneChangeRoutine(std::string scene, int loadstate, bool afterSceneWrite) {
+    Log::Info("retry game 0");
+    co_await engine::WaitWhile([this, afterSceneWrite] {
+        UIFadePanel* fade = FadePanel();
+        SaveGameHandler* handler = saveHandler.Get();
+        return (fade && fade->isFading) || (afterSceneWrite && handler && handler->IsSaving());
+    });
+    SaveGameHandler* handler = saveHandler.Get();
+    if (afterSceneWrite && handler && handler->lastWriteFailed) {
+        // Leaving now would start the next scene from a between-scene file that is missing or
+        // older than what the player carries: he stays, with what he has, and can try again.
+        Log::Error("The scene change to " + scene + " is called off: the carried state could not be saved");
+        Vrex::Prefs::Prefs::Game_LoadState(handler->lastSave.empty() ? 0 : 1);
+        Vrex::Prefs::Prefs::Game_LevelName(engine::SceneManager::GetActiveScene().Name());
+        if (UIFadePanel* fade = FadePanel()) fade->FadeOut();
+        LockPlayerControls(true, true, false, 0, false, false, 0);
+        WarningMessage("The game could not be saved");
+        co_return;
+    }
+    Log::Info("retry game 1");
+    // A retry before any slot save of this scene starts again from what was carried into it.
+    if (loadstate == 1 && handler) loadstate = handler->RetryLoadState();
+    Vrex::Prefs::Prefs::Game_SaveName(handler ? handler->lastSave : std::string());
+    Vrex::Prefs::Prefs::Game_LoadState(loadstate);
+    Vrex::Prefs::Prefs::Game_LevelName(scene);
+    Log::Info("retry game 2");
+    engine::SceneManager::LoadScene(m_sceneLoader);
+}
+
+// ------------------------------------------------------------------ a plain button's cool-down
+
+void Vrex_GameManager::StartAbilityCooldown(engine::Image* timerFill, engine::Button* button,
+                                            GameObject* disabledImage, int cooldown) {
+    if (timerFill) timerFill->fillAmount = 0;
+    if (button) button->SetInteractable(false);
+    if (disabledImage) disabledImage->SetActive(true);
+    StopCoroutine(abilityCooldown);
+    abilityCooldown = StartCoroutine(AbilityCooldownRoutine(engine::Handle<engine::Image>(timerFill),
+                                                            engine::Handle<engine::Button>(button),
+                                                            GameObjectRef(disabledImage), cooldown));
+}
+
+Routine Vrex_GameManager::AbilityCooldownRoutine(engine::Handle<engine::Image> fill,
+                                                 engine::Handle<engine::Button> button,
+                                                 GameObjectRef disabledImage, int cooldown) {
+    Log::Info("Ability Cooldown");
+    int remaining = cooldown;
+    while (remaining > 0) {
+        co_await engine::WaitForSeconds(1);
+        Log::Info("next time = " + std::to_string(remaining));
+        --remaining;
+        if (engine::Image* image = fill.Get())
+            image->fillAmount = std::min(1.0f, image->fillAmount + 1.0f / static_cast<float>(cooldown));
+    }
+    if (engine::Image* image = fill.Get()) image->fillAmount = 1;
+    SetActive(disabledImage, false);
+    co_await engine::WaitForSeconds(1);
+    if (engine::Button* b = button.Get()) b->SetInteractable(true);
 }

@@ -18,11 +18,14 @@
 
 namespace engine {
 class AudioClip;
+class Camera;
+class Transform;
 class AudioSource;
 class CanvasGroup;
 class Image;
 class PostProcessVolume;
 class Slider;
+class Button;
 class Sprite;
 class Text;
 } // namespace engine
@@ -36,6 +39,7 @@ class PlayerController;
 class ScriptManager;
 class ZombieBehaviour;
 class UIFade;
+class UIFadePanel;
 
 // Prompt groups that HideSprites hides one at a time.
 enum class hideType { Interact = 0, Grab = 1, Examine = 2 };
@@ -75,10 +79,6 @@ public:
     GameObjectRef act4Brumlok;
     // The revive offer (a ReviveActPlayer) opened when the player is caught.
     GameObjectRef RevivePanel;
-    // The level's wait indicator (a door that opens after a wait) and the offer of more
-    // ammunition for the reward "MoreBullets" (the ammunition box).
-    GameObjectRef waitImg;
-    GameObjectRef moreBulletRewardPanel;
 
     // ---- pause
     engine::KeyCode ShowPauseMenuKey = engine::KeyCode::Escape;
@@ -148,16 +148,78 @@ public:
     engine::Handle<engine::AudioClip> buttonClickSound;
     engine::Handle<engine::AudioSource> btClickSudioSource;
 
-    // ---- cupboard hiding and the screen fade, reached by the player controller
-    GameObjectRef HideInCubboards_Bt;
-    GameObjectRef trrigerCubboard_Obj;
-    GameObjectRef fade_Obj;
+    // Something grabbable is under the aim; the grab tool writes it.
+    bool canGrab = false;
 
-    // ---- the ability buttons, reached by the reward dispatch
+    // ---- scene change, revive, act end and story lines
+    std::string m_sceneLoader;
+    std::vector<engine::Handle<engine::Transform>> playerPosition;
+    GameObjectRef gameCompletePanal;
+    std::vector<GameObjectRef> act1CompleteCutScene;
+    GameObjectRef startTextCanvas;
+    engine::Handle<engine::Text> startText;
+    // The object with the full-screen fade panel, and the pin-lock screen.
+    GameObjectRef UI;
+    GameObjectRef pinLockUI;
+
+    // ---- teleports and environment sets; fade_Obj replays its fade each time it is activated
+    GameObjectRef fade_Obj;
+    std::vector<GameObjectRef> Env;
+    std::vector<engine::Handle<engine::Transform>> change_Pos;
+    float waitForFading = 1;
+    bool pickTourch = false;
+    engine::Handle<engine::Camera> armCam;
+    GameObjectRef keyFindDoor;
+    GameObjectRef keyOppenedDoor;
+    GameObjectRef LoopPuzzelCabnet;
+    GameObjectRef LoopPuzzelCabnetIdle;
+    GameObjectRef picturePuzzelCabnet;
+    GameObjectRef picturePuzzelCabnetIdle;
+    GameObjectRef playerLightBasementTriger;
+
+    // ---- cupboard hiding, reached by the player controller
+    GameObjectRef HideInCubboards_Bt;
+    GameObjectRef HideOutCubboards_Bt;
+    GameObjectRef trrigerCubboard_Obj;
+    std::vector<GameObjectRef> Evill;
+    std::vector<engine::Handle<engine::Transform>> evillChangePos;
+
+    // ---- the ability buttons (each with its AbilityTimer) and what the abilities show and hide
     GameObjectRef laughButton;
     GameObjectRef freezeButton;
     GameObjectRef shockButton;
     GameObjectRef throwButton;
+    // Seconds of the running invisibility spell.
+    float invisibilityTimer = 0;
+    GameObjectRef hagwenCam;
+    GameObjectRef brumlokCam;
+    GameObjectRef act4brumlokCam;
+    GameObjectRef hagwen_freezeEffect;
+    GameObjectRef hagwen_shockEffect;
+    GameObjectRef hagwen_LaughEffect;
+    GameObjectRef brumlok_freezeEffect;
+    GameObjectRef brumlok_shockEffect;
+    GameObjectRef brumlok_LaughEffect;
+    GameObjectRef act4brumlok_freezeEffect;
+    GameObjectRef act4brumlok_shockEffect;
+    GameObjectRef act4brumlok_LaughEffect;
+    GameObjectRef gameplayControls;
+    GameObjectRef hudCanvas;
+    std::vector<GameObjectRef> abilityRewardPanels;
+    GameObjectRef trackPad;
+    bool showGui = true;
+    engine::Handle<engine::Text> HealthText;
+
+    // ---- carried for the level content, the weapons, examine and the puzzles
+    GameObjectRef searchPanel;
+    engine::Handle<engine::Text> searchPanelText;
+    GameObjectRef waitImg;
+    GameObjectRef moreBulletRewardPanel;
+    GameObjectRef AmmoUI;
+    engine::Handle<engine::Text> BulletsText;
+    engine::Handle<engine::Text> MagazinesText;
+    GameObjectRef PaperTextUI;
+    engine::Handle<engine::Camera> playerCamera;
 
     // ---- lock, pointer, pause
     void LockPlayerControls(bool Controller, bool Interact, bool CursorVisible, int BlurLevel,
@@ -172,12 +234,54 @@ public:
     void BtClickSound();
     void ReEnableObj(engine::GameObject* obj);
     void ShowDeadPanel();
-    // Brings the caught player back after a rewarded ad: full health, the offer and the dead
-    // panel gone, the play buttons back.
+
+    // ---- invisibility, rewarded ads and the revive
+    void MakePlayerInvisible(int duration);
+    void OnRewardedAd(const std::string& id);
+    void RewardedAd(const std::string& task);
+    void ShowAds();
+    // A watched revive ad: the player is revived in place.
     void OnReviveActPlayerSuccessful();
-    int revivedCount = 0;
-    // The end of an act: the act-complete panel over the play scene.
+    void RevivePLayerAfterAds();
+
+    // ---- act end and story lines
+    void Act1CompleteCutScene();
     void ShowCompletePanal();
+    void ChangeAct(int act);
+    void Act1CompleteMiniPopup() {}
+    void ShowWrittenText(const std::vector<std::string>& ShowText);
+    void CutScene();
+
+    // ---- teleports, environment swaps, cupboards, level puzzle flags, the arms camera
+    void ChangePosition(engine::Transform* target);
+    void Fading_Func(int active, int deActive, int pos, bool changePos);
+    void OnFading();
+    void OnFading_For_Loop();
+    void OnCheckLoopPuzzel();
+    void TorchPickedUp();
+    void BackFrom_Puzzle65();
+    void BookInteract();
+    void changeEvillPos(int evillNo);
+    void HideInCubboards_Func();
+    void HideOutCubboards_Func();
+    void SetKeyOppenDoorPuzzel();
+    void SetPicPuzzel();
+    void OnClickExamin();
+    void OnClickPutDownExamin();
+    // The delayed steps of the teleports, called by name.
+    void Invoke_Fading_Func();
+    void Invoke_ForCompletingLoopPuzzel();
+    void Invoke_ForNotCompleteLoopPuzzel();
+    void BackFromm65();
+
+    // ---- scene change
+    void ChangeScene(const std::string& SceneName);
+    void ChangeSceneFromPause(const std::string& SceneName);
+    void LoadNextScene(const std::string& scene);
+    void Retry();
+    void RetryGameOver();
+    void StartAbilityCooldown(engine::Image* timerFill, engine::Button* button,
+                              engine::GameObject* disabledImage, int cooldown);
 
     // ---- prompts
     void ShowInteractSprite(int Row, const std::string& KeyName, engine::KeyCode Key);
@@ -235,11 +339,29 @@ private:
     engine::Routine AntiSpamRoutine();
     engine::Routine ValveSlideRoutine(float start, float time);
     engine::Routine SaveNotificationRoutine();
+    engine::Routine InvisibilityRoutine();
+    engine::Routine WrittenTextRoutine(std::vector<std::string> lines);
+    engine::Routine CutSceneRoutine();
+    engine::Routine OnFadingRoutine();
+    engine::Routine BookInteractRoutine();
+    engine::Routine SceneChangeRoutine(std::string scene, int loadstate, bool afterSceneWrite);
+    engine::Routine AbilityCooldownRoutine(engine::Handle<engine::Image> fill,
+                                           engine::Handle<engine::Button> button, GameObjectRef disabledImage,
+                                           int cooldown);
+    void RestorePuzzleFlags();
+    void MovePlayer(engine::Transform* target, bool withRotation);
+    engine::GameObject* Cupboard();
+    void SetPlayerLight(float intensity);
+    void StartSceneChange(const std::string& scene, int loadstate, bool afterSceneWrite);
+    UIFadePanel* FadePanel();
 
     void SetSaturation(float value);
     float Saturation();
     engine::RoutineHandle valveSlide;
     engine::RoutineHandle saveNotice;
+    engine::RoutineHandle invisibility;
+    engine::RoutineHandle abilityCooldown;
+    engine::RoutineHandle sceneChange;
     engine::Handle<UIFade> hintFader;
 };
 

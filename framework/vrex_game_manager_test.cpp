@@ -1,11 +1,15 @@
 #include "framework/vrex_game_manager.h"
 
 #include "engine/core/reflect.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/cursor.h"
 #include "engine/input/input_system.h"
+#include "engine/render/light.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/files.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -13,8 +17,12 @@
 #include "engine/ui/text.h"
 #include "framework/config_handler.h"
 #include "framework/config_manager.h"
+#include "framework/constants.h"
 #include "framework/hint_message_key.h"
 #include "framework/notification.h"
+#include "framework/prefs.h"
+#include "framework/save_game_handler.h"
+#include "framework/save_load_scriptable.h"
 #include "player/examine_manager.h"
 #include "player/interact_manager.h"
 #include "player/inventory.h"
@@ -24,6 +32,8 @@
 #include "player/player_functions.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using engine::GameObject;
 using engine::KeyCode;
@@ -511,4 +521,279 @@ TEST(GameManagerNotices, SaveNoticeFadesItsGroupAlsoWhileTimeStops) {
     h.f.Seconds(3.5f);
     EXPECT_FALSE(h.Active("SaveNotice"));
     EXPECT_EQ(group->alpha, 0);
+}
+
+// ------------------------------------------------------------------ the game's own additions
+
+namespace {
+int LogCount(const engine::LogCapture& log, std::string_view text) {
+    int n = 0;
+    for (const auto& e : log.Entries())
+        if (e.text.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+// A play scene built in code: the game manager, a player, and whatever a test adds.
+struct Play {
+    SceneFixture f{"framework/testdata"};
+    Vrex_GameManager* gm = nullptr;
+    GameObject* player = nullptr;
+
+    Play() {
+        Constants::isPlayerInSafeZone = Constants::isPlayerInvisible = Constants::isStandingInSafeZone =
+            false;
+        f.rt->SetActiveScene(f.rt->CreateScene("Level"));
+        player = GameObject::Create("Player");
+        gm = GameObject::Create("GameManager")->AddComponent<Vrex_GameManager>();
+        gm->Player.Reset(player);
+        f.Frames(1);
+    }
+    ~Play() {
+        Constants::isPlayerInSafeZone = Constants::isPlayerInvisible = Constants::isStandingInSafeZone =
+            false;
+    }
+    GameObject* Obj(const char* name, bool active = true) {
+        auto* go = GameObject::Create(name);
+        go->SetActive(active);
+        return go;
+    }
+    engine::Transform* Point(const char* name, engine::Vector3 at) {
+        auto* go = GameObject::Create(name);
+        go->transform().SetPosition(at);
+        return &go->transform();
+    }
+};
+} // namespace
+
+TEST(GameManagerAdditions, InvisibilityRestartsItsFullTimeAndKeepsAStandingPlayerSafe) {
+    Play p;
+    p.gm->MakePlayerInvisible(5);
+    p.f.Seconds(3);
+    p.gm->MakePlayerInvisible(5);
+    p.f.Seconds(4.9f);
+    EXPECT_TRUE(Constants::isPlayerInvisible) << "7.9 s after the first spell";
+    EXPECT_TRUE(Constants::isPlayerInSafeZone);
+    p.f.Seconds(0.2f);
+    EXPECT_FALSE(Constants::isPlayerInvisible) << "ended 8 s after the first spell";
+    EXPECT_FALSE(Constants::isPlayerInSafeZone);
+    EXPECT_EQ(LogCount(p.f.log, "Invisibility Ended!"), 1) << "the stopped spell never ran its end";
+
+    p.gm->MakePlayerInvisible(1);
+    Constants::isStandingInSafeZone = true;
+    p.f.Seconds(1.1f);
+    EXPECT_FALSE(Constants::isPlayerInvisible);
+    EXPECT_TRUE(Constants::isPlayerInSafeZone) << "he still stands in a safe zone";
+}
+
+TEST(GameManagerAdditions, ActEndShowsTheGameOrActPanelAndEndsTheTutorialAct) {
+    const struct {
+        int act;
+        bool gameComplete;
+        int storedAfter;
+    } cases[] = {{8, true, 8}, {-1, false, 0}, {2, false, 2}};
+    for (const auto& c : cases) {
+        Play p;
+        p.gm->gameCompletePanal.Reset(p.Obj("GameComplete", false));
+        p.gm->ActCompletePanal.Reset(p.Obj("ActComplete", false));
+        p.gm->GameplayButtonsPanel.Reset(p.Obj("Buttons"));
+        Constants::SetCurrentActPlaying(c.act);
+        p.gm->ShowCompletePanal();
+        EXPECT_EQ(p.gm->gameCompletePanal->ActiveSelf(), c.gameComplete) << c.act;
+        EXPECT_EQ(p.gm->ActCompletePanal->ActiveSelf(), !c.gameComplete) << c.act;
+        EXPECT_FALSE(p.gm->GameplayButtonsPanel->ActiveSelf());
+        EXPECT_EQ(Constants::CurrentActPlaying(), c.storedAfter) << c.act;
+    }
+    // The tutorial act has no act-end cut-scene: nothing is shown and nothing breaks.
+    Play p;
+    p.gm->act1CompleteCutScene = {Vrex_GameManager::GameObjectRef(p.Obj("Act0End", false))};
+    Constants::SetCurrentActPlaying(-1);
+    p.gm->Act1CompleteCutScene();
+    EXPECT_FALSE(p.gm->act1CompleteCutScene[0]->ActiveSelf());
+    Constants::SetCurrentActPlaying(0);
+    p.gm->Act1CompleteCutScene();
+    EXPECT_TRUE(p.gm->act1CompleteCutScene[0]->ActiveSelf());
+}
+
+TEST(GameManagerAdditions, StoryLinesShowHalfASecondApartForFiveSecondsEach) {
+    Play p;
+    p.gm->startTextCanvas.Reset(p.Obj("StoryCanvas", false));
+    auto* text = p.Obj("StoryText")->AddComponent<engine::Text>();
+    p.gm->startText.Reset(text);
+    p.gm->ShowWrittenText({"one", "two", "three"});
+    p.f.Seconds(0.45f);
+    EXPECT_FALSE(p.gm->startTextCanvas->ActiveSelf());
+    p.f.Seconds(0.1f);
+    EXPECT_TRUE(p.gm->startTextCanvas->ActiveSelf());
+    EXPECT_EQ(text->GetText(), "one");
+    p.f.Seconds(5.4f); // 5.95 s: the first line stays during the half second before the next
+    EXPECT_EQ(text->GetText(), "one");
+    p.f.Seconds(0.1f);
+    EXPECT_EQ(text->GetText(), "two");
+    p.f.Seconds(10.35f); // 16.4 s
+    EXPECT_TRUE(p.gm->startTextCanvas->ActiveSelf());
+    EXPECT_EQ(text->GetText(), "three");
+    p.f.Seconds(0.2f);
+    EXPECT_FALSE(p.gm->startTextCanvas->ActiveSelf()) << "over 16.5 s after the call";
+}
+
+TEST(GameManagerAdditions, TheLoopPuzzleTeleportsByTheTorchAndRemembersItsSolution) {
+    Play p;
+    GameObject* env0 = p.Obj("Env0");
+    GameObject* env1 = p.Obj("Env1", false);
+    GameObject* env2 = p.Obj("Env2", false);
+    p.gm->Env = {Vrex_GameManager::GameObjectRef(env0), Vrex_GameManager::GameObjectRef(env1),
+                 Vrex_GameManager::GameObjectRef(env2)};
+    for (int i = 0; i < 5; ++i)
+        p.gm->change_Pos.emplace_back(p.Point("Pos", {10.0f * static_cast<float>(i + 1), 0, 0}));
+    p.gm->fade_Obj.Reset(p.Obj("Fade"));
+
+    p.gm->OnCheckLoopPuzzel();
+    p.f.Seconds(1.05f);
+    EXPECT_TRUE(env1->ActiveSelf());
+    EXPECT_FALSE(env0->ActiveSelf());
+    EXPECT_EQ(p.player->transform().Position().x, 20) << "change_Pos[1]";
+    EXPECT_FALSE(engine::StoredSettings::HasKey("LoopPuzzel"));
+
+    p.gm->TorchPickedUp();
+    p.gm->OnCheckLoopPuzzel();
+    EXPECT_EQ(engine::StoredSettings::GetInt("LoopPuzzel"), 1) << "stored at once";
+    p.f.Seconds(1.05f);
+    EXPECT_TRUE(env0->ActiveSelf());
+    EXPECT_FALSE(env1->ActiveSelf());
+    EXPECT_EQ(p.player->transform().Position().x, 30) << "change_Pos[2]";
+
+    p.gm->OnFading_For_Loop();
+    p.f.Seconds(1.05f);
+    EXPECT_EQ(p.player->transform().Position().x, 30) << "a solved loop no longer sends him round";
+}
+
+TEST(GameManagerAdditions, SolvedPuzzlesAreRestoredWhenTheManagerIsCreated) {
+    SceneFixture f;
+    engine::StoredSettings::SetInt("KeyPuzzelSolved", 1);
+    engine::StoredSettings::SetInt("LoopPuzzel", 1);
+    f.rt->SetActiveScene(f.rt->CreateScene("Level"));
+    auto make = [](const char* name, bool on) {
+        auto* go = GameObject::Create(name);
+        go->SetActive(on);
+        return go;
+    };
+    GameObject *closedDoor = make("KeyDoor", true), *openDoor = make("KeyDoorOpen", false);
+    GameObject *cabinet = make("LoopCabinet", true), *idle = make("LoopIdle", false);
+    GameObject *trigger = make("BasementTrigger", true), *picture = make("Picture", true);
+    auto* host = GameObject::Create("GameManager");
+    host->SetActive(false);
+    auto* gm = host->AddComponent<Vrex_GameManager>();
+    gm->keyFindDoor.Reset(closedDoor);
+    gm->keyOppenedDoor.Reset(openDoor);
+    gm->LoopPuzzelCabnet.Reset(cabinet);
+    gm->LoopPuzzelCabnetIdle.Reset(idle);
+    gm->playerLightBasementTriger.Reset(trigger);
+    gm->picturePuzzelCabnet.Reset(picture);
+    host->SetActive(true);
+    EXPECT_FALSE(closedDoor->ActiveSelf());
+    EXPECT_TRUE(openDoor->ActiveSelf());
+    EXPECT_FALSE(cabinet->ActiveSelf());
+    EXPECT_FALSE(trigger->ActiveSelf());
+    EXPECT_TRUE(idle->ActiveSelf());
+    EXPECT_TRUE(picture->ActiveSelf()) << "the picture puzzle is not solved";
+}
+
+TEST(GameManagerAdditions, CupboardHidesAndLetsOutWithoutCuttingASpellShort) {
+    Play p;
+    auto* lamp = p.Obj("PlayerLight");
+    auto* light = lamp->AddComponent<engine::Light>();
+    auto* controller = p.player->AddComponent<PlayerController>();
+    controller->player_Light.Reset(lamp);
+    auto* cupboard = p.Obj("Cupboard");
+    for (const char* part : {"HidePoint", "ExitPoint", "Inside", "Volume"}) {
+        auto* child = p.Obj(part);
+        child->transform().SetParent(&cupboard->transform(), false);
+    }
+    cupboard->transform().GetChild(0)->SetPosition({5, 0, 5});
+    cupboard->transform().GetChild(1)->SetPosition({5, 0, 3});
+    GameObject* inside = &cupboard->transform().GetChild(2)->gameObject();
+    inside->SetActive(false);
+    p.gm->trrigerCubboard_Obj.Reset(&cupboard->transform().GetChild(3)->gameObject());
+    p.gm->HideInCubboards_Bt.Reset(p.Obj("HideIn"));
+    p.gm->HideOutCubboards_Bt.Reset(p.Obj("HideOut", false));
+
+    p.gm->HideInCubboards_Func();
+    EXPECT_EQ(p.player->transform().Position(), engine::Vector3(5, 0, 5));
+    EXPECT_FLOAT_EQ(light->intensity, 0.2f);
+    EXPECT_TRUE(inside->ActiveSelf());
+    EXPECT_FALSE(p.gm->HideInCubboards_Bt->ActiveSelf());
+    EXPECT_TRUE(p.gm->HideOutCubboards_Bt->ActiveSelf());
+
+    p.gm->MakePlayerInvisible(5);
+    p.gm->HideOutCubboards_Func();
+    EXPECT_EQ(p.player->transform().Position(), engine::Vector3(5, 0, 3));
+    EXPECT_FLOAT_EQ(light->intensity, 3.5f);
+    EXPECT_FALSE(inside->ActiveSelf());
+    EXPECT_FALSE(p.gm->HideOutCubboards_Bt->ActiveSelf());
+    EXPECT_TRUE(Constants::isPlayerInSafeZone) << "the running spell still protects him";
+    p.f.Seconds(5.1f);
+    EXPECT_FALSE(Constants::isPlayerInSafeZone);
+}
+
+namespace {
+// The game manager's object with its save handler, as every play scene has it.
+struct Saving : Play {
+    std::unique_ptr<SaveLoadScriptable> settings = std::make_unique<SaveLoadScriptable>();
+    SaveGameHandler* handler = nullptr;
+    Saving() {
+        settings->cipherKey = "0123456789abcdef";
+        handler = gm->gameObject().AddComponent<SaveGameHandler>();
+        handler->SaveLoadSettings.Reset(settings.get());
+        handler->dataBetweenScenes = true;
+        // The manager caches its handler at creation; this one came later.
+        gm->saveHandler.Reset(handler);
+        gm->m_sceneLoader = "Hud";
+        f.Frames(1);
+    }
+    void Settle() {
+        for (int i = 0; i < 500 && engine::SceneManager::GetActiveScene().Name() == "Level"; ++i) {
+            usleep(1000);
+            f.Frames(1);
+        }
+    }
+};
+} // namespace
+
+TEST(GameManagerAdditions, RetryGoesThroughTheLoaderWithTheHandOffOfThisScene) {
+    Saving s;
+    s.handler->lastSave = "Save3.sav";
+    s.gm->Retry();
+    s.Settle();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Hud") << "the loader scene";
+    EXPECT_EQ(Vrex::Prefs::Prefs::Game_LoadState(), 1);
+    EXPECT_EQ(Vrex::Prefs::Prefs::Game_LevelName(), "Level");
+    EXPECT_EQ(Vrex::Prefs::Prefs::Game_SaveName(), "Save3.sav");
+}
+
+TEST(GameManagerAdditions, NextSceneWritesTheCarriedStateFirstAndAFailedWriteKeepsThePlayerHere) {
+    {
+        Saving s;
+        s.gm->LoadNextScene("Attic");
+        s.Settle();
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Hud");
+        EXPECT_TRUE(engine::Files::Exists(SaveGameHandler::NextScenePath()));
+        EXPECT_EQ(Vrex::Prefs::Prefs::Game_LoadState(), 2);
+        EXPECT_EQ(Vrex::Prefs::Prefs::Game_LevelName(), "Attic");
+    }
+    Saving s;
+    Vrex::Prefs::Prefs::Game_LoadState(0);
+    Vrex::Prefs::Prefs::Game_LevelName("Level");
+    s.settings->enableEncryption = true;
+    s.settings->cipherKey = "short"; // no cipher takes it: the write fails
+    s.gm->LoadNextScene("Attic");
+    for (int i = 0; i < 300 && s.handler->IsSaving(); ++i) {
+        usleep(1000);
+        s.f.Frames(1);
+    }
+    s.f.Frames(5);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Level") << "he stays with what he carries";
+    EXPECT_TRUE(s.f.log.Contains("the carried state could not be saved"));
+    EXPECT_EQ(Vrex::Prefs::Prefs::Game_LevelName(), "Level") << "a later start does not go to Attic";
+    EXPECT_NE(Vrex::Prefs::Prefs::Game_LoadState(), 2)
+        << "nor from a between-scene file that was not written";
 }

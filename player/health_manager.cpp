@@ -79,6 +79,16 @@ void HealthManager::Awake() {
     player.Reset(GetComponent<PlayerController>());
 }
 
+void HealthManager::OnEnable() {
+    Vrex_GameManager* gm = gameManager.Get();
+    if (!gm) {
+        // Looked up quietly: a scene without a game manager has no spell to give.
+        auto found = engine::FindObjectsOfType<Vrex_GameManager>();
+        gm = found.empty() ? nullptr : found.front();
+    }
+    if (gm) gm->MakePlayerInvisible(5);
+}
+
 void HealthManager::Start() {
     if (ScriptManager* registry = scriptManager.Get()) gameManager = registry->m_GameManager;
     if (!gameManager) gameManager.Reset(Vrex_GameManager::Instance());
@@ -260,6 +270,12 @@ engine::Routine HealthManager::Revive() {
         Show(gm->PlayerDeadPanel, false);
         Show(gm->GameplayButtonsPanel, true);
     }
+    // The killer's camera would otherwise stay over the view of a player who plays on.
+    Show(killCamEvill, false);
+    Show(killCamBrumlok, false);
+    if (act4killCamBrumlok) Show(act4killCamBrumlok, false);
+    CameraOn(gameCamera, true);
+    CameraOn(weaponCamera, true);
     Health = 100;
     isDead = true;
     engine::Log::Info("Revived Player, Invisible for a moment!");

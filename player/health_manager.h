@@ -71,6 +71,7 @@ public:
     void ShowGameOver();
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 

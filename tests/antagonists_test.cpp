@@ -54,8 +54,9 @@ struct WingRun {
         f.Frames(1);
         pc = f.rt->FindObjectOfType<PlayerController>();
         ASSERT_NE(pc, nullptr);
+        // The side room's Glutton keeps behind its own wall and is not part of this walk.
         for (ZombieBehaviour* z : f.rt->FindObjectsOfType<ZombieBehaviour>())
-            npcs[z->gameObject().Name()] = z;
+            if (z->gameObject().Name() != "Glutton") npcs[z->gameObject().Name()] = z;
         ASSERT_EQ(npcs.size(), 3u);
     }
     void Play(float seconds) {

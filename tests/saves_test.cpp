@@ -149,7 +149,7 @@ TEST(Saves, TheScriptedRunSavesContinuesLoadsAndDeletes) {
     EXPECT_EQ(members, (std::vector<std::string>{"scene", "dateTime", "playerData", "itemSwitcherData",
                                                  "inventoryData", "objectivesData", "save_desk", "brumlok",
                                                  "hagwen", "dog", "level_hall_zone", "level_cellar_zone",
-                                                 "level_take_hint", "desk_lamp"}));
+                                                 "level_take_hint", "glutton", "desk_lamp"}));
     EXPECT_EQ(tree.Value()["scene"], "GAMEPLAY");
     EXPECT_TRUE(std::regex_match(tree.Value()["dateTime"].get<std::string>(),
                                  std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));
@@ -323,9 +323,14 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
         std::regex(R"(^HouseStory/Fuse:position)"),
         // The footprint trail runs on a timer from every scene start; nothing of it is saved.
         std::regex(R"(^HouseLevel/Footprints.*)"),
-        // The dog's hit cooldown is not in its record, and after a load it takes its next route
-        // step and turns at once; these are left out until the record carries them.
-        std::regex(R"(^AntagonistWing/Dog:(rotation|ImpactEffect\.canHit|ZombieBehaviour\.waypoint))"),
+        // The hit cooldown of noise is not in an antagonist's record, and after a load a route
+        // without pauses takes its next step and turns at once; these are left out until the
+        // record carries them.
+        std::regex(
+            R"(^AntagonistWing/(Dog|Glutton):(rotation|ImpactEffect\.canHit|ZombieBehaviour\.waypoint))"),
+        // What the side room's items did to its antagonist passes with time: their rests, the
+        // used bottle and the eaten food come back with the scene.
+        std::regex(R"(^AntagonistWing/(Chair|Bed|Food|StunBottle|ItemsDoor)(/.*)?:.*)"),
     };
     auto isUnsaved = [&](const std::string& key) {
         for (auto& r : unsaved)

@@ -70,16 +70,20 @@ void RayManager::Update() {
     }
 }
 
+void RayManager::SetWaitImage(bool on) {
+    if (Vrex_GameManager* gm = GameManagerHud::Manager()) GameManagerHud::SetActive(gm->waitImg.Get(), on);
+}
+
 void RayManager::BreakCover() {
     isShadow = false;
-    GameManagerHud::SetActive("waitImg", false);
+    SetWaitImage(false);
     StopAllCoroutines();
 }
 
 engine::Routine RayManager::CompletionWait() {
-    GameManagerHud::SetActive("waitImg", true);
+    SetWaitImage(true);
     co_await engine::WaitForSeconds(2);
-    GameManagerHud::SetActive("waitImg", false);
+    SetWaitImage(false);
     OnComplete.Invoke();
 }
 

@@ -38,5 +38,6 @@ public:
 private:
     void CastTo(DataInfo& point, const engine::Vector3& from);
     bool Covered(std::size_t count) const;
+    void SetWaitImage(bool on);
     void BreakCover();
 };

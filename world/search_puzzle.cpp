@@ -57,11 +57,12 @@ void SearchPuzzle::Search() {
         if (WindowBreakHelp()) engine::Log::Info("In here for window break help, AFTER TEXT");
     } else {
         if (image) image->sprite = _searchIcon.Get();
-        if (engine::GameObject* text = GameManagerHud::Object("searchPanelText"))
-            if (auto* t = text->GetComponent<engine::Text>()) t->SetText(Bdesc);
+        if (Vrex_GameManager* gm = GameManagerHud::Manager())
+            if (engine::Text* t = gm->searchPanelText.Get()) t->SetText(Bdesc);
         if (WindowBreakHelp()) engine::Log::Info("In here for window break help, BEFORE TEXT");
     }
-    GameManagerHud::SetActive("searchPanel", true);
-    if (Vrex_GameManager* gm = GameManagerHud::Manager())
-        if (engine::GameObject* controls = gm->ElementController.Get()) controls->SetActive(false);
+    if (Vrex_GameManager* gm = GameManagerHud::Manager()) {
+        GameManagerHud::SetActive(gm->searchPanel.Get(), true);
+        GameManagerHud::SetActive(gm->ElementController.Get(), false);
+    }
 }
