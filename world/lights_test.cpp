@@ -32,7 +32,13 @@ int Played(const std::string& clip) {
 struct Room {
     SceneFixture f;
     Electricity* supply = nullptr;
-    Room() { supply = GameObject::Create("FuseBox")->AddComponent<Electricity>(); }
+    engine::AudioClip* on = nullptr;
+    engine::AudioClip* off = nullptr;
+    Room() {
+        supply = GameObject::Create("FuseBox")->AddComponent<Electricity>();
+        on = engine::AudioClip::Create("switch_on", 0.2f);
+        off = engine::AudioClip::Create("switch_off", 0.2f);
+    }
 
     // A light on its own child, lit or not as the scene gives it.
     Light* AddLight(GameObject& owner, bool lit) {
@@ -48,8 +54,8 @@ struct Room {
         auto* lamp = o->AddComponent<IL>();
         lamp->interactType = type;
         lamp->electricity.Reset(supply);
-        lamp->SwitchOn.Reset(engine::AudioClip::Create("switch_on", 0.2f));
-        lamp->SwitchOff.Reset(engine::AudioClip::Create("switch_off", 0.2f));
+        lamp->SwitchOn.Reset(on);
+        lamp->SwitchOff.Reset(off);
         return lamp;
     }
     bool Lit(IL* lamp) { return lamp->lightObj->Enabled(); }
@@ -155,6 +161,7 @@ TEST(Lights, AFlickeringLightRunsItsClipOnlyWhileItsSupplyIsOn) {
     flicker->lightType = SimpleLight::LightType::Flickering;
     flicker->lightObj.Reset(bulb);
     flicker->electricity.Reset(room.supply);
+    flicker->anim.Reset(anim); // it woke before its type was set
     room.f.Frames(2);
     EXPECT_FALSE(anim->IsPlaying());
     EXPECT_FALSE(bulb->Enabled());

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using engine::GameObject;
 using engine::testing::SceneFixture;
 
@@ -39,8 +41,10 @@ struct House {
     }
 };
 
+// Built inactive, so that it wakes with its fields set, as a loaded one does.
 KeycardLock* Reader(bool removeCard, int* grants) {
     GameObject* o = GameObject::Create("CardReader");
+    o->SetActive(false);
     auto* display = o->AddComponent<engine::Text>();
     auto* reader = o->AddComponent<KeycardLock>();
     reader->keycardID = kKeycard;
@@ -52,6 +56,7 @@ KeycardLock* Reader(bool removeCard, int* grants) {
     reader->accessDenied.Reset(engine::AudioClip::Create("card_denied", 0.3f));
     reader->accessGranted.Reset(engine::AudioClip::Create("card_granted", 0.3f));
     reader->OnAccessGranted.AddListener([grants] { ++*grants; });
+    o->SetActive(true);
     return reader;
 }
 
@@ -233,7 +238,8 @@ TEST(NumberPadlockWheels, TheWheelsWrapEaseRoundAndOpenTheLockOnceTheCodeStays) 
     f.Seconds(0.6f);
     EXPECT_EQ(p.unlocked, 1);
     EXPECT_TRUE(p.lock->isUnlocked);
-    EXPECT_NEAR(p.wheels[2]->euler.x, 36 * 7 % 360, 1.0f) << "the wheel has eased round to its digit";
+    const float shown = std::fmod(p.wheels[2]->euler.x + 360.0f, 360.0f);
+    EXPECT_NEAR(shown, 36 * 7, 1.0f) << "the wheel has eased round to its digit";
     p.Turn(2, 1);
     f.Seconds(1.0f);
     EXPECT_EQ(p.lock->digits3_num, 7) << "an opened padlock's wheels no longer turn";

@@ -60,7 +60,9 @@ struct Rig {
         clip->length = 75;
         clip->frameRate = 25;
 
+        // Both are built inactive, so that they wake with their fields set, as loaded ones do.
         GameObject* set = GameObject::Create("Television");
+        set->SetActive(false);
         tv = set->AddComponent<VCRTV>();
         video = set->AddComponent<engine::VideoPlayer>();
         video->playOnAwake = false;
@@ -87,6 +89,7 @@ struct Rig {
         tv->TurnOn = true;
 
         GameObject* deck = GameObject::Create("TapePlayer");
+        deck->SetActive(false);
         auto* anim = deck->AddComponent<engine::Animation>();
         anim->playAutomatically = false;
         anim->AddClip(engine::AnimationClip::Create("Insert", 0.5f), "Insert");
@@ -126,6 +129,8 @@ struct Rig {
             Asset<engine::Material>(f, "materials/tape"));
         tape->SetActive(false);
         vcr->VideoTapeObj.Reset(tray);
+        set->SetActive(true);
+        deck->SetActive(true);
         f.Frames(1);
     }
     CustomItemData TapeData() const { return {"home_movie", "Summer at the lake", "tapes/lake.png"}; }
@@ -305,8 +310,8 @@ TEST(TapePlayer, ATapeThePlayerCannotPlayGoesBackToTheInventory) {
 TEST(TapePlayer, InsertingWhileOffAsksForThePowerFirst) {
     Rig r;
     r.vcr->InsertTape();
-    r.f.Frames(2);
-    EXPECT_NE(engine::UiTextView::Render().find("Power ON VHS Player first!"), std::string::npos);
+    r.f.Seconds(1);
+    EXPECT_NE(engine::UiTextView::Render().find("POWER ON VHS PLAYER FIRST!"), std::string::npos);
 }
 
 namespace {
