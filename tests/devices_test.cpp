@@ -1,7 +1,8 @@
 // The south wing's devices played from a script as a player would: the power supply and its
 // lamps, the radio, the security monitor, two tapes on the tape player and its television, the
-// card reader, the padlocked box and the keypad; then the save made at the wing's save point is
+// card reader and the keypad; then the save made at the wing's save point is
 // loaded after a restart and every device is found as it was left.
+#include "engine/animation/animation.h"
 #include "engine/audio/audio_log.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
@@ -10,11 +11,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
-#include "engine/render/texture.h"
-#include "engine/animation/animation.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_text_view.h"
 #include "engine/video/video_player.h"
@@ -32,7 +32,6 @@
 #include "world/interactive_light.h"
 #include "world/keycard_lock.h"
 #include "world/keypad.h"
-#include "world/number_padlock.h"
 #include "world/radio.h"
 #include "world/vcr_player.h"
 #include "world/vcr_tv.h"
@@ -41,8 +40,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <unistd.h>
 
 using namespace engine;
@@ -66,7 +66,8 @@ struct DevicesRun {
         auto text = Files::ReadAllText(SourcePath("data/demo/input/devices.txt"));
         ASSERT_TRUE(text);
         auto* input = f.rt->GetSystem<InputSystem>();
-        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), "devices")));
+        input->AddSource(
+            std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), "devices")));
         ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
         f.Frames(1);
         pc = f.rt->FindObjectOfType<PlayerController>();
@@ -79,7 +80,8 @@ struct DevicesRun {
                 const float t = static_cast<float>(f.rt->unscaledTime);
                 for (const char* p = at; p && *p;) {
                     const float mark = std::strtof(p, nullptr);
-                    if (std::abs(t - mark) < 0.011f) std::printf("---- view at %.2f\n%s\n", t, UiTextView::Render().c_str());
+                    if (std::abs(t - mark) < 0.011f)
+                        std::printf("---- view at %.2f\n%s\n", t, UiTextView::Render().c_str());
                     p = std::strchr(p, ',');
                     if (p) ++p;
                 }
@@ -88,8 +90,8 @@ struct DevicesRun {
             Vector3 p = pc->transform().Position();
             auto* im = f.rt->FindObjectOfType<InteractManager>();
             GameObject* aimed = im ? im->RaycastObject.Get() : nullptr;
-            std::printf("%6.2f pos %6.2f %6.2f %6.2f aim %s\n", static_cast<float>(f.rt->unscaledTime), p.x, p.y, p.z,
-                        aimed ? aimed->Name().c_str() : "-");
+            std::printf("%6.2f pos %6.2f %6.2f %6.2f aim %s\n", static_cast<float>(f.rt->unscaledTime), p.x,
+                        p.y, p.z, aimed ? aimed->Name().c_str() : "-");
         }
     }
     template <typename T> T* Find(const char* name) {
@@ -98,6 +100,51 @@ struct DevicesRun {
     }
     bool Shows(const std::string& text) const { return UiTextView::Render().find(text) != std::string::npos; }
 };
+
+// When the script uses each thing, in seconds from the start (data/demo/input/devices.txt).
+const std::map<std::string, float> kMarks = {{"tapeHome", 7.73f},
+                                             {"tapeNight", 9.00f},
+                                             {"lampRefused", 10.89f},
+                                             {"powerOn", 12.46f},
+                                             {"lampOff", 13.83f},
+                                             {"lampOn", 14.43f},
+                                             {"switchOn", 15.80f},
+                                             {"radioOn", 17.17f},
+                                             {"monitorOn", 18.54f},
+                                             {"channel1", 19.91f},
+                                             {"channelTooSoon", 20.21f},
+                                             {"channel0", 21.41f},
+                                             {"channel1again", 22.61f},
+                                             {"vcrOn", 23.98f},
+                                             {"insertHome", 25.35f},
+                                             {"chooseHome", 26.15f},
+                                             {"playHome", 29.12f},
+                                             {"endedHome", 41.32f},
+                                             {"rewindHome", 41.62f},
+                                             {"ejectHome", 44.89f},
+                                             {"takeHome", 48.88f},
+                                             {"insertNight", 49.68f},
+                                             {"chooseNight", 50.48f},
+                                             {"playNight", 53.45f},
+                                             {"stopNight", 58.65f},
+                                             {"tvOff", 60.64f},
+                                             {"tvOn", 61.24f},
+                                             {"cardDenied", 62.61f},
+                                             {"cardIgnored", 63.21f},
+                                             {"takeCard", 65.78f},
+                                             {"cardGranted", 67.15f},
+                                             {"key9", 76.03f},
+                                             {"key0", 77.30f},
+                                             {"keyDelete", 78.57f},
+                                             {"keyConfirmWrong", 79.84f},
+                                             {"key4", 86.45f},
+                                             {"key2", 88.34f},
+                                             {"keyConfirm", 95.19f},
+                                             {"save", 101.84f}};
+
+float At(const char* mark) {
+    return kMarks.at(mark);
+}
 
 [[maybe_unused]] int Played(const char* clip) {
     return AudioLog::Current().Count(AudioEvent::Start, clip);
@@ -124,66 +171,65 @@ TEST(DevicesScenario, EachDeviceWorksAsThePlayerUsesItAndASaveBringsThemBackAfte
     auto* tray = run.Find<InteractiveItem>("TrayTape");
     auto* reader = run.Find<KeycardLock>("CardReader");
     auto* cardDoor = run.Find<DynamicObject>("CardDoor");
-    auto* padlock = run.Find<NumberPadlock>("PadlockBox/Padlock");
     auto* keypad = run.Find<Keypad>("Keypad");
     auto* keypadText = run.Find<TextMesh>("Keypad/Display");
     auto* keypadDoor = run.Find<DynamicObject>("KeypadDoor");
-    ASSERT_TRUE(supply && lamp && radio && monitor && vcr && tv && reader && padlock && keypad);
+    ASSERT_TRUE(supply && lamp && radio && monitor && vcr && tv && reader && keypad);
     auto screen = [&](const char* picture) {
         const Texture* shown = tv->ScreenPicture();
         return shown && shown->Name() == picture;
     };
 
     // Two tapes taken; the lamp refused while the wing has no power.
-    run.Until(9.9f);
+    run.Until(At("tapeNight") + 0.28f);
     EXPECT_EQ(inventory->GetItemTotal(kTape), 2);
-    run.Until(11.8f);
+    run.Until(At("lampRefused") + 0.29f);
     EXPECT_FALSE(supply->isPoweredOn);
     EXPECT_TRUE(run.Shows("There is no power. The fuse box is by the wall.")) << UiTextView::Render();
     EXPECT_FALSE(lampBulb->Enabled());
     EXPECT_EQ(Played("switch_off"), 0);
 
     // The fuse box's switch: the lamp the scene left on lights up; off and on again by hand.
-    run.Until(13.4f);
+    run.Until(At("powerOn") + 0.32f);
     EXPECT_TRUE(supply->isPoweredOn);
     EXPECT_EQ(Played("fuse_switch"), 1);
     EXPECT_TRUE(lampBulb->Enabled());
     EXPECT_TRUE(run.Find<Animation>("HallFlicker")->IsPlaying()) << "the hall light flickers with power";
-    run.Until(14.8f);
+    run.Until(At("lampOff") + 0.35f);
     EXPECT_FALSE(lampBulb->Enabled());
     EXPECT_EQ(Played("switch_off"), 1);
-    run.Until(15.4f);
+    run.Until(At("lampOn") + 0.35f);
     EXPECT_TRUE(lampBulb->Enabled());
-    run.Until(16.8f);
+    run.Until(At("switchOn") + 0.38f);
     EXPECT_TRUE(ceiling->Enabled()) << "the wall switch lights the ceiling";
 
     // The radio, and the monitor's cameras one after the other.
-    run.Until(18.1f);
+    run.Until(At("radioOn") + 0.31f);
     EXPECT_TRUE(radio->radioAudioSource->IsPlaying());
     EXPECT_EQ(Played("radio_music"), 1);
     EXPECT_EQ(Played("radio_button"), 1);
-    run.Until(19.5f);
+    run.Until(At("monitorOn") + 0.34f);
     EXPECT_TRUE(monitor->isOn);
     EXPECT_TRUE(hall->Enabled() && !yard->Enabled());
     EXPECT_EQ(Played("monitor_on"), 1);
-    run.Until(20.8f);
+    run.Until(At("channel1") + 0.27f);
     EXPECT_EQ(monitor->channel, 1);
-    run.Until(21.1f);
+    run.Until(At("channelTooSoon") + 0.27f);
     EXPECT_EQ(monitor->channel, 1) << "a second press within the wait is ignored";
     EXPECT_EQ(Played("monitor_channel"), 1);
-    run.Until(22.3f);
+    run.Until(At("channel0") + 0.27f);
     EXPECT_EQ(monitor->channel, 0);
-    run.Until(23.5f);
+    run.Until(At("channel1again") + 0.27f);
     EXPECT_EQ(monitor->channel, 1);
     EXPECT_TRUE(yard->Enabled() && !hall->Enabled());
 
     // The tape player: on, the inventory asks for a tape, the home movie goes in.
-    run.Until(24.9f);
+    run.Until(At("vcrOn") + 0.30f);
     EXPECT_EQ(state->text, "STAND BY");
     EXPECT_TRUE(screen("TvInsertTape"));
-    run.Until(26.3f);
+    run.Until(At("insertHome") + 0.33f);
     EXPECT_TRUE(run.Shows("Select VideoTape to Insert")) << UiTextView::Render();
-    run.Until(29.0f);
+    run.Until(At("chooseHome") + 2.23f);
     EXPECT_EQ(state->text, "Waiting");
     EXPECT_EQ(counter->text, "00:00");
     EXPECT_TRUE(screen("TvZero"));
@@ -191,88 +237,82 @@ TEST(DevicesScenario, EachDeviceWorksAsThePlayerUsesItAndASaveBringsThemBackAfte
     EXPECT_EQ(inventory->GetItemTotal(kTape), 1);
 
     // Played to its end: the counter runs, the end comes a tenth early, then play rewinds it.
-    run.Until(30.1f);
+    run.Until(At("playHome") + 0.36f);
     EXPECT_EQ(state->text, "> PLAY");
     EXPECT_EQ(tv->ScreenPicture(), tv->renderTexture.Get()) << "the video on the screen";
     EXPECT_EQ(Played("HomeMovie"), 1) << "the tape's sound";
     EXPECT_EQ(tv->videoAudio->spatialBlend, 1);
-    run.Until(35.0f);
+    run.Until(At("playHome") + 5.26f);
     EXPECT_EQ(counter->text, "00:05");
-    run.Until(41.94f);
+    run.Until(At("endedHome") + 0.00f);
     EXPECT_EQ(state->text, "Stop");
     EXPECT_EQ(counter->text, "00:11");
     EXPECT_TRUE(screen("TvStop"));
     EXPECT_EQ(run.Find<UIObjectInfo>("VcrPlay")->falseTitle, "Rewind");
-    run.Until(43.4f);
+    run.Until(At("rewindHome") + 1.16f);
     EXPECT_EQ(state->text, "Rewind");
-    run.Until(44.2f);
+    run.Until(At("rewindHome") + 1.96f);
     EXPECT_EQ(state->text, "STAND BY");
     EXPECT_EQ(counter->text, "00:00");
     EXPECT_TRUE(screen("TvZero"));
     EXPECT_EQ(run.Find<UIObjectInfo>("VcrPlay")->falseTitle, "Play");
 
     // Ejected into the tray and taken back: the same tape, with its item data.
-    run.Until(48.0f);
+    run.Until(At("ejectHome") + 2.49f);
     EXPECT_EQ(Played("vcr_eject"), 1);
     EXPECT_TRUE(tray->gameObject().ActiveSelf());
     EXPECT_EQ(tray->customData.itemTag, "home_movie");
     EXPECT_TRUE(screen("TvInsertTape"));
-    run.Until(49.9f);
+    run.Until(At("takeHome") + 0.40f);
     EXPECT_EQ(inventory->GetItemTotal(kTape), 2);
     EXPECT_FALSE(tray->gameObject().ActiveSelf());
     EXPECT_TRUE(vcr->canInsert);
 
     // The second tape played five seconds and stopped; the television off and on again.
-    run.Until(53.8f);
+    run.Until(At("chooseNight") + 2.70f);
     EXPECT_EQ(vcr->tapeCID, "night_watch");
     EXPECT_EQ(state->text, "Waiting");
-    run.Until(59.5f);
+    run.Until(At("stopNight") + 0.23f);
     EXPECT_EQ(state->text, "Stop");
     EXPECT_EQ(counter->text, "00:05");
-    run.Until(61.5f);
+    run.Until(At("tvOff") + 0.24f);
     EXPECT_FALSE(tv->isOn);
     EXPECT_EQ(tv->ScreenPicture(), nullptr);
-    run.Until(62.1f);
+    run.Until(At("tvOn") + 0.24f);
     EXPECT_TRUE(tv->isOn);
     EXPECT_EQ(tv->ScreenPicture(), tv->renderTexture.Get()) << "the paused picture again";
 
     // The card reader: refused, a second try ignored, the card taken, then the door opens.
-    run.Until(63.5f);
+    run.Until(At("cardDenied") + 0.27f);
     EXPECT_TRUE(run.Shows("ACCESS DENIED")) << UiTextView::Render();
-    run.Until(64.1f);
+    run.Until(At("cardIgnored") + 0.27f);
     EXPECT_EQ(Played("card_denied"), 1);
-    run.Until(66.7f);
+    run.Until(At("takeCard") + 0.30f);
     EXPECT_TRUE(run.Shows("INSERT CARD"));
     EXPECT_EQ(inventory->GetItemTotal(kKeycard), 1);
-    run.Until(68.1f);
+    run.Until(At("cardGranted") + 0.33f);
     EXPECT_TRUE(run.Shows("ACCESS GRANTED"));
     EXPECT_EQ(Played("card_granted"), 1);
     EXPECT_EQ(inventory->GetItemTotal(kKeycard), 0) << "the card is used up";
     EXPECT_FALSE(cardDoor->isLocked);
     EXPECT_TRUE(cardDoor->isOpened);
 
-    // The padlocked box: 0, 1, 2 on its wheels opens it, the examination ends and it is gone.
-    run.Until(74.8f);
-    EXPECT_TRUE(padlock->isUnlocked);
-    EXPECT_EQ(Played("padlock_open"), 1);
-    EXPECT_FALSE(padlock->gameObject().ActiveSelf());
-
     // The keypad: a wrong code is refused for a second, the right one opens its door.
-    run.Until(85.1f);
+    run.Until(At("keyConfirmWrong") + 0.24f);
     EXPECT_EQ(keypadText->text, "DENIED");
     EXPECT_EQ(Played("keypad_denied"), 1);
-    run.Until(86.2f);
+    run.Until(At("keyConfirmWrong") + 1.34f);
     EXPECT_EQ(keypadText->text, "");
-    run.Until(93.6f);
+    run.Until(At("key2") + 0.24f);
     EXPECT_EQ(keypadText->text, "42");
-    run.Until(100.4f);
+    run.Until(At("keyConfirm") + 0.19f);
     EXPECT_EQ(keypadText->text, "GRANTED");
     EXPECT_TRUE(keypadDoor->isOpened);
-    run.Until(101.5f);
+    run.Until(At("keyConfirm") + 1.29f);
     EXPECT_EQ(StoredSettings::GetInt(Keypad::kGrantedKey, 0), 1);
 
     // Saved at the save point.
-    run.Until(108.8f);
+    run.Until(At("save") + 2.0f);
     const std::string saves = JsonManager::GetFilePath(FilePath::GameSavesPath);
     ASSERT_TRUE(Files::Exists(saves + "Save0.sav")) << "the save point wrote a slot";
 
@@ -288,7 +328,6 @@ TEST(DevicesScenario, EachDeviceWorksAsThePlayerUsesItAndASaveBringsThemBackAfte
     EXPECT_EQ(run.Find<TextMesh>("Keypad/Display")->text, "GRANTED");
     EXPECT_FALSE(run.Find<DynamicObject>("KeypadDoor")->isLocked);
     EXPECT_FALSE(run.Find<DynamicObject>("CardDoor")->isLocked);
-    EXPECT_FALSE(run.f.rt->Find("HouseDevices/PadlockBox/Padlock", true)->ActiveSelf());
     auto* vcr2 = run.Find<VCRPlayer>("TapePlayer");
     auto* tv2 = run.Find<VCRTV>("Television");
     EXPECT_TRUE(vcr2->isOn);

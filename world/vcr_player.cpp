@@ -558,7 +558,10 @@ void VCRPlayer::OnLoad(const engine::Json& data) {
         else
             LoadTapeInTray();
     }
-    if (TV && tvOn && !TV->isOn) TV->PowerOnOff(false);
+    if (TV) {
+        TV->powerRestored = true;
+        if (TV->isOn != tvOn) TV->PowerOnOff(false);
+    }
 }
 
 void VCRPlayer::LoadTapeInside(const engine::Json& data, bool tvOn, std::int64_t tvFrame) {

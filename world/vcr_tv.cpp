@@ -70,7 +70,8 @@ void VCRTV::Start() {
         video->source = engine::VideoSource::VideoClip;
     }
     SetEmission(false);
-    if (TurnOn) PowerOnOff(false);
+    // A save read before this start has set the power already; toggling it again would undo it.
+    if (TurnOn && !powerRestored) PowerOnOff(false);
 }
 
 void VCRTV::Update() {

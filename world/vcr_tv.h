@@ -54,6 +54,8 @@ public:
     bool isTapeSet = false;
     bool isStarted = false;
     engine::Handle<engine::VideoClip> lastClip;
+    // Set by the tape player when it restores the pair from a save.
+    bool powerRestored = false;
 
     void Awake() override;
     void Start() override;
