@@ -146,10 +146,31 @@ TEST(Saves, TheScriptedRunSavesContinuesLoadsAndDeletes) {
     std::vector<std::string> members;
     for (auto& [key, value] : tree.Value().items())
         members.push_back(key);
-    EXPECT_EQ(members, (std::vector<std::string>{"scene", "dateTime", "playerData", "itemSwitcherData",
-                                                 "inventoryData", "objectivesData", "save_desk", "brumlok",
-                                                 "hagwen", "dog", "level_hall_zone", "level_cellar_zone",
-                                                 "level_take_hint", "glutton", "desk_lamp"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"scene",
+                                                 "dateTime",
+                                                 "playerData",
+                                                 "itemSwitcherData",
+                                                 "inventoryData",
+                                                 "objectivesData",
+                                                 "save_desk",
+                                                 "brumlok",
+                                                 "hagwen",
+                                                 "dog",
+                                                 "level_hall_zone",
+                                                 "level_cellar_zone",
+                                                 "level_take_hint",
+                                                 "glutton",
+                                                 "desk_lamp",
+                                                 "card_reader",
+                                                 "keypad",
+                                                 "padlock",
+                                                 "tape_player",
+                                                 "monitor",
+                                                 "radio",
+                                                 "devices_lamp",
+                                                 "devices_switch",
+                                                 "devices_card_door",
+                                                 "devices_keypad_door"}));
     EXPECT_EQ(tree.Value()["scene"], "GAMEPLAY");
     EXPECT_TRUE(std::regex_match(tree.Value()["dateTime"].get<std::string>(),
                                  std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));
