@@ -24,6 +24,8 @@
 
 #include <map>
 #include <regex>
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 
 using namespace engine;
@@ -68,9 +70,12 @@ struct SavesRun {
         input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, "script")));
         ASSERT_NE(f.rt->LoadSceneNow(scene), nullptr);
     }
+    // The loader scene reads the house on another thread, in wall-clock time: each of its frames
+    // is given a moment, so that the load is done in the game time a player would wait for it.
     void Until(float seconds) {
         while (f.rt->unscaledTime < seconds) {
             f.Frames(1);
+            if (Scene() == "Loading") std::this_thread::sleep_for(std::chrono::milliseconds(20));
             std::string view = UiTextView::Render();
             std::string scene = SceneManager::GetActiveScene().Name();
             if (views.empty() || views.back().view != view || views.back().scene != scene)
@@ -342,6 +347,10 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
         std::regex(R"(^\[UIFader\].*)"),
         // A loose fuse that no save pair names, still settling onto the floor two frames in.
         std::regex(R"(^HouseStory/Fuse:position)"),
+        // The devices' render targets are made anew at every start, under names in the order
+        // they were made, and the ceiling fan turns by real time.
+        std::regex(R"(^.*:(Camera\.targetTexture|CCTV\.currentRender|VCRTV\.renderTexture)$)"),
+        std::regex(R"(^HouseDevices/CeilingFan:rotation$)"),
         // The footprint trail runs on a timer from every scene start; nothing of it is saved.
         std::regex(R"(^HouseLevel/Footprints.*)"),
         // The hit cooldown of noise is not in an antagonist's record, and after a load a route
