@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/input/cursor.h"
 #include "engine/storage/application.h"
 #include "engine/storage/stored_settings.h"
 
@@ -62,6 +63,22 @@ void ChestByTime::Awake() {
     Show(lockedObject, true);
     Show(unlockedObject, false);
     StartCoroutine(Timer());
+}
+
+// The panel opens during play, where the pointer is locked at the centre: its buttons need it
+// free, and play needs it back when the panel closes.
+void ChestByTime::OnEnable() {
+    freedPointer = engine::Cursor::LockState() == engine::CursorLockMode::Locked;
+    if (!freedPointer) return;
+    engine::Cursor::SetLockState(engine::CursorLockMode::None);
+    engine::Cursor::SetVisible(true);
+}
+
+void ChestByTime::OnDisable() {
+    if (!freedPointer) return;
+    freedPointer = false;
+    engine::Cursor::SetLockState(engine::CursorLockMode::Locked);
+    engine::Cursor::SetVisible(false);
 }
 
 void ChestByTime::StoreNextUnlock() {

@@ -32,6 +32,8 @@ public:
     std::function<engine::DateTime()> clock = [] { return engine::DateTime::Now(); };
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void GetReward();
 
 private:
@@ -39,4 +41,6 @@ private:
     // True once unlocked.
     bool CompareTimes();
     void StoreNextUnlock();
+    // Set while this panel holds a pointer that play had locked.
+    bool freedPointer = false;
 };

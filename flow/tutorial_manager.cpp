@@ -49,9 +49,12 @@ void TutorialManager::TutorialDone() {
     Constants::SetIsTutorialComplete(true);
 }
 
-// The index is only a threshold: an accepted request always moves one step on.
+// The index is only a threshold: an accepted request always moves one step on. Past the last
+// step the tutorial is complete and stays so: a later request (a save after the colour step)
+// finds no step to move to.
 bool TutorialManager::Accept(int index) {
     if (currentIndex >= index || tutorialchanging) return false;
+    if (currentIndex >= static_cast<int>(GameplayUI.size())) return false;
     tutorialchanging = true;
     return true;
 }

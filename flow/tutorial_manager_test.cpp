@@ -99,6 +99,10 @@ TEST(TutorialManager, PassingTheLastStepOpensTheDoorAndStoresTheTutorial) {
     EXPECT_FALSE(t.blocker->ActiveSelf());
     EXPECT_FALSE(t.panels[5]->ActiveSelf());
     EXPECT_TRUE(Constants::IsTutorialComplete());
+    t.Step(10);
+    t.f.Frames(2);
+    EXPECT_EQ(t.tm->currentIndex, 6) << "no step lies past the last";
+    EXPECT_FALSE(t.tm->tutorialchanging);
     t.f.Restart();
     Constants::SetCurrentActPlaying(0);
     EXPECT_TRUE(Constants::IsTutorialComplete()) << "kept in the store";

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/input/cursor.h"
 #include "flow/ads_manager.h"
 #include "framework/vrex_game_manager.h"
 
@@ -36,13 +37,31 @@ void TyperWriter::HideTimeline() {
 }
 
 void TyperWriter::OnEnable() {
+    // The ending starts from play, where the pointer is locked at the centre; its choices need it.
+    freedPointer = engine::Cursor::LockState() == engine::CursorLockMode::Locked;
+    if (freedPointer) {
+        engine::Cursor::SetLockState(engine::CursorLockMode::None);
+        engine::Cursor::SetVisible(true);
+    }
     isEnd = false;
+    gameEnded = false;
     Show(timeLine, 0, true);
     if (Vrex_GameManager* gm = Vrex_GameManager::Instance()) {
         if (engine::GameObject* buttons = gm->GameplayButtonsPanel.Get()) buttons->SetActive(false);
         if (engine::GameObject* player = gm->Player.Get()) player->SetActive(false);
     }
     StartCoroutine(FirstChoice());
+}
+
+void TyperWriter::OnDisable() {
+    if (!freedPointer) return;
+    freedPointer = false;
+    // Play goes on only while the player is back in the scene; the complete panel keeps the pointer.
+    Vrex_GameManager* gm = Vrex_GameManager::Instance();
+    engine::GameObject* player = gm ? gm->Player.Get() : nullptr;
+    if (gameEnded || !player || !player->ActiveSelf()) return;
+    engine::Cursor::SetLockState(engine::CursorLockMode::Locked);
+    engine::Cursor::SetVisible(false);
 }
 
 engine::Routine TyperWriter::FirstChoice() {
@@ -111,6 +130,7 @@ engine::Routine TyperWriter::GameEnd() {
     co_await engine::WaitForSeconds(46);
     if (Vrex_GameManager* gm = Vrex_GameManager::Instance()) {
         if (engine::GameObject* player = gm->Player.Get()) player->SetActive(true);
+        gameEnded = true;
         gm->ShowCompletePanal();
     }
     if (AdsManager::Instance()) AdsManager::LogEvent("Game_Complete");

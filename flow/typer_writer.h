@@ -22,6 +22,7 @@ public:
     bool isEnd = false;
 
     void OnEnable() override;
+    void OnDisable() override;
     void SelectChoice(const std::string& ChoiceType);
 
 private:
@@ -35,4 +36,7 @@ private:
     // Range-checked: a short designer table is logged and the step skipped.
     void Show(std::vector<engine::Handle<engine::GameObject>>& list, std::size_t i, bool on);
     void HideTimeline();
+    // Set while the ending holds a pointer that play had locked.
+    bool freedPointer = false;
+    bool gameEnded = false;
 };
