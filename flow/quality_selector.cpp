@@ -7,6 +7,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/storage/stored_settings.h"
 #include "flow/distance_draw_by_layer.h"
+#include "flow/ui_custom_options.h"
 #include "framework/constants.h"
 
 #include <string>
@@ -74,6 +75,7 @@ int QualitySelector::QualityLevel() {
 void QualitySelector::QualityLevel(int level) {
     engine::StoredSettings::SetInt(qualityKey, level);
     engine::QualitySettings::SetQualityLevel(level, true);
+    UICustomOptions::ApplyStoredGraphicPreset();
 }
 
 void QualitySelector::Awake() {
@@ -135,6 +137,7 @@ void QualitySelector::CustomSetQualityLevel(int qualityLevel) {
     }
     engine::Log::Info("Quality level " + std::to_string(qualityLevel));
     engine::QualitySettings::SetQualityLevel(qualityLevel, true);
+    UICustomOptions::ApplyStoredGraphicPreset();
 }
 
 void QualitySelector::ChangeBGSound() {

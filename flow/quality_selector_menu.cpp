@@ -5,6 +5,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/storage/stored_settings.h"
 #include "flow/quality_selector.h"
+#include "flow/ui_custom_options.h"
 
 #include <string>
 
@@ -40,6 +41,7 @@ void QualitySelectorMenu::QualityLevel(int level) {
                       PresetNames() + ")");
     engine::StoredSettings::SetInt("qualityLevel", level);
     engine::QualitySettings::SetQualityLevel(QualityLevel(), true);
+    UICustomOptions::ApplyStoredGraphicPreset();
     engine::Log::Info("Quality after: " + std::to_string(engine::QualitySettings::GetQualityLevel()));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,7 +48,8 @@ public:
     bool isLoaded = false;
 
     // The graphics-preset widgets. Each drop-down records the chosen level and that it changed;
-    // nothing applies them.
+    // Apply hands the changed levels to the live quality settings and keeps them in the
+    // configuration file's "GraphicPreset" section, read back at every start.
     struct PresetChoice {
         int level = 0;
         bool changed = false;
@@ -82,16 +84,32 @@ public:
     // The resolution drop-down's entries ("width" + "x" + "height"), the current size chosen
     // (the first entry when none matches).
     void FillResolutionDropdown();
+    // The quality drop-down's entries: the presets' names, then "Custom".
+    void FillQualityDropdown();
+    // A named preset's values copied into the drop-downs and the shadow distance slider.
+    void CopyPreset(const std::string& name);
+    // Bound to the shadow distance slider: shows its value and records the change.
+    void OnShadowDistanceChange(engine::Slider* slider);
     void UpdateOptions(bool Apply);
     void DeserializeSettings(bool Apply);
     void ApplyGeneral();
     void ApplyGraphic(bool Serialize);
     void ApplyControls();
     void SerializeGraphic();
+    // The levels the player applied, put back over a quality level just applied: a level chosen
+    // by hand outlasts the quality panel's presets. The stored preset's name, when there is one.
+    static std::optional<std::string> ApplyStoredGraphicPreset();
 
 private:
     bool ready = false;
     // The toggles shown by the profile, then by the file's "Graphic" section where it has a key.
     void ReadProfileToggles();
     void ReadStoredToggles();
+    bool shadowDistanceChanged = false;
+    // The drop-downs and the slider showing the live settings.
+    void ShowLiveLevels();
+    // The stored preset put into the live settings (in every scene, with or without the widgets).
+    void ReadStoredPreset();
+    void ApplyPresetChoices(bool Serialize);
+    int CustomIndex() const;
 };

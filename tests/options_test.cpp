@@ -5,6 +5,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/date_time.h"
 #include "engine/core/scene.h"
+#include "engine/input/cursor.h"
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_text_view.h"
@@ -384,6 +386,14 @@ void Click(Playthrough& run, float x, float y) {
                              "tap")));
     run.PlayUntil(now + 0.3f);
 }
+// A click with the mouse pointer, where it is free.
+void PointerClick(Playthrough& run, float x, float y) {
+    auto* input = run.f.rt->GetSystem<InputSystem>();
+    const float now = static_cast<float>(run.f.rt->unscaledTime);
+    input->AddSource(std::make_unique<InputTimelineSource>(
+        InputTimeline::Parse(fmt::format("at {} pointer click {} {}\n", now + 0.05f, x, y), "click")));
+    run.PlayUntil(now + 0.3f);
+}
 std::string Moment(std::int64_t secondsFromNow) {
     return std::to_string(DateTime::Now().ToBinary() + secondsFromNow * 10'000'000);
 }
@@ -646,4 +656,144 @@ TEST(Bundles, ARefusedBundleShowsTheErrorPanelAndRetryStartsAgain) {
         }
         std::filesystem::remove_all(tmp);
     }
+}
+
+// data/demo/input/graphics.txt: a preset fills the levels it names, a level changed by hand
+// makes it Custom, and Apply hands every level to the live settings and keeps them for the next
+// start, in the menu and in the house alike.
+TEST(Options, TheGraphicsPresetAppliesItsLevelsAndComesBack) {
+    Playthrough run;
+    run.Play("Acts", Script("graphics.txt"), 1.9f);
+    GameObject* preset = run.f.rt->Find("OptionsMenu/OptionsCanvas/OptionsPanel/GraphicsPage/Quality", true);
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(preset->GetComponent<Dropdown>()->value, 1) << "the live settings are the Medium preset's";
+    EXPECT_TRUE(run.ShownAt(1.9f, "Dropdown 1 \"Medium\""));
+    EXPECT_TRUE(run.ShownAt(1.9f, "Dropdown 0 \"Off\""));
+    run.PlayUntil(2.4f);
+    EXPECT_TRUE(run.ShownAt(2.4f, "Dropdown 2 \"High\""));
+    EXPECT_TRUE(run.ShownAt(2.4f, "Dropdown 2 \"4x\"")) << "the preset filled the antialiasing";
+    EXPECT_TRUE(run.ShownAt(2.4f, "Dropdown 3 \"Unlimited\""));
+    EXPECT_TRUE(run.ShownAt(2.4f, "Text \"80\"")) << "and the shadow distance";
+    EXPECT_EQ(QualitySettings::Active().antiAliasing, 0) << "nothing applies before Apply";
+    run.PlayUntil(3.5f);
+    EXPECT_TRUE(run.ShownAt(3.5f, "Dropdown 3 \"8x\""));
+    EXPECT_TRUE(run.ShownAt(3.5f, "Dropdown 3 \"Custom\""));
+
+    // Each drop-down's index as the level it stands for.
+    auto expectHighWith8x = [] {
+        const QualityLevel& live = QualitySettings::Active();
+        EXPECT_EQ(live.antiAliasing, 8);
+        EXPECT_EQ(live.anisotropicFiltering, AnisotropicFiltering::ForceEnable);
+        EXPECT_EQ(live.masterTextureLimit, 0);
+        EXPECT_EQ(live.skinWeights, SkinWeights::Unlimited);
+        EXPECT_EQ(live.vSyncCount, 1);
+        EXPECT_EQ(live.shadowResolution, ShadowResolution::VeryHigh);
+        EXPECT_EQ(live.shadows, ShadowQuality::All);
+        EXPECT_EQ(live.shadowCascades, 4);
+        EXPECT_EQ(live.shadowProjection, ShadowProjection::StableFit);
+        EXPECT_FLOAT_EQ(live.shadowDistance, 80);
+    };
+    {
+        SCOPED_TRACE("applied");
+        expectHighWith8x();
+    }
+    const std::string config = run.ConfigText();
+    for (const char* line : {"Quality \"Custom\"", "Antialiasing \"8\"", "SkinWeights \"255\"",
+                             "TextureMipmapLimit \"0\"", "ShadowCascades \"4\"", "ShadowDistance \"80\""})
+        EXPECT_NE(config.find(line), std::string::npos) << line << "\n" << config;
+
+    // The next start: the menu's quality panel puts its stored level in place first; the
+    // player's levels still stand, and the drop-downs show them.
+    run.f.Restart();
+    run.views.clear();
+    run.Play("Acts", "at 0.5 pointer click 140 1020\nat 0.8 pointer click 1410 895\n", 1.2f);
+    {
+        SCOPED_TRACE("menu after a restart");
+        expectHighWith8x();
+    }
+    EXPECT_TRUE(run.ShownAt(1.2f, "Dropdown 3 \"8x\""));
+    EXPECT_TRUE(run.ShownAt(1.2f, "Dropdown 3 \"Custom\""));
+    EXPECT_TRUE(run.ShownAt(1.2f, "Dropdown 3 \"Unlimited\""));
+
+    run.f.Restart();
+    run.views.clear();
+    run.Play("GAMEPLAY", "", 0.5f);
+    {
+        SCOPED_TRACE("the house");
+        expectHighWith8x();
+    }
+
+    // A level the menu never offers (3 samples) is left out with a logged error; the rest stands.
+    std::string damaged = run.ConfigText();
+    damaged.replace(damaged.find("Antialiasing \"8\""), 16, "Antialiasing \"3\"");
+    std::ofstream(Brackwell::Configuration::ConfigManager::fullPath, std::ios::binary | std::ios::trunc)
+        << damaged;
+    run.f.Restart();
+    run.views.clear();
+    run.Play("GAMEPLAY", "", 0.5f);
+    EXPECT_TRUE(run.f.log.Contains(LogLevel::Error, "key Antialiasing holds \"3\""));
+    EXPECT_EQ(QualitySettings::Active().antiAliasing, 0);
+    EXPECT_EQ(QualitySettings::Active().skinWeights, SkinWeights::Unlimited);
+}
+
+// The chest panel opens during play with the pointer locked at the centre: it frees the
+// pointer, so Collect is clicked with it, and Close locks it again for play.
+TEST(Chest, ThePanelFreesTheLockedPointerUntilItCloses) {
+    Playthrough run;
+    StoredSettings::SetString("UnlockChestTime", Moment(-10));
+    run.Play("GAMEPLAY", "", 0.5f);
+    ASSERT_EQ(Cursor::LockState(), CursorLockMode::Locked) << "play locks the pointer";
+    Stand(run, {5, 1, -5.6f}, 180);
+    Use(run, "HouseEnding/Chest");
+    run.PlayUntil(static_cast<float>(run.f.rt->unscaledTime) + 1.2f);
+    EXPECT_EQ(Cursor::LockState(), CursorLockMode::None);
+    EXPECT_TRUE(Cursor::Visible());
+    PointerClick(run, 960, 540 - 130);
+    EXPECT_TRUE(run.f.log.Contains(LogLevel::Error, "Add Cash Here. Cash To Add is = 100"));
+    PointerClick(run, 960, 540 - 240);
+    EXPECT_FALSE(run.f.rt->Find("HouseEnding/ChestCanvas", true)->ActiveSelf()) << "Close answered";
+    EXPECT_EQ(Cursor::LockState(), CursorLockMode::Locked);
+    EXPECT_FALSE(Cursor::Visible());
+}
+
+// The ending's other branches, chosen with the pointer the ending frees: "Look back" types its
+// story and offers the second choice, "Listen" the third, and "Run out" there ends the game.
+TEST(Ending, LookingBackAndListeningLeadToTheLastChoiceAndTheEnd) {
+    Playthrough run;
+    run.Play("GAMEPLAY", "", 0.5f);
+    Stand(run, {8, 1, -8.1f}, 180);
+    Use(run, "HouseEnding/FrontDoor");
+    EXPECT_EQ(Cursor::LockState(), CursorLockMode::None) << "the ending frees the pointer";
+    const float start = static_cast<float>(run.f.rt->unscaledTime);
+    run.PlayUntil(start + 30.5f);
+    ASSERT_TRUE(run.ShownAt(start + 30.5f, "Look back"));
+
+    PointerClick(run, 960 + 250, 540 - 250);
+    float chose = static_cast<float>(run.f.rt->unscaledTime);
+    run.PlayUntil(chose + 3.5f);
+    EXPECT_TRUE(run.ShownAt(chose + 3.5f, "You turn round and face the hall."));
+    EXPECT_FALSE(run.ShownAt(chose + 3.5f, "Look back")) << "the choice is hidden";
+    run.PlayUntil(chose + 9.5f);
+    EXPECT_TRUE(run.FirstShown("Nothing there.\"") > 0) << "branch B typed";
+    EXPECT_TRUE(run.FirstShown("Only the wind.\"") > 0);
+    EXPECT_TRUE(run.ShownAt(chose + 9.5f, "The hall is empty."));
+    EXPECT_TRUE(run.ShownAt(chose + 9.5f, "Listen"));
+
+    PointerClick(run, 960 + 250, 540 - 250);
+    chose = static_cast<float>(run.f.rt->unscaledTime);
+    run.PlayUntil(chose + 3.5f);
+    EXPECT_TRUE(run.ShownAt(chose + 3.5f, "You hold your breath and listen."));
+    run.PlayUntil(chose + 10.0f);
+    EXPECT_TRUE(run.FirstShown("A breath, close by.\"") > 0) << "branch BA typed";
+    EXPECT_TRUE(run.FirstShown("Then nothing.\"") > 0);
+    EXPECT_TRUE(run.ShownAt(chose + 10.0f, "Something climbs the cellar steps."));
+    EXPECT_FALSE(run.ShownAt(chose + 10.0f, "Listen")) << "the last choice has only the way out";
+    EXPECT_FALSE(run.ShownAt(chose + 10.0f, "complete"));
+
+    PointerClick(run, 960, 540 - 250);
+    chose = static_cast<float>(run.f.rt->unscaledTime);
+    run.PlayUntil(chose + 80.0f);
+    EXPECT_TRUE(run.FirstShown("The door slams behind you.\"") > 0);
+    EXPECT_TRUE(run.ShownAt(chose + 80.0f, "complete")) << "the game manager's complete panel";
+    EXPECT_EQ(Cursor::LockState(), CursorLockMode::None) << "the complete panel keeps the pointer";
 }
