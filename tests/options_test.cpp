@@ -39,12 +39,14 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <unistd.h>
 
 using namespace engine;
@@ -83,6 +85,12 @@ struct Playthrough {
         while (f.rt->unscaledTime < seconds - 1e-4) {
             f.Frames(1);
             std::string view = UiTextView::Render();
+            // A bundle download runs on its own thread in wall-clock time while frames here run
+            // as fast as they can, so the download screen's frames give it a moment until it
+            // has an outcome to show.
+            if (f.rt->FindObjectOfType<LoadAssetBundles>() && view.find("Continue") == std::string::npos &&
+                view.find("The download failed.") == std::string::npos)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             if (views.empty() || views.back().second != view)
                 views.emplace_back(static_cast<float>(f.rt->unscaledTime), std::move(view));
         }
