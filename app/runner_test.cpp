@@ -191,15 +191,15 @@ TEST(Runner, TheUiTracePrintsEachChangeOnceItHasSettled) {
     EXPECT_LT(menu, loader);
     EXPECT_LT(loader, house);
     // The pick-up notice and the hint fade in over most of a second: one view, at full colour.
-    EXPECT_NE(r.out.find("--- ui at 11.12 s"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("\"PICKED UP KEY\" #"), std::string::npos) << "a view in the middle of the fade";
-    EXPECT_NE(r.out.find("Text \"PICKED UP KEY\"\n"), std::string::npos);
-    int fading = 0;
-    for (auto at = r.out.find("--- ui at "); at != std::string::npos; at = r.out.find("--- ui at ", at + 1)) {
-        float t = std::stof(r.out.substr(at + 10));
-        fading += t >= 11.0f && t < 12.0f;
-    }
-    EXPECT_LE(fading, 3) << "the tap, the notice, the notice settled";
+    auto from = r.out.find("--- ui at 11.00 s");
+    auto to = r.out.find("--- ui at 12.00 s");
+    ASSERT_NE(from, std::string::npos) << r.out;
+    ASSERT_NE(to, std::string::npos) << r.out;
+    std::string pickUp = r.out.substr(from, to - from);
+    EXPECT_NE(pickUp.find("--- ui at 11.12 s"), std::string::npos) << pickUp;
+    EXPECT_EQ(pickUp.find("\"PICKED UP KEY\" #"), std::string::npos) << "a view in the middle of the fade";
+    EXPECT_NE(pickUp.find("Text \"PICKED UP KEY\"\n"), std::string::npos);
+    EXPECT_LE(Count(pickUp, "--- ui at "), 3) << "the tap, the notice, the notice settled";
     // A view for each change the player sees over the minute of play, never one a frame: the
     // fades of the loader, the notices and the panels would print hundreds.
     EXPECT_LT(Count(r.out, "--- ui at "), 100) << r.out;
