@@ -9,6 +9,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/stored_settings.h"
+#include "framework/scene_tool.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -94,6 +95,14 @@ public:
     }
     std::string path;
 };
+
+// The loader scene reads the next scene on another thread, in wall-clock time, while a scripted
+// run's frames take much less than their game time: each frame of the read is given its own
+// length, so that the read ends in the game time a player would wait for it.
+bool SceneBeingRead() {
+    const auto& op = Brackwell::Scene::SceneTool::async;
+    return op && !op->IsDone() && op->Progress() < Brackwell::Scene::SceneTool::readyPoint;
+}
 
 long long FramesFor(double seconds, float step) {
     return static_cast<long long>(std::ceil(std::min(seconds / step, static_cast<double>(kMaxFrames))));
@@ -196,6 +205,8 @@ int Play(const PlayOptions& o) {
             auto now = std::chrono::steady_clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
+        } else if (SceneBeingRead()) {
+            std::this_thread::sleep_for(std::chrono::duration<float>(o.fixedStep));
         }
         rt.Step(dt);
         RunHooks(HookPhase::AfterFrame, hooks);

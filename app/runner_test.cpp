@@ -181,12 +181,28 @@ TEST(Runner, TheUiTracePrintsEachChangeOnceItHasSettled) {
     Runner runner;
     Result r = runner.Run({"play", "--trace", "ui"});
     ASSERT_EQ(r.code, 0) << r.err;
+    // The menu, the loader, then the house: the loader's read is given the time a player would
+    // wait for it, so the house comes at the same moment as in the scenario tests and the pick-up
+    // at 11 s finds the key.
+    auto menu = r.out.find("NewGame: Image  [Button]");
+    auto loader = r.out.find("Press any key or tap the screen to continue");
+    auto house = r.out.find("Canvas HUD");
+    ASSERT_NE(menu, std::string::npos) << r.out;
+    EXPECT_LT(menu, loader);
+    EXPECT_LT(loader, house);
     // The pick-up notice and the hint fade in over most of a second: one view, at full colour.
-    int views = Count(r.out, "--- ui at ");
-    EXPECT_LT(views, 40) << r.out;
-    EXPECT_NE(r.out.find("--- ui at 7.12 s"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("\"PICKED UP KEY\" #"), std::string::npos) << "a view in the middle of the fade";
-    EXPECT_NE(r.out.find("Text \"PICKED UP KEY\"\n"), std::string::npos);
+    auto from = r.out.find("--- ui at 11.00 s");
+    auto to = r.out.find("--- ui at 12.00 s");
+    ASSERT_NE(from, std::string::npos) << r.out;
+    ASSERT_NE(to, std::string::npos) << r.out;
+    std::string pickUp = r.out.substr(from, to - from);
+    EXPECT_NE(pickUp.find("--- ui at 11.12 s"), std::string::npos) << pickUp;
+    EXPECT_EQ(pickUp.find("\"PICKED UP KEY\" #"), std::string::npos) << "a view in the middle of the fade";
+    EXPECT_NE(pickUp.find("Text \"PICKED UP KEY\"\n"), std::string::npos);
+    EXPECT_LE(Count(pickUp, "--- ui at "), 3) << "the tap, the notice, the notice settled";
+    // A view for each change the player sees over the minute of play, never one a frame: the
+    // fades of the loader, the notices and the panels would print hundreds.
+    EXPECT_LT(Count(r.out, "--- ui at "), 100) << r.out;
 }
 
 TEST(Runner, TheScreenViewIsRedrawnWhenItChangesNotEveryFrame) {
@@ -341,7 +357,7 @@ TEST(LiveRunner, TheTerminalIsGivenBackHoweverThePlayEnds) {
     }
 }
 
-TEST(LiveRunner, TheGateIsAnsweredAndThePlaySceneWorkedFromTheKeyboard) {
+TEST(LiveRunner, TheGateTheMenuTheLoaderAndThePlaySceneAreWorkedFromTheKeyboard) {
     LiveRun live({"--show"});
     ASSERT_GT(live.pid, 0);
     ASSERT_TRUE(live.WaitFor("How old are you?")) << live.screen;
@@ -352,6 +368,9 @@ TEST(LiveRunner, TheGateIsAnsweredAndThePlaySceneWorkedFromTheKeyboard) {
         {"\t", "Confirm: Image  [Button] (selected)"},
         {"\r", "May we show ads picked for you?"},
         {"\t", "Yes: Image  [Button] (selected)"},
+        {" ", "Canvas MainMenu"},
+        {"\t", "NewGame: Image  [Button] (selected)"},
+        {"\r", "Press any key or tap the screen to continue"},
         {" ", "Canvas HUD"},
         {"u", "PICKED UP KEY"},
     };

@@ -364,7 +364,7 @@ TEST(AdsGate, NeverAskedShowsTheGateAndTheAnswerLoadsTheNextSceneOneSecondLater)
         g.Play(0.9f);
         EXPECT_EQ(SceneManager::GetActiveScene().Name(), "First");
         g.Play(0.2f);
-        EXPECT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY") << c.age;
+        EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu") << c.age;
         g.Play(2);
         auto requests = g.net.Requests();
         ASSERT_FALSE(requests.empty());
@@ -398,7 +398,7 @@ TEST(AdsGate, AKnownAnswerSkipsTheGateAndLoadsAfterThreeSeconds) {
     g.Play(2.8f);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "First");
     g.Play(0.3f);
-    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY");
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu");
     auto rewarded = g.net.RequestsOf(AdFormat::Rewarded);
     ASSERT_FALSE(rewarded.empty());
     EXPECT_EQ(rewarded[0].childDirected, ChildDirectedTag::True); // a child, though consenting
@@ -496,7 +496,7 @@ TEST(AdsGate, AStoredAnswerOutOfRangeIsLoggedAndAskedAgain) {
         EXPECT_EQ(StoredSettings::GetInt("isConsentYes", -1), 1) << label;
         EXPECT_EQ(StoredSettings::GetInt("PlayerAge", -1), 17) << label;
         g.Play(1.2f);
-        EXPECT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY") << label;
+        EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu") << label;
     }
 }
 

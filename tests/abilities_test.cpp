@@ -15,6 +15,7 @@
 #include "framework/constants.h"
 #include "player/health_manager.h"
 #include "player/player_controller.h"
+#include "tests/loader_read.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@ struct RoomRun {
     // From the first scene as the game starts, or straight into the play scene.
     void Start(const std::string& scene, const std::string& inputFile) {
         AudioLog::Current().Clear();
+        Brackwell::Scene::SceneTool::async.reset();
         if (!inputFile.empty()) {
             auto text = Files::ReadAllText(SourcePath("data/demo/input/" + inputFile));
             ASSERT_TRUE(text) << inputFile;
@@ -63,6 +65,7 @@ struct RoomRun {
         int frames = static_cast<int>(seconds / f.step);
         for (int i = 0; i < frames; ++i) {
             f.Frames(1);
+            GiveTheLoaderReadAMoment();
             Moment m{static_cast<float>(f.rt->unscaledTime), UiTextView::Render(), {}, 0,
                      Constants::isPlayerInvisible,           State::Patrol,        {}};
             if (PlayerController* pc = Player()) {
@@ -101,19 +104,19 @@ float Flat(const Vector3& a, const Vector3& b) {
 
 } // namespace
 
-// The sample's own script, then the side room: the laugh on the Glutton and a revive.
+// The sample's own script goes on into the side room: the laugh on the Glutton and a revive.
 TEST(AbilitiesRoom, TheDefaultRunLaughsAtTheGluttonThenDiesAndIsRevivedByAWatchedAd) {
     RoomRun run;
-    run.Start("First", "room.txt");
-    run.Play(60);
+    run.Start("First", "default.txt");
+    run.Play(64);
     ASSERT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY");
 
     // The laugh button, once the Glutton has come up to him: it laughs, its close-up shows
     // instead of the controls, and he is invisible.
     const Moment* laugh = run.First([](const Moment& m) { return m.glutton == State::laugh; });
     ASSERT_NE(laugh, nullptr) << "the laugh never reached the Glutton";
-    EXPECT_GT(laugh->time, 38.6f);
-    EXPECT_LT(laugh->time, 40.2f);
+    EXPECT_GT(laugh->time, 42.6f);
+    EXPECT_LT(laugh->time, 44.2f);
     EXPECT_LT(Flat(laugh->gluttonAt, laugh->player), 3) << "at arm's length";
     const Moment& focus = run.At(laugh->time + 1);
     EXPECT_TRUE(focus.invisible);
@@ -151,7 +154,7 @@ TEST(AbilitiesRoom, TheRewardedRefillIsGivenForAWatchedAdOnly) {
         RoomRun run;
         ads::AdNetwork::Get().ApplyOverrides({std::string("rewarded.viewer=") + viewer});
         run.Start("First", "abilities.txt");
-        run.Play(58);
+        run.Play(62);
         bool watched = std::string(viewer) == "watch";
         EXPECT_NE(run.First([](const Moment& m) { return m.glutton == State::laugh; }), nullptr);
         const Moment* offer = run.First([&](const Moment& m) { return run.Shown(m, "No laugh left"); });

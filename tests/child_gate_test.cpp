@@ -72,13 +72,13 @@ TEST(ChildGate, AChildsAnswerMarksEveryRequestOfThisRunAndTheNext) {
     EXPECT_NE(shown.find("I am 10 Years Old"), std::string::npos) << "the slider follows the finger";
     EXPECT_EQ(StoredSettings::GetInt("PlayerAge", -1), 10);
     EXPECT_EQ(StoredSettings::GetInt("isConsentYes", -1), 0);
-    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY");
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu") << "the gate leads to the main menu";
     EXPECT_TRUE(f.log.Contains("[ads] rewarded (test-unit/rewarded) watched to the end"));
     ExpectEveryRequestMarkedForAChild("first run");
 
     f.Restart();
     shown = PlayFirstScene(f, {}, 5.0f);
     EXPECT_EQ(shown.find("How old are you?"), std::string::npos) << "the answer holds";
-    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY");
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu");
     ExpectEveryRequestMarkedForAChild("second run");
 }

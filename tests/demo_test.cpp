@@ -1,5 +1,6 @@
 // The sample game played from its first scene with its own scripted input, as the runner plays
-// it: the gate, the hand-over to the play scene, pause, a pick-up with its notices, and an ad.
+// it: the gate, the main menu's New Game, the loader scene, pause, a pick-up with its notices,
+// and an ad.
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
@@ -8,6 +9,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
+#include "tests/loader_read.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,10 @@ namespace {
 
 struct DemoRun {
     SceneFixture f{"data/demo"};
-    std::vector<std::pair<float, std::string>> views; // what the screen showed, when it changed
+    std::vector<std::pair<float, std::string>> views;  // what the screen showed, when it changed
+    std::vector<std::pair<float, std::string>> scenes; // the active scene, when it changed
+
+    DemoRun() { Brackwell::Scene::SceneTool::async.reset(); }
 
     void Play(const std::string& script, float seconds) {
         auto* input = f.rt->GetSystem<InputSystem>();
@@ -28,6 +33,10 @@ struct DemoRun {
         int frames = static_cast<int>(seconds / f.step);
         for (int i = 0; i < frames; ++i) {
             f.Frames(1);
+            GiveTheLoaderReadAMoment();
+            const std::string& scene = SceneManager::GetActiveScene().Name();
+            if (scenes.empty() || scenes.back().second != scene)
+                scenes.emplace_back(static_cast<float>(f.rt->unscaledTime), scene);
             std::string view = UiTextView::Render();
             if (views.empty() || views.back().second != view)
                 views.emplace_back(static_cast<float>(f.rt->unscaledTime), std::move(view));
@@ -37,6 +46,12 @@ struct DemoRun {
     float FirstShown(const std::string& text) const {
         for (auto& [t, v] : views)
             if (v.find(text) != std::string::npos) return t;
+        return -1;
+    }
+    // When `scene` became the active scene, or a negative time.
+    float Entered(const std::string& scene) const {
+        for (auto& [t, s] : scenes)
+            if (s == scene) return t;
         return -1;
     }
     bool ShownAt(float time, const std::string& text) const {
@@ -54,22 +69,41 @@ std::string DefaultScript() {
 
 } // namespace
 
-TEST(DemoGame, TheScriptedRunAnswersTheGateThenPausesAndPicksUpTheKey) {
+TEST(DemoGame, TheScriptedRunGoesThroughTheMenuAndTheLoaderThenPausesAndPicksUpTheKey) {
     DemoRun run;
-    run.Play(DefaultScript(), 17.0f);
+    run.Play(DefaultScript(), 21.0f);
     EXPECT_EQ(StoredSettings::GetInt("isConsentYes", -1), 1);
     EXPECT_EQ(StoredSettings::GetInt("PlayerAge", -1), 16);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY");
 
+    // The gate, then the main menu a second after the answer, with nothing saved yet.
     float gate = run.FirstShown("How old are you?");
+    EXPECT_GE(gate, 0);
+    float menu = run.Entered("Menu");
+    EXPECT_NEAR(menu, 3.0f, 0.1f);
+    EXPECT_TRUE(run.ShownAt(3.5f, "New Game"));
+    EXPECT_TRUE(run.ShownAt(3.5f, "No saved games yet"));
+    // New Game: the loader scene names the house and its act, shows a tip, and once the house
+    // is read asks for the key that hands over to it.
+    float loader = run.Entered("Loading");
+    EXPECT_NEAR(loader, 4.0f, 0.1f);
+    EXPECT_TRUE(run.ShownAt(4.5f, "SceneName: Text \"GAMEPLAY\""));
+    EXPECT_TRUE(run.ShownAt(4.5f, "Act 1: The house."));
+    EXPECT_TRUE(run.ShownAt(4.5f, "Tip: "));
+    EXPECT_TRUE(run.ShownAt(6.4f, "Press any key or tap the screen to continue"));
+    EXPECT_FALSE(run.ShownAt(6.4f, "Tip: ")) << "the prompt takes the tips' place";
+    EXPECT_TRUE(run.f.log.Contains("[ads] interstitial (test-unit/interstitial) showing"))
+        << "New Game shows an interstitial";
+    // The key at 6.52 s and the half-second fade: the house, at the same moment in every run.
+    EXPECT_NEAR(run.Entered("GAMEPLAY"), 7.02f, 0.03f);
+
     float paused = run.FirstShown("PAUSED");
     float picked = run.FirstShown("PICKED UP KEY");
-    EXPECT_GE(gate, 0);
-    EXPECT_GT(paused, 4.4f);
-    EXPECT_GT(picked, 7.0f);
-    EXPECT_TRUE(run.ShownAt(5.5f, "PAUSED")) << "the second press at 4.7 s comes too soon and is ignored";
-    EXPECT_FALSE(run.ShownAt(6.5f, "PAUSED"));
-    EXPECT_TRUE(run.ShownAt(7.5f, "The key opens the cellar door"));
+    EXPECT_GT(paused, 8.4f);
+    EXPECT_GT(picked, 11.0f);
+    EXPECT_TRUE(run.ShownAt(9.5f, "PAUSED")) << "the second press at 8.7 s comes too soon and is ignored";
+    EXPECT_FALSE(run.ShownAt(10.5f, "PAUSED"));
+    EXPECT_TRUE(run.ShownAt(11.5f, "The key opens the cellar door"));
     EXPECT_TRUE(run.f.log.Contains("[ads] rewarded (test-unit/rewarded) watched to the end"));
     EXPECT_EQ(run.f.log.Count(LogLevel::Error), 3)
         << "the open-app notice and the missing configuration file";
@@ -78,7 +112,8 @@ TEST(DemoGame, TheScriptedRunAnswersTheGateThenPausesAndPicksUpTheKey) {
 TEST(DemoGame, WithoutAdFillTheAdButtonShowsTheNetworkError) {
     DemoRun run;
     ads::AdNetwork::Get().ApplyOverrides({"fill=0"});
-    // Answer the gate, then press "Watch an ad" on the popups canvas that stays across scenes.
+    // Answer the gate, then press "Watch an ad" on the popups canvas that stays across scenes,
+    // here over the main menu.
     run.Play("at 1.0 pointer click 960 370\nat 2.0 pointer click 760 390\nat 6.0 touch begin 0 1760 90\nat "
              "6.1 touch end 0 1760 90\n",
              7.0f);

@@ -41,6 +41,6 @@ TEST(DemoGame, TheGateCanBeAnsweredWithKeysAlone) {
 
     EXPECT_EQ(StoredSettings::GetInt("PlayerAge", -1), 17);
     EXPECT_EQ(StoredSettings::GetInt("isConsentYes", -1), 1);
-    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "GAMEPLAY");
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu");
     EXPECT_FALSE(f.log.Contains("Exception"));
 }

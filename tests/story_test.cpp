@@ -18,6 +18,7 @@
 #include "flow/revive_act_player.h"
 #include "framework/constants.h"
 #include "player/health_manager.h"
+#include "tests/loader_read.h"
 #include "world/interactive_item.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ struct StoryRun {
     }
 
     void Start(const std::string& script) {
+        Brackwell::Scene::SceneTool::async.reset();
         auto* input = f.rt->GetSystem<InputSystem>();
         ASSERT_NE(input, nullptr);
         input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, "story")));
@@ -61,6 +63,7 @@ struct StoryRun {
     void PlayUntil(float seconds) {
         while (f.rt->unscaledTime < seconds - 1e-4) {
             f.Frames(1);
+            GiveTheLoaderReadAMoment();
             std::string view = UiTextView::Render();
             if (views.empty() || views.back().second != view)
                 views.emplace_back(static_cast<float>(f.rt->unscaledTime), std::move(view));
@@ -99,34 +102,34 @@ std::string Script(const std::string& name) {
 TEST(Story, TheFirstActIsPlayedToItsEnd) {
     StoryRun run;
     run.Start(Script("story.txt"));
-    run.PlayUntil(33);
+    run.PlayUntil(37);
 
     // The act's objectives arrive together with the bound inventory key, and the first is the task.
     float announced = run.FirstShown("You have new objectives, press [Tab] and check them.");
-    EXPECT_GT(announced, 2.0f);
-    EXPECT_LT(announced, 5.0f);
-    EXPECT_TRUE(run.ShownAt(4.5f, "FIND THE KEY"));
-    EXPECT_TRUE(run.ShownAt(4.5f, "TASK - 3"));
-    EXPECT_TRUE(run.ShownAt(4.5f, "Switch on the power: 0/2 switches"));
-    EXPECT_TRUE(run.ShownAt(4.5f, "Label: Text \"Hint\"")) << "the first objective has a hint to offer";
+    EXPECT_GT(announced, 7.0f) << "in the play scene, past the menu and the loader";
+    EXPECT_LT(announced, 9.0f);
+    EXPECT_TRUE(run.ShownAt(8.5f, "FIND THE KEY"));
+    EXPECT_TRUE(run.ShownAt(8.5f, "TASK - 3"));
+    EXPECT_TRUE(run.ShownAt(8.5f, "Switch on the power: 0/2 switches"));
+    EXPECT_TRUE(run.ShownAt(8.5f, "Label: Text \"Hint\"")) << "the first objective has a hint to offer";
 
     // The free hint: a marker on the key a second after the press, gone four seconds later.
-    EXPECT_FALSE(run.ShownAt(5.5f, "Key"));
-    float marker = run.FirstShown("] Key", 5.0f);
-    EXPECT_NEAR(marker, 6.1f, 0.15f);
-    EXPECT_FALSE(run.ShownAt(10.5f, "] Key"));
-    EXPECT_TRUE(run.ShownAt(10.5f, "Hint"));
+    EXPECT_FALSE(run.ShownAt(9.5f, "Key"));
+    float marker = run.FirstShown("] Key", 9.0f);
+    EXPECT_NEAR(marker, 10.1f, 0.15f);
+    EXPECT_FALSE(run.ShownAt(14.5f, "] Key"));
+    EXPECT_TRUE(run.ShownAt(14.5f, "Hint"));
 
     // The second press offers a hint for an ad; the watched ad gives it.
-    EXPECT_TRUE(run.ShownAt(11.5f, "Watch an ad for another hint?"));
+    EXPECT_TRUE(run.ShownAt(15.5f, "Watch an ad for another hint?"));
     EXPECT_TRUE(run.f.log.Contains("Watching Ad for Help Reward"));
-    float paid = run.FirstShown("] Key", 12.0f);
-    EXPECT_GT(paid, 13.0f);
-    EXPECT_LT(paid, 21.0f);
+    float paid = run.FirstShown("] Key", 16.0f);
+    EXPECT_GT(paid, 17.0f);
+    EXPECT_LT(paid, 25.0f);
 
     // The key: the first objective is done, and the cellar becomes the task.
     float keyDone = run.LoggedAt("Act_1_ObjectiveComplete_0");
-    EXPECT_NEAR(keyDone, 22.1f, 0.2f);
+    EXPECT_NEAR(keyDone, 26.1f, 0.2f);
     EXPECT_TRUE(run.ShownAt(keyDone + 0.5f, "Objective Updated"));
     EXPECT_TRUE(run.ShownAt(keyDone + 0.5f, "OPEN THE CELLAR"));
     EXPECT_EQ(StoredSettings::GetInt("ObjectiveStatus_0_0", 0), 1);
@@ -134,7 +137,7 @@ TEST(Story, TheFirstActIsPlayedToItsEnd) {
     // The cellar, then the power counted switch by switch, then the act's end.
     float cellar = run.LoggedAt("Act_1_ObjectiveComplete_1");
     float power = run.LoggedAt("Act_1_ObjectiveComplete_2");
-    EXPECT_GT(cellar, 25.0f);
+    EXPECT_GT(cellar, 29.0f);
     EXPECT_GT(power, cellar);
     EXPECT_GT(run.FirstShown("Switch on the power: 1/2 switches"), cellar);
     EXPECT_GE(run.FirstShown("SWITCH ON THE POWER"), cellar);
@@ -157,7 +160,7 @@ TEST(Story, TheFirstActIsPlayedToItsEnd) {
 TEST(Story, ARestartKeepsWhatWasDone) {
     StoryRun run;
     run.Start(Script("story.txt"));
-    run.PlayUntil(27);
+    run.PlayUntil(31);
     ASSERT_EQ(StoredSettings::GetInt("ObjectiveStatus_0_1", 0), 1);
     ASSERT_EQ(StoredSettings::GetInt("ObjectiveStatus_0_2", 0), 0);
 
@@ -187,9 +190,11 @@ TEST(Story, ARestartKeepsWhatWasDone) {
 }
 
 namespace {
-// The gate, the play scene, and the player caught at 8 s as an antagonist would catch them.
+// The gate, New Game, the loader, the play scene, and the player caught at 12 s as an
+// antagonist would catch them.
 const char* caughtScript = "at 1.0 pointer click 960 370\nat 2.0 pointer click 760 390\n"
-                           "at 9.0 touch begin 0 810 440\nat 9.1 touch end 0 810 440\n";
+                           "at 4.0 pointer click 460 740\nat 6.52 key down Insert\nat 7.5 key up Insert\n"
+                           "at 13.0 touch begin 0 810 440\nat 13.1 touch end 0 810 440\n";
 
 void Catch(StoryRun& run) {
     auto* health = run.f.rt->FindObjectOfType<HealthManager>();
@@ -203,17 +208,17 @@ void Catch(StoryRun& run) {
 TEST(Story, AWatchedAdRevivesTheCaughtPlayer) {
     StoryRun run;
     run.Start(caughtScript);
-    run.PlayUntil(8);
+    run.PlayUntil(12);
     Catch(run);
-    run.PlayUntil(8.5f);
-    EXPECT_TRUE(run.ShownAt(8.5f, "CAUGHT! Watch an ad to get away?"));
+    run.PlayUntil(12.5f);
+    EXPECT_TRUE(run.ShownAt(12.5f, "CAUGHT! Watch an ad to get away?"));
     EXPECT_EQ(run.Logged("Revive_Dialog_Show"), 1);
-    run.PlayUntil(19);
+    run.PlayUntil(23);
     EXPECT_EQ(run.Logged("Revive_Clicked"), 1);
     float revived = run.FirstShown("Revived!");
-    EXPECT_GT(revived, 9.0f);
-    EXPECT_LT(revived, 18.0f);
-    EXPECT_FALSE(run.ShownAt(18.5f, "CAUGHT!"));
+    EXPECT_GT(revived, 13.0f);
+    EXPECT_LT(revived, 22.0f);
+    EXPECT_FALSE(run.ShownAt(22.5f, "CAUGHT!"));
     EXPECT_EQ(run.f.rt->FindObjectOfType<HealthManager>()->Health, 100);
     EXPECT_EQ(run.Logged("Player_Dead_Act_1"), 0);
 }
@@ -226,11 +231,11 @@ TEST(Story, WithoutAdsTheHintIsRefusedAndTheOfferEndsInTheDeadPanel) {
     // The story up to the two hints; the player is caught before the key.
     const std::string story = Script("story.txt");
     run.Start(story.substr(0, story.find("# The Use button")));
-    run.PlayUntil(21);
-    EXPECT_GT(run.FirstShown("] Key", 5.0f), 5.9f) << "the free hint needs no ad";
-    EXPECT_GT(run.FirstShown("NETWORK ERROR", 12.0f), 12.0f);
-    EXPECT_LT(run.FirstShown("] Key", 12.0f), 0) << "no ad, no paid hint";
-    EXPECT_TRUE(run.ShownAt(20.5f, "Hint")) << "the button is there to try again";
+    run.PlayUntil(25);
+    EXPECT_GT(run.FirstShown("] Key", 9.0f), 9.9f) << "the free hint needs no ad";
+    EXPECT_GT(run.FirstShown("NETWORK ERROR", 16.0f), 16.0f);
+    EXPECT_LT(run.FirstShown("] Key", 16.0f), 0) << "no ad, no paid hint";
+    EXPECT_TRUE(run.ShownAt(24.5f, "Hint")) << "the button is there to try again";
 
     Catch(run);
     const float caught = static_cast<float>(run.f.rt->unscaledTime);
