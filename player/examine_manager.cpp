@@ -124,8 +124,12 @@ void ExamineManager::Update() {
     Vrex_GameManager* gm = gameManager.Get();
     if (gm && gm->isPaused) return;
 
+    // With the pointer out for clicking parts, a left press is a click on a part even where the
+    // grab key is that same button: otherwise it would put the item back and no part could ever
+    // be clicked.
+    const bool pressIsAClick = cursorShown && grabKey == engine::KeyCode::Mouse0;
     if (objectRaycast && firstExamine && !antiSpam && firstExamine->examineType != Item::ExamineType::None) {
-        if (KeyDown(grabKey) && !isPressed && !otherHeld) {
+        if (KeyDown(grabKey) && !isPressed && !otherHeld && !pressIsAClick) {
             isPressed = true;
             isExamining = !isExamining;
         } else if (isPressed) {

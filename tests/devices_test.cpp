@@ -1,6 +1,6 @@
 // The south wing's devices played from a script as a player would: the power supply and its
 // lamps, the radio, the security monitor, two tapes on the tape player and its television, the
-// card reader and the keypad; then the save made at the wing's save point is
+// card reader, the padlocked box and the keypad; then the save made at the wing's save point is
 // loaded after a restart and every device is found as it was left.
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_log.h"
@@ -18,10 +18,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_text_view.h"
 #include "engine/video/video_player.h"
+#include "flow/objective_manager.h"
 #include "framework/json_manager.h"
 #include "framework/prefs.h"
 #include "framework/save_game_handler.h"
 #include "framework/ui_object_info.h"
+#include "player/examine_manager.h"
 #include "player/interact_manager.h"
 #include "player/inventory.h"
 #include "player/player_controller.h"
@@ -32,6 +34,7 @@
 #include "world/interactive_light.h"
 #include "world/keycard_lock.h"
 #include "world/keypad.h"
+#include "world/number_padlock.h"
 #include "world/radio.h"
 #include "world/vcr_player.h"
 #include "world/vcr_tv.h"
@@ -102,45 +105,22 @@ struct DevicesRun {
 };
 
 // When the script uses each thing, in seconds from the start (data/demo/input/devices.txt).
-const std::map<std::string, float> kMarks = {{"tapeHome", 7.73f},
-                                             {"tapeNight", 9.00f},
-                                             {"lampRefused", 10.89f},
-                                             {"powerOn", 12.46f},
-                                             {"lampOff", 13.83f},
-                                             {"lampOn", 14.43f},
-                                             {"switchOn", 15.80f},
-                                             {"radioOn", 17.17f},
-                                             {"monitorOn", 18.54f},
-                                             {"channel1", 19.91f},
-                                             {"channelTooSoon", 20.21f},
-                                             {"channel0", 21.41f},
-                                             {"channel1again", 22.61f},
-                                             {"vcrOn", 23.98f},
-                                             {"insertHome", 25.35f},
-                                             {"chooseHome", 26.15f},
-                                             {"playHome", 29.12f},
-                                             {"endedHome", 41.32f},
-                                             {"rewindHome", 41.62f},
-                                             {"ejectHome", 44.89f},
-                                             {"takeHome", 48.88f},
-                                             {"insertNight", 49.68f},
-                                             {"chooseNight", 50.48f},
-                                             {"playNight", 53.45f},
-                                             {"stopNight", 58.65f},
-                                             {"tvOff", 60.64f},
-                                             {"tvOn", 61.24f},
-                                             {"cardDenied", 62.61f},
-                                             {"cardIgnored", 63.21f},
-                                             {"takeCard", 65.78f},
-                                             {"cardGranted", 67.15f},
-                                             {"key9", 76.03f},
-                                             {"key0", 77.30f},
-                                             {"keyDelete", 78.57f},
-                                             {"keyConfirmWrong", 79.84f},
-                                             {"key4", 86.45f},
-                                             {"key2", 88.34f},
-                                             {"keyConfirm", 95.19f},
-                                             {"save", 101.84f}};
+const std::map<std::string, float> kMarks = {
+    {"tapeHome", 7.73f},       {"tapeNight", 9.00f},       {"lampRefused", 10.89f},
+    {"powerOn", 12.46f},       {"lampOff", 13.83f},        {"lampOn", 14.43f},
+    {"switchOn", 15.80f},      {"radioOn", 17.17f},        {"monitorOn", 18.54f},
+    {"channel1", 19.91f},      {"channelTooSoon", 20.21f}, {"channel0", 21.41f},
+    {"channel1again", 22.61f}, {"vcrOn", 23.98f},          {"insertHome", 25.35f},
+    {"chooseHome", 26.15f},    {"playHome", 29.12f},       {"endedHome", 41.32f},
+    {"rewindHome", 41.62f},    {"ejectHome", 44.89f},      {"takeHome", 48.88f},
+    {"insertNight", 49.68f},   {"chooseNight", 50.48f},    {"playNight", 53.45f},
+    {"stopNight", 58.65f},     {"tvOff", 60.64f},          {"tvOn", 61.24f},
+    {"cardDenied", 62.61f},    {"cardIgnored", 63.21f},    {"takeCard", 65.78f},
+    {"cardGranted", 67.15f},   {"lift", 69.74f},           {"pointerOut", 70.94f},
+    {"wheelOneRound", 73.59f}, {"lastWheel", 74.34f},      {"key9", 84.03f},
+    {"key0", 85.30f},          {"keyDelete", 86.57f},      {"keyConfirmWrong", 87.84f},
+    {"key4", 94.45f},          {"key2", 96.34f},           {"keyConfirm", 103.19f},
+    {"save", 109.84f}};
 
 float At(const char* mark) {
     return kMarks.at(mark);
@@ -297,7 +277,30 @@ TEST(DevicesScenario, EachDeviceWorksAsThePlayerUsesItAndASaveBringsThemBackAfte
     EXPECT_FALSE(cardDoor->isLocked);
     EXPECT_TRUE(cardDoor->isOpened);
 
-    // The keypad: a wrong code is refused for a second, the right one opens its door.
+    // The padlocked box up close: the first wheel goes round past 9 back to 0, then the code
+    // 0, 1, 2 opens the padlock, the close look ends and the padlock is gone from the box.
+    auto* examine = run.f.rt->FindObjectOfType<ExamineManager>();
+    auto* padlock = run.Find<NumberPadlock>("PadlockBox/Padlock");
+    ASSERT_TRUE(examine && padlock);
+    run.Until(At("lift") + 1.0f);
+    EXPECT_TRUE(examine->isObjectHeld) << "the box is up close";
+    run.Until(At("wheelOneRound") - 0.1f);
+    EXPECT_EQ(padlock->digits1_num, 9);
+    run.Until(At("wheelOneRound") + 0.1f);
+    EXPECT_EQ(padlock->digits1_num, 0) << "past 9 the wheel shows 0 again";
+    run.Until(At("lastWheel") + 0.1f);
+    EXPECT_EQ(padlock->CurrentCode, 12);
+    EXPECT_FALSE(padlock->isUnlocked) << "the code has to stay a moment";
+    run.Until(At("lastWheel") + 2.5f);
+    EXPECT_TRUE(padlock->isUnlocked);
+    EXPECT_EQ(Played("padlock_open"), 1);
+    EXPECT_FALSE(examine->isObjectHeld) << "the close look ends by itself";
+    EXPECT_FALSE(padlock->gameObject().ActiveSelf()) << "the open padlock is gone from the box";
+
+    // The keypad: its objective is given on the way to it; a wrong code is refused for a
+    // second, the right one opens its door.
+    run.Until(At("key9") - 2.0f);
+    EXPECT_TRUE(run.Shows("Open the south wing's door with the keypad")) << UiTextView::Render();
     run.Until(At("keyConfirmWrong") + 0.24f);
     EXPECT_EQ(keypadText->text, "DENIED");
     EXPECT_EQ(Played("keypad_denied"), 1);
@@ -308,12 +311,22 @@ TEST(DevicesScenario, EachDeviceWorksAsThePlayerUsesItAndASaveBringsThemBackAfte
     run.Until(At("keyConfirm") + 0.19f);
     EXPECT_EQ(keypadText->text, "GRANTED");
     EXPECT_TRUE(keypadDoor->isOpened);
+    EXPECT_FALSE(run.Shows("Objective Updated"));
     run.Until(At("keyConfirm") + 1.29f);
     EXPECT_EQ(StoredSettings::GetInt(Keypad::kGrantedKey, 0), 1);
+    // A second after the grant the keypad's objective is done, and the player is told so.
+    EXPECT_TRUE(run.Shows("Objective Updated")) << UiTextView::Render();
+    EXPECT_EQ(StoredSettings::GetInt("ObjectiveStatus_0_3", 0), 1);
+    auto* objectives = ObjectiveManager::Instance();
+    ASSERT_NE(objectives, nullptr);
+    EXPECT_TRUE(objectives->CheckObjective(3));
 
     // Saved at the save point.
-    run.Until(At("save") + 2.0f);
+    // The slot is written off the main thread; on a busy machine that takes a while.
     const std::string saves = JsonManager::GetFilePath(FilePath::GameSavesPath);
+    run.Until(At("save") + 2.0f);
+    for (int i = 0; i < 100 && !Files::Exists(saves + "Save0.sav"); ++i)
+        run.Until(static_cast<float>(run.f.rt->unscaledTime) + 0.1f);
     ASSERT_TRUE(Files::Exists(saves + "Save0.sav")) << "the save point wrote a slot";
 
     // A restart, and the slot loaded as Continue does.
@@ -323,6 +336,10 @@ TEST(DevicesScenario, EachDeviceWorksAsThePlayerUsesItAndASaveBringsThemBackAfte
     ASSERT_NE(run.f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
     run.f.Frames(3);
     EXPECT_TRUE(run.Find<KeycardLock>("CardReader")->granted);
+    auto* padlock2 = run.Find<NumberPadlock>("PadlockBox/Padlock");
+    ASSERT_NE(padlock2, nullptr);
+    EXPECT_TRUE(padlock2->isUnlocked);
+    EXPECT_FALSE(padlock2->gameObject().ActiveSelf()) << "the box comes back without its padlock";
     EXPECT_TRUE(run.Shows("ACCESS GRANTED"));
     EXPECT_TRUE(run.Find<Keypad>("Keypad")->m_accessGranted);
     EXPECT_EQ(run.Find<TextMesh>("Keypad/Display")->text, "GRANTED");

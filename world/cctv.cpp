@@ -8,8 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
-
-#include <algorithm>
+#include "world/device_screen.h"
 
 VREX_REFLECT(CCTV) {
     t.Base<engine::Behaviour>();
@@ -34,12 +33,6 @@ VREX_REFLECT(CCTV) {
     t.Method("ChangeChannel", &CCTV::ChangeChannel);
 }
 
-namespace {
-int TextureSide(float v) {
-    return std::clamp(static_cast<int>(v), 1, 8192);
-}
-} // namespace
-
 void CCTV::Start() {
     audioSource.Reset(GetComponent<engine::AudioSource>());
     if (Cameras.empty()) {
@@ -47,10 +40,7 @@ void CCTV::Start() {
         return;
     }
     DisableCameras(false);
-    engine::RenderTexture* texture =
-        engine::RenderTexture::New(TextureSide(renderTextureSize.x), TextureSide(renderTextureSize.y), 16);
-    texture->Create();
-    currentRender.Reset(texture);
+    currentRender.Reset(DeviceScreen::NewRenderTexture(renderTextureSize));
 }
 
 void CCTV::DisableCameras(bool clearTargets) {
@@ -59,16 +49,6 @@ void CCTV::DisableCameras(bool clearTargets) {
             cam->SetEnabled(false);
             if (clearTargets) cam->targetTexture.Reset();
         }
-}
-
-void CCTV::SetEmission(bool on) {
-    engine::MeshRenderer* button = PowerButton.Get();
-    engine::Material* m = button ? button->GetMaterial() : nullptr;
-    if (!m) return;
-    if (on)
-        m->EnableKeyword("_EMISSION");
-    else
-        m->DisableKeyword("_EMISSION");
 }
 
 void CCTV::Update() {
@@ -80,18 +60,13 @@ void CCTV::Update() {
         cam->SetEnabled(true);
         if (currentRender) cam->targetTexture = currentRender;
     }
-    engine::MeshRenderer* screen = Display.Get();
     if (isOn) {
-        if (engine::Material* m = RenderMaterial.Get()) {
-            m->SetMainTexture(currentRender.Get());
-            if (screen) screen->SetSharedMaterial(m);
-        }
-        SetEmission(true);
+        DeviceScreen::Show(Display.Get(), RenderMaterial.Get(), currentRender.Get());
     } else {
         DisableCameras(false);
-        if (screen && OffMaterial) screen->SetSharedMaterial(OffMaterial.Get());
-        SetEmission(false);
+        DeviceScreen::ShowOff(Display.Get(), OffMaterial.Get());
     }
+    DeviceScreen::SetButtonGlow(PowerButton.Get(), isOn);
     if (engine::Light* lamp = PowerLight.Get()) lamp->SetEnabled(isOn);
 }
 

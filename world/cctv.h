@@ -49,6 +49,5 @@ public:
 
 private:
     void DisableCameras(bool clearTargets);
-    void SetEmission(bool on);
     engine::Routine WaitChange();
 };

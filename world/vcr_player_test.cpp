@@ -282,6 +282,32 @@ TEST(TapePlayer, EjectRewindsFirstAndTheTapeTakenBackIsTheSameItem) {
     EXPECT_EQ(r.vcr->OnSave()->at("vhs_tape"), -1);
 }
 
+// Eject also from a stopped and from an ended tape: either rewinds to the start first and ends
+// in the tray, so no state of the player keeps a tape it cannot give back.
+TEST(TapePlayer, EjectFromAStoppedOrAnEndedTapeRewindsItIntoTheTray) {
+    for (bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "ended" : "stopped");
+        Rig r;
+        r.Loaded();
+        r.vcr->PlayStopRewind();
+        r.f.Seconds(ended ? 75.0f : 5.2f);
+        if (!ended) r.vcr->PlayStopRewind();
+        ASSERT_TRUE(ended ? r.vcr->isTapeEnded : r.vcr->isStopped);
+        r.vcr->EjectTape();
+        EXPECT_TRUE(r.vcr->isEjecting && r.vcr->isRewinding);
+        EXPECT_EQ(r.Screen(), r.osd[OSD::Rewind]);
+        r.f.Seconds(9);
+        EXPECT_FALSE(r.vcr->isEjecting || r.vcr->isRewinding || r.vcr->canEject || r.vcr->canInsert);
+        EXPECT_EQ(r.time->text, "00:00");
+        EXPECT_EQ(r.state->text, "STAND BY");
+        EXPECT_EQ(r.Screen(), r.osd[OSD::InsertTape]);
+        EXPECT_TRUE(r.tray->gameObject().ActiveSelf());
+        EXPECT_EQ(r.tray->customData.itemTag, "home_movie");
+        r.vcr->OnTapeTake();
+        EXPECT_TRUE(r.vcr->canInsert);
+    }
+}
+
 // The inventory has taken the tape before the player learns it cannot play it: it goes back.
 TEST(TapePlayer, ATapeThePlayerCannotPlayGoesBackToTheInventory) {
     struct Case {

@@ -8,6 +8,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/video/video_clip.h"
 #include "engine/video/video_player.h"
+#include "world/device_screen.h"
 #include "world/vcr_player.h"
 
 #include <algorithm>
@@ -55,11 +56,7 @@ VREX_REFLECT(VCRTV) {
                                       {"Rewind", VCRTV::OSD::Rewind}});
 
 void VCRTV::Awake() {
-    auto side = [](float v) { return std::clamp(static_cast<int>(v), 1, 8192); };
-    engine::RenderTexture* texture =
-        engine::RenderTexture::New(side(renderTextureSize.x), side(renderTextureSize.y), 16);
-    texture->Create();
-    renderTexture.Reset(texture);
+    renderTexture.Reset(DeviceScreen::NewRenderTexture(renderTextureSize));
     osdTex = NoInput;
 }
 
@@ -69,7 +66,7 @@ void VCRTV::Start() {
         video->audioOutputMode = engine::VideoAudioOutputMode::AudioSource;
         video->source = engine::VideoSource::VideoClip;
     }
-    SetEmission(false);
+    DeviceScreen::SetButtonGlow(PowerButton.Get(), false);
     // A save read before this start has set the power already; toggling it again would undo it.
     if (TurnOn && !powerRestored) PowerOnOff(false);
 }
@@ -79,28 +76,12 @@ void VCRTV::Update() {
     if (VCRPlayer* vcr = VCR.Get(); vcr && video && video->IsPlaying()) vcr->UpdateClipTime(video->Time());
 }
 
-void VCRTV::SetEmission(bool on) {
-    engine::MeshRenderer* button = PowerButton.Get();
-    engine::Material* m = button ? button->GetMaterial() : nullptr;
-    if (!m) return;
-    if (on)
-        m->EnableKeyword("_EMISSION");
-    else
-        m->DisableKeyword("_EMISSION");
-}
-
 void VCRTV::ShowOnScreen(engine::Texture* picture) {
-    engine::Material* m = RenderMaterial.Get();
-    if (!m) return;
-    m->SetMainTexture(picture);
-    if (engine::MeshRenderer* screen = Display.Get()) screen->SetSharedMaterial(m);
+    DeviceScreen::Show(Display.Get(), RenderMaterial.Get(), picture);
 }
 
 const engine::Texture* VCRTV::ScreenPicture() const {
-    const engine::MeshRenderer* screen = Display.Get();
-    const engine::Material* m = screen ? screen->GetSharedMaterial() : nullptr;
-    if (!m || m != RenderMaterial.Get()) return nullptr;
-    return m->MainTexture();
+    return DeviceScreen::Shown(Display.Get(), RenderMaterial.Get());
 }
 
 void VCRTV::SetOsdScreen(OSD osd) {
@@ -269,13 +250,12 @@ void VCRTV::PowerOnOff(bool clickSound) {
 
 void VCRTV::EnableScreen(bool enable) {
     if (enable) {
-        SetEmission(true);
+        DeviceScreen::SetButtonGlow(PowerButton.Get(), true);
         ShowOnScreen(isRender ? renderTexture.Get() : osdTex.Get());
         return;
     }
     const engine::Texture* shown = ScreenPicture();
     isRender = shown && shown == renderTexture.Get();
-    SetEmission(false);
-    if (engine::MeshRenderer* screen = Display.Get(); screen && OffMaterial)
-        screen->SetSharedMaterial(OffMaterial.Get());
+    DeviceScreen::SetButtonGlow(PowerButton.Get(), false);
+    DeviceScreen::ShowOff(Display.Get(), OffMaterial.Get());
 }

@@ -76,6 +76,5 @@ public:
 private:
     void RouteVideo();
     void ShowOnScreen(engine::Texture* picture);
-    void SetEmission(bool on);
     engine::Routine PrepareAndPlay(std::int64_t fromFrame);
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/core/reflect.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ VREX_REFLECT(engine::Canvas) {
     t.Field("scaleFactor", &Canvas::scaleFactor);
     t.Field("sortingOrder", &Canvas::sortingOrder);
     t.Field("overrideSorting", &Canvas::overrideSorting);
+    t.Field("worldCamera", &Canvas::worldCamera);
 }
 
 namespace {
@@ -63,6 +65,11 @@ bool Canvas::IsVisible() const {
     for (const Canvas* p = ParentCanvas(*this); p; p = ParentCanvas(*p))
         if (!p->Enabled()) return false;
     return true;
+}
+
+Camera* Canvas::EventCamera() const {
+    if (Camera* own = worldCamera.Get()) return own->IsActiveAndEnabled() ? own : nullptr;
+    return Camera::Main();
 }
 
 } // namespace engine

@@ -1,11 +1,16 @@
 #pragma once
 // The root of a piece of UI. A root canvas in a screen-space mode covers the screen; the
-// widgets under it draw in hierarchy order, and canvases in sorting order.
+// widgets under it draw in hierarchy order, and canvases in sorting order. A world-space root
+// canvas is a plane in the scene: it sits where its transform puts it, is as large as its
+// rect, and is pressed through a camera (its own, else the main camera); screen-space
+// canvases draw over it.
 
 #include "engine/core/behaviour.h"
 #include "engine/ui/ui_registry.h"
 
 namespace engine {
+
+class Camera;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -18,6 +23,8 @@ public:
     float scaleFactor = 1;
     int sortingOrder = 0;
     bool overrideSorting = false;
+    // World space only: the camera the canvas is seen and pressed through; empty: the main one.
+    Handle<Camera> worldCamera;
 
     void Awake() override;
 
@@ -28,6 +35,8 @@ public:
     int EffectiveSortingOrder() const;
     // Enabled, on an active object, and under no disabled canvas.
     bool IsVisible() const;
+    // The camera a press on this world-space canvas goes through, or null (none there).
+    Camera* EventCamera() const;
 
 private:
     friend class UiRegistry;

@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/cursor.h"
 #include "engine/input/input_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -57,6 +58,7 @@ GroupState Combine(GroupState s, const GameObject& go) {
 struct Candidate {
     Graphic* graphic;
     int order;
+    Canvas* world = nullptr; // the world-space root canvas it lies on
 };
 
 // Every graphic under a canvas that may catch a ray, inactive ones included: whether an object
@@ -70,7 +72,7 @@ void Walk(GameObject& go, GroupState state, int order, std::vector<Candidate>& o
     state = Combine(state, go);
     if (state.blocksRaycasts)
         for (auto* g : go.GetComponents<Graphic>())
-            out.push_back({g, order});
+            out.push_back({g, order, nullptr});
     for (Transform* child : go.transform().Children())
         Walk(child->gameObject(), state, order, out);
 }
@@ -89,6 +91,32 @@ std::vector<int> HierarchyKey(GameObject& go) {
     std::reverse(key.begin(), key.end());
     return key;
 }
+
+// The ray under the pointer through a world-space canvas's camera, looked up once per canvas
+// and hit test. A pointer outside that camera's part of the screen sees none of its canvases.
+struct WorldRay {
+    Ray ray;
+    float reach = 0;
+    bool seen = false;
+};
+struct WorldRays {
+    std::vector<std::pair<const Canvas*, WorldRay>> known;
+    const WorldRay& For(const Canvas& canvas, Vector2 screenPoint) {
+        for (auto& [c, r] : known)
+            if (c == &canvas) return r;
+        WorldRay r;
+        if (const Camera* cam = canvas.EventCamera()) {
+            const Vector3 v = cam->ScreenToViewportPoint({screenPoint, 0});
+            if (v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1) {
+                r.ray = cam->ScreenPointToRay({screenPoint, 0});
+                r.reach = cam->farClipPlane - cam->nearClipPlane;
+                r.seen = true;
+            }
+        }
+        known.emplace_back(&canvas, r);
+        return known.back().second;
+    }
+};
 
 bool CanCatchRay(const Graphic& g) {
     const GameObject& go = g.gameObject();
@@ -150,13 +178,22 @@ void EventSystem::RebuildTargets() {
     std::vector<Candidate> all;
     for (Canvas* c : RootCanvasesInOrder()) {
         GameObject* parent = ParentOf(&c->gameObject());
+        const std::size_t first = all.size();
         Walk(c->gameObject(), parent ? GroupStateOf(*parent) : GroupState{}, c->sortingOrder, all);
+        if (c->renderMode == RenderMode::WorldSpace)
+            for (std::size_t i = first; i < all.size(); ++i)
+                all[i].world = c;
     }
-    std::stable_sort(all.begin(), all.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.order < b.order; });
+    // The scene with its world-space canvases is drawn first; the screen's canvases go over it
+    // whatever their sorting orders.
+    std::stable_sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) {
+        const bool aScreen = a.world == nullptr, bScreen = b.world == nullptr;
+        if (aScreen != bScreen) return bScreen;
+        return a.order < b.order;
+    });
     targets.clear();
     for (const Candidate& c : all)
-        targets.push_back({c.graphic, &c.graphic->rectTransform(), {}, false});
+        targets.push_back({c.graphic, &c.graphic->rectTransform(), {}, false, c.world});
     CopyBounds();
     targetsGeneration = registry.Generation();
     targetsHierarchy = Transform::HierarchyChangeCount();
@@ -176,9 +213,15 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPoint) {
     else if (boundsLayouts != RectTransform::layouts)
         CopyBounds();
     std::vector<RaycastResult> hits;
+    WorldRays rays;
     for (std::size_t i = targets.size(); i-- > 0;) {
         const Target& t = targets[i];
-        if (!(t.flat ? t.bounds.Contains(screenPoint) : t.rect->HitTest(screenPoint))) continue;
+        if (t.world) {
+            const WorldRay& ray = rays.For(*t.world, screenPoint);
+            if (!ray.seen || !t.rect->HitTest(ray.ray, ray.reach)) continue;
+        } else if (!(t.flat ? t.bounds.Contains(screenPoint) : t.rect->HitTest(screenPoint))) {
+            continue;
+        }
         if (!CanCatchRay(*t.graphic)) continue;
         hits.push_back({Handle<GameObject>(&t.graphic->gameObject()), screenPoint, static_cast<int>(i)});
     }

@@ -7,7 +7,8 @@
 // before the dragged widget's end of drag. It also keeps the current selection, moves it with
 // the keyboard (see ProcessNavigation), and hands presses that hit no UI to the world (the
 // physics layer connects that hook). An object whose destroy is pending catches no ray and
-// receives no event.
+// receives no event. A widget on a world-space canvas is hit only where its camera sees it
+// under the pointer, and the screen's canvases lie over every world-space one.
 //
 // The layout and the hit test work from the UI's own registry: a frame lays out only the
 // rects that changed, and the pointer is tested against a draw-order list that is rebuilt
@@ -78,6 +79,7 @@ private:
         RectTransform* rect;
         Rect bounds;
         bool flat;
+        Canvas* world; // the world-space root canvas it lies on, or null on the screen
     };
     RectTransform::Pass NewPass();
     void LayOutMoved();

@@ -1,4 +1,5 @@
 #include "engine/core/reflect.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -251,4 +252,110 @@ TEST(EventSystem, AReceiverMayDestroyItselfItsSiblingOrItsParentMidEvent) {
                 f.Click({100, 100});
                 EXPECT_NE(std::find(Events().begin(), Events().end(), "After.Click"), Events().end());
             }
+}
+
+// ------------------------------------------------------------------ world-space canvases
+
+namespace {
+// A camera at the origin looking along +Z, and a sign: a world-space canvas of a hundredth of a
+// unit per pixel carrying a 100 x 100 widget, one unit square, where the case puts it.
+struct WorldFixture : EventsFixture {
+    Camera* cam = nullptr;
+    GameObject* sign = nullptr;
+    Probe* face = nullptr;
+    WorldFixture(Vector3 signAt, float cameraYaw = 0) {
+        GameObject* eye = GameObject::Create("Eye");
+        eye->transform().SetRotation(EulerToQuaternion({0, cameraYaw, 0}));
+        cam = eye->AddComponent<Camera>();
+        sign = GameObject::Create("Sign");
+        sign->transform().SetPosition(signAt);
+        sign->transform().SetLocalScale(Vector3(0.01f));
+        auto* c = sign->AddComponent<Canvas>();
+        c->renderMode = RenderMode::WorldSpace;
+        c->worldCamera.Reset(cam);
+        RectOf(*sign).sizeDelta = {100, 100};
+        GameObject* go = GameObject::Create("Face");
+        go->transform().SetParent(&sign->transform(), false);
+        RectOf(*go).sizeDelta = {100, 100};
+        go->AddComponent<Image>();
+        face = go->AddComponent<Probe>();
+    }
+    bool Hits(Vector2 p) {
+        for (auto& r : EventSystem::Current()->RaycastAll(p))
+            if (r.gameObject.Get() == &face->gameObject()) return true;
+        return false;
+    }
+    Vector2 SeenAt(Vector3 world) const { return Vector2(cam->WorldToScreenPoint(world)); }
+};
+} // namespace
+
+TEST(WorldCanvas, ItSitsWhereTheScenePutsItAndItsWidgetsFollowItInItsOwnUnits) {
+    WorldFixture f({3, 1, 5});
+    f.Frame();
+    RectTransform& face = RectOf(f.face->gameObject());
+    face.SetAnchoredPosition({20, -10});
+    f.Frame();
+    const Vector3 at = f.face->transform().Position();
+    EXPECT_NEAR(at.x, 3.2f, 1e-4f);
+    EXPECT_NEAR(at.y, 0.9f, 1e-4f);
+    EXPECT_NEAR(at.z, 5.0f, 1e-4f);
+    EXPECT_NEAR(f.sign->transform().Position().x, 3.0f, 1e-4f) << "the screen does not place it";
+    // Moved by the scene, it takes its widget along.
+    f.sign->transform().SetPosition({-2, 0, 8});
+    f.Frame();
+    EXPECT_NEAR(f.face->transform().Position().x, -1.8f, 1e-4f);
+}
+
+TEST(WorldCanvas, APressHitsItOnlyWhereItsCameraSeesItUnderThePointer) {
+    struct Case {
+        const char* what;
+        Vector3 signAt;
+        float cameraYaw;
+        bool seen; // somewhere on screen
+    };
+    for (const Case& c :
+         {Case{"straight ahead", {0, 0, 5}, 0, true}, Case{"off to the right", {1.5f, 0.5f, 4}, 0, true},
+          Case{"behind the camera", {0, 0, -5}, 0, false},
+          Case{"the camera turned away", {0, 0, 5}, 180, false},
+          Case{"beyond the far plane", {0, 0, 2000}, 0, false}}) {
+        SCOPED_TRACE(c.what);
+        WorldFixture f(c.signAt, c.cameraYaw);
+        f.Frame();
+        if (c.seen) {
+            const Vector2 centre = f.SeenAt(c.signAt);
+            EXPECT_TRUE(f.Hits(centre));
+            // Just past its seen edge, where a pixel-for-unit test of its rect would still say yes.
+            const Vector2 edge = f.SeenAt(c.signAt + Vector3(0.55f, 0, 0));
+            EXPECT_FALSE(f.Hits(edge));
+            f.Click(centre);
+            EXPECT_EQ(Events(),
+                      (std::vector<std::string>{"Face.Enter", "Face.Down", "Face.Up", "Face.Click"}));
+        } else {
+            for (Vector2 p : {Vector2{400, 300}, Vector2{0.5f, 0.5f}, Vector2{50, 50}, Vector2{790, 590}})
+                EXPECT_FALSE(f.Hits(p)) << p.x << ", " << p.y;
+        }
+    }
+}
+
+TEST(WorldCanvas, TheScreensCanvasesLieOverItAndAPointerOutsideItsCameraMissesIt) {
+    WorldFixture f({0, 0, 5});
+    f.sign->GetComponent<Canvas>()->sortingOrder = 50;
+    f.Widget("Button", {400, 300}, {40, 40});
+    f.Frame();
+    auto hits = EventSystem::Current()->RaycastAll({400, 300});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].gameObject->Name(), "Button") << "the screen's canvas is on top";
+    EXPECT_EQ(hits[1].gameObject->Name(), "Face");
+    f.Click({400, 300});
+    EXPECT_EQ(Events().front(), "Button.Enter");
+
+    // The camera draws on the left half of the screen only: the sign is seen there, and the
+    // right half, where a full-screen camera would have shown it, does not reach it.
+    f.cam->rect = {0, 0, 0.5f, 1};
+    f.Frame();
+    EXPECT_TRUE(f.Hits({200, 300}));
+    EXPECT_FALSE(f.Hits({420, 300}));
+    // Without any camera to see it, it takes no press at all.
+    f.cam->SetEnabled(false);
+    EXPECT_FALSE(f.Hits({200, 300}));
 }

@@ -89,6 +89,10 @@ bool RectTransform::DrivenByCanvas() const {
     return hasCanvas && ownCanvasIsRoot && ownCanvas->renderMode != RenderMode::WorldSpace;
 }
 
+bool RectTransform::PlacedInWorld() const {
+    return hasCanvas && ownCanvasIsRoot && ownCanvas->renderMode == RenderMode::WorldSpace;
+}
+
 Vector2 RectTransform::ParentSize(Vector2 screen) const {
     return parentRect ? parentRect->laidOut.Size() : screen;
 }
@@ -133,6 +137,17 @@ void RectTransform::LayOut(Vector2 screen) {
         if (t.Position() != want) t.SetPosition(want);
         if (t.LocalScale() != Vector3(s)) t.SetLocalScale(Vector3(s));
         lastLocal = t.LocalPosition();
+        size = sizeDelta;
+    } else if (PlacedInWorld()) {
+        // Nothing above it to be anchored to: the scene places it, and the screen has no say. A
+        // script that set the anchored position moves it; otherwise the transform holds.
+        Vector3 local = t.LocalPosition();
+        if (laidOutOnce && anchoredPosition != seen.anchoredPosition) {
+            local = Vector3(anchoredPosition, local.z);
+            t.SetLocalPosition(local);
+        }
+        anchoredPosition = Vector2(local);
+        lastLocal = local;
         size = sizeDelta;
     } else {
         Vector2 parentSize = ParentSize(screen);
@@ -193,6 +208,18 @@ void RectTransform::Apply() {
 bool RectTransform::HitTest(Vector2 screenPoint) const {
     if (flat && laidOutOnce && tf && tf->Version() == seenVersion) return bounds.Contains(screenPoint);
     Vector3 local = transform().InverseTransformPoint({screenPoint, transform().Position().z});
+    return laidOut.Contains(Vector2(local));
+}
+
+bool RectTransform::HitTest(const Ray& ray, float maxDistance) const {
+    const Transform& t = transform();
+    const Vector3 normal = t.Rotation() * Vector3(0, 0, 1);
+    const float along = glm::dot(ray.direction, normal);
+    // Seen edge on: it covers no pixel.
+    if (std::abs(along) < 1e-6f) return false;
+    const float distance = glm::dot(t.Position() - ray.origin, normal) / along;
+    if (!(distance >= 0 && distance <= maxDistance)) return false;
+    const Vector3 local = t.InverseTransformPoint(ray.GetPoint(distance));
     return laidOut.Contains(Vector2(local));
 }
 

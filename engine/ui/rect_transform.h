@@ -8,11 +8,15 @@
 //
 // Screen-space canvases are laid out in screen pixels: a root canvas sits centred on the screen
 // with its scale factor as its scale, so a widget's world position is its position in pixels.
+// A world-space root canvas is placed by its transform alone (its anchored position reads the
+// transform's local position), so the widgets under it are in the canvas's own units and
+// follow it through the scene.
 // The designer fields are public for scene data; read and write them through the methods,
 // which bring the layout up to date first.
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/ray.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_registry.h"
 
@@ -79,6 +83,9 @@ public:
     // The hit test of the event system, against the rect as last laid out (the position as
     // the Transform has it now when it moved since).
     bool HitTest(Vector2 screenPoint) const;
+    // The hit test of a rect on a world-space canvas: whether the ray meets the rect's plane in
+    // front of its origin, no further than `maxDistance`, inside the rect as last laid out.
+    bool HitTest(const Ray& ray, float maxDistance) const;
 
 private:
     friend class UiRegistry;
@@ -118,6 +125,7 @@ private:
     void Resolve();
     bool Stale(Vector2 screen) const;
     bool DrivenByCanvas() const;
+    bool PlacedInWorld() const;
     void LayOut(Vector2 screen);
     void UpdateBounds();
     Vector2 ParentSize(Vector2 screen) const;
