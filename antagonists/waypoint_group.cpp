@@ -9,6 +9,12 @@ VREX_REFLECT(WaypointGroup) {
     t.Field("Waypoints", &WaypointGroup::Waypoints);
 }
 
+// Readable from the start, so that a saved place on the route is checked against the route
+// itself when a game is restored, before any frame has run.
+void WaypointGroup::Awake() {
+    Update();
+}
+
 // The list is rebuilt only when the number of children changes; a growing group appends
 // its children behind what the list still holds for one frame, as the designers' data expects.
 void WaypointGroup::Update() {

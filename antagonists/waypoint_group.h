@@ -15,5 +15,6 @@ public:
     engine::Color color{1, 1, 1, 1};
     std::vector<engine::Handle<engine::Transform>> Waypoints;
 
+    void Awake() override;
     void Update() override;
 };

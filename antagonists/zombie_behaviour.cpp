@@ -707,7 +707,17 @@ void ZombieBehaviour::OnLoad(const engine::Json& data) {
     }
     turn = false;
     isTurning = false;
-    if (patrolPending && !savedPatrol && !isAttracted) WalkToDestination(WaypointPosition(waypoint));
+    // The agent still stands where the scene placed the body and has no path: its first steps
+    // would head from there and turn the body away, and a route without pauses would take its
+    // next point at once. It is put where the body now is, as its driver, so that the walk
+    // below is not taken for a jump and dropped; then it is sent on to the point it was
+    // walking to.
+    if (auto* agent = _agent.Get(); agent && agent->isOnNavMesh()) {
+        agent->updatePosition = true;
+        agent->Warp(transform().Position() - Vector3(0, agent->baseOffset, 0));
+    }
+    bool walking = waypointPatrol ? patrolPending && !savedPatrol : !savedPatrol;
+    if (walking && count > 0 && !isAttracted && !playerChased) WalkToDestination(WaypointPosition(waypoint));
     load = false;
 }
 

@@ -353,11 +353,9 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
         std::regex(R"(^HouseDevices/CeilingFan:rotation$)"),
         // The footprint trail runs on a timer from every scene start; nothing of it is saved.
         std::regex(R"(^HouseLevel/Footprints.*)"),
-        // The hit cooldown of noise is not in an antagonist's record, and after a load a route
-        // without pauses takes its next step and turns at once; these are left out until the
-        // record carries them.
-        std::regex(
-            R"(^AntagonistWing/(Dog|Glutton):(rotation|ImpactEffect\.canHit|ZombieBehaviour\.waypoint))"),
+        // The dog is saved in the middle of a turn at the end of its route and turns on at its
+        // full rate in the two frames before the dump.
+        std::regex(R"(^AntagonistWing/Dog:rotation$)"),
         // What the side room's items did to its antagonist passes with time: their rests, the
         // used bottle and the eaten food come back with the scene.
         std::regex(R"(^AntagonistWing/(Chair|Bed|Food|StunBottle|ItemsDoor)(/.*)?:.*)"),
