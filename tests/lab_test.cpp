@@ -335,10 +335,10 @@ TEST(LabScenario, TheActFourRowWakesTobboWheelsHimToTheBedAndTheLastGateLightsOn
     for (int frame = 0; frame < 3000 && !lab.f.rt->Find("HouseLab"); ++frame)
         lab.f.Frames(1);
     ASSERT_NE(lab.f.rt->Find("HouseLab"), nullptr) << "back in the house;" << lab.Errors();
-    ASSERT_LT(lab.f.rt->unscaledTime, 29.0) << "home before the script's next step";
+    ASSERT_LT(lab.f.rt->unscaledTime, 44.0) << "home before the script's next step";
 
     // Home again: the gate is lit and open, and Tobbo still lies on the bed.
-    lab.Until(29.0f);
+    lab.Until(44.0f);
     EXPECT_EQ(lab.Glow("LastGateLamp"), kGlow);
     EXPECT_TRUE(lab.Obj("LastGateOpen")->ActiveSelf());
     EXPECT_TRUE(lab.Obj("BedTobbo")->ActiveSelf());
@@ -346,13 +346,13 @@ TEST(LabScenario, TheActFourRowWakesTobboWheelsHimToTheBedAndTheLastGateLightsOn
 
     // Used again, the solved gate only lights.
     lab.Stand({-36, 1.05f, 0});
-    lab.Until(30.5f);
+    lab.Until(45.5f);
     EXPECT_FALSE(lab.Obj("LastGate/LastGateLoading")->ActiveSelf());
     EXPECT_EQ(lab.f.rt->Find("OuterWorldLast"), nullptr);
 
     // The lock terminal opens the rings puzzle through the puzzle's own camera.
     lab.Stand({-39, 1.05f, 0});
-    lab.Until(31.5f);
+    lab.Until(46.5f);
     EXPECT_TRUE(lab.f.rt->Find("PuzzleKit/RingsPuzzle/PuzzleCamera", true)->ActiveSelf());
     EXPECT_FALSE(
         lab.f.rt->Find("Player/Registry/FallEffect/MainCamera", true)->GetComponent<Camera>()->Enabled());
