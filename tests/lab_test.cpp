@@ -1,21 +1,27 @@
 // The west wing of the house played from a script as a player would: the lab's cell socket,
 // operation lever and plant, the tile floor, the shadow detectors and the sight line, then the
 // gate to the outer world and back; after the return the gate is lit and the floor and the
-// detectors work again.
+// detectors work again. Then the lab's act-4 row: two switches and a heart socket wake Tobbo,
+// the wheelchair carries him to the operation bed, a carried plank becomes a stair, the last
+// gate leads to its scene and only lights on the return, and a terminal opens a kit puzzle.
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_text_view.h"
 #include "player/inventory.h"
+#include "player/mouse_look.h"
 #include "player/player_controller.h"
+#include "world/drag_rigidbody.h"
 #include "world/dynamic_object.h"
 #include "world/ground.h"
 #include "world/ray_manager.h"
@@ -36,11 +42,11 @@ const Color kGlow(1.0f, 0.92156863f, 0.015686275f, 1.0f);
 struct Lab {
     SceneFixture f{"data/demo"};
 
-    void Start() {
-        auto text = Files::ReadAllText(SourcePath("data/demo/input/lab.txt"));
+    void Start(const std::string& script = "lab") {
+        auto text = Files::ReadAllText(SourcePath("data/demo/input/" + script + ".txt"));
         ASSERT_TRUE(text);
         auto* input = f.rt->GetSystem<InputSystem>();
-        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), "lab")));
+        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), script)));
         ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
         f.Frames(1);
     }
@@ -143,8 +149,12 @@ TEST(LabScenario, TheWestWingsPuzzlesAreSolvedAndTheOuterWorldGateLeadsThereAndB
     lab.Until(3.3f);
     EXPECT_TRUE(lever->isOpened);
     EXPECT_TRUE(lab.Shown("FIND MISSING CELL AND PLACE IN CORRECT ORDER"));
-    lab.Until(4.7f);
+    lab.Until(4.05f);
+    EXPECT_TRUE(lever->isOpened) << "still down a second after the pull";
+    lab.Until(4.2f);
     EXPECT_FALSE(lever->isOpened) << "moved back 1.1 s after the check";
+    lab.Until(4.7f);
+    EXPECT_FALSE(lever->isOpened) << "and it stays up";
     EXPECT_FALSE(lab.Obj("OperationDone")->ActiveSelf());
 
     // The plant's cut-scene runs once, for ten seconds.
@@ -225,4 +235,125 @@ TEST(LabScenario, TheWestWingsPuzzlesAreSolvedAndTheOuterWorldGateLeadsThereAndB
     lab.PushShadows();
     EXPECT_TRUE(lab.Obj("ShadowRoom/ShadowsDone")->ActiveSelf()) << "all three after a reload";
     EXPECT_EQ(ShadowDetector::allShadowDetectors.size(), 3u);
+}
+
+TEST(LabScenario, TheActFourRowWakesTobboWheelsHimToTheBedAndTheLastGateLightsOnTheReturn) {
+    Lab lab;
+    lab.Start("act4");
+    GameObject* awake = lab.Obj("Tobbo/Awake");
+    auto* secondSwitch = lab.Obj("TobboSwitch2")->GetComponent<BoxCollider>();
+
+    // The help button searches for the heart until it is set.
+    auto* help = lab.Obj("LabCanvas/SearchHeart")->GetComponent<Image>();
+    lab.Until(0.5f);
+    EXPECT_EQ(help->sprite->Name(), "LabSearchIcon");
+
+    // The first switch is stored; the second does nothing while its heart is missing.
+    lab.Stand({-24, 1.05f, 0});
+    lab.Until(1.5f);
+    EXPECT_EQ(StoredSettings::GetInt("Act-4-tobbo-puzzle-1"), 1);
+    lab.Stand({-27, 1.05f, 0});
+    lab.Until(2.5f);
+    EXPECT_EQ(StoredSettings::GetInt("Act-4-tobbo-puzzle-2"), 0) << "a dead switch can't be used";
+    EXPECT_FALSE(awake->ActiveSelf()) << "one switch of two";
+
+    // The heart set in its socket glows and brings the second switch to life.
+    lab.Stand({-30, 1.05f, 0});
+    lab.Until(3.5f);
+    EXPECT_EQ(lab.Glow("HeartSocket"), kGlow);
+    EXPECT_TRUE(secondSwitch->Enabled());
+    EXPECT_EQ(StoredSettings::GetInt("Puzzle41"), 1);
+    EXPECT_EQ(help->sprite->Name(), "LabSolvedIcon") << "the help button shows it done";
+
+    // With both switches Tobbo wakes, a second after the second.
+    lab.Stand({-27, 1.05f, 0});
+    lab.Until(4.9f);
+    EXPECT_EQ(StoredSettings::GetInt("Act-4-tobbo-puzzle-2"), 1);
+    EXPECT_FALSE(awake->ActiveSelf());
+    lab.Until(5.2f);
+    EXPECT_TRUE(awake->ActiveSelf());
+    EXPECT_FALSE(lab.Obj("Tobbo/Asleep")->ActiveSelf());
+
+    // The wheelchair goes in front of the player, who can no longer look up or down.
+    GameObject* chair = lab.Obj("Wheelchair");
+    GameObject* rider = lab.Obj("Wheelchair/Rider");
+    auto* look = lab.f.rt->FindObjectOfType<MouseLook>();
+    lab.Stand({-33, 1.05f, 0});
+    lab.Until(6.3f);
+    ASSERT_NE(chair->transform().Parent(), nullptr);
+    EXPECT_EQ(&chair->transform().Parent()->gameObject(), &lab.Player()->gameObject());
+    EXPECT_TRUE(look->lockRotationY);
+    lab.Stand({-35, 1.05f, 0});
+    EXPECT_NEAR(chair->transform().Position().x, -35, 0.01f) << "the chair goes with the player";
+
+    // At Tobbo the screen fades; he is put on the chair at the darkest moment, a second in.
+    GameObject* fade = lab.Obj("ChairFadeCanvas/ChairFade");
+    lab.Stand({-37, 1.05f, 3.5f});
+    const float picked = static_cast<float>(lab.f.rt->unscaledTime);
+    EXPECT_TRUE(fade->ActiveSelf());
+    lab.Until(picked + 0.9f);
+    EXPECT_TRUE(lab.Obj("Tobbo")->ActiveSelf()) << "not before the fade is dark";
+    lab.Until(picked + 1.1f);
+    EXPECT_FALSE(lab.Obj("Tobbo")->ActiveSelf());
+    EXPECT_TRUE(rider->ActiveSelf());
+
+    // At the operation bed the chair is left where it stands and Tobbo laid on the bed.
+    lab.Stand({-31, 1.05f, -3});
+    const float dropped = static_cast<float>(lab.f.rt->unscaledTime);
+    EXPECT_EQ(chair->transform().Parent(), nullptr);
+    EXPECT_FALSE(look->lockRotationY);
+    const Vector3 left = chair->transform().Position();
+    lab.Stand({-30, 1.05f, 0});
+    EXPECT_NEAR(glm::distance(chair->transform().Position(), left), 0, 0.01f);
+    lab.Until(dropped + 0.9f);
+    EXPECT_FALSE(lab.Obj("BedTobbo")->ActiveSelf());
+    lab.Until(dropped + 1.1f);
+    EXPECT_TRUE(lab.Obj("BedTobbo")->ActiveSelf());
+    EXPECT_FALSE(rider->ActiveSelf());
+    EXPECT_EQ(StoredSettings::GetInt("TobboPlacedOnBed"), 1);
+
+    // The plank carried to the broken steps becomes the stair.
+    lab.Stand({-42, 1.05f, 0});
+    lab.Until(10.3f);
+    auto* grab = lab.f.rt->FindObjectOfType<DragRigidbody>();
+    EXPECT_TRUE(grab->isObjectHeld);
+    lab.Stand({-42, 1.05f, 4.2f});
+    lab.Until(10.8f);
+    EXPECT_FALSE(lab.Obj("PlankPlaced")->ActiveSelf());
+    EXPECT_TRUE(lab.Obj("BuiltStair")->ActiveSelf());
+
+    // The last gate, unsolved, leads to its scene; there the beacon is lit.
+    lab.Stand({-36, 1.05f, 0});
+    lab.Until(12.3f);
+    EXPECT_TRUE(lab.Obj("LastGate/LastGateLoading")->ActiveSelf());
+    EXPECT_EQ(StoredSettings::GetInt("IsPlayerEnterLab"), 0) << "the last gate keeps no way back";
+    lab.Until(14.5f);
+    ASSERT_NE(lab.f.rt->Find("OuterWorldLast"), nullptr) << lab.Errors();
+    EXPECT_TRUE(lab.Shown("The last beacon"));
+    lab.Until(15.3f);
+    EXPECT_EQ(StoredSettings::GetInt("outworldpuzzleSolved_4"), 1);
+    for (int frame = 0; frame < 3000 && !lab.f.rt->Find("HouseLab"); ++frame)
+        lab.f.Frames(1);
+    ASSERT_NE(lab.f.rt->Find("HouseLab"), nullptr) << "back in the house;" << lab.Errors();
+    ASSERT_LT(lab.f.rt->unscaledTime, 44.0) << "home before the script's next step";
+
+    // Home again: the gate is lit and open, and Tobbo still lies on the bed.
+    lab.Until(44.0f);
+    EXPECT_EQ(lab.Glow("LastGateLamp"), kGlow);
+    EXPECT_TRUE(lab.Obj("LastGateOpen")->ActiveSelf());
+    EXPECT_TRUE(lab.Obj("BedTobbo")->ActiveSelf());
+    EXPECT_FALSE(lab.Obj("Tobbo")->ActiveSelf());
+
+    // Used again, the solved gate only lights.
+    lab.Stand({-36, 1.05f, 0});
+    lab.Until(45.5f);
+    EXPECT_FALSE(lab.Obj("LastGate/LastGateLoading")->ActiveSelf());
+    EXPECT_EQ(lab.f.rt->Find("OuterWorldLast"), nullptr);
+
+    // The lock terminal opens the rings puzzle through the puzzle's own camera.
+    lab.Stand({-39, 1.05f, 0});
+    lab.Until(46.5f);
+    EXPECT_TRUE(lab.f.rt->Find("PuzzleKit/RingsPuzzle/PuzzleCamera", true)->ActiveSelf());
+    EXPECT_FALSE(
+        lab.f.rt->Find("Player/Registry/FallEffect/MainCamera", true)->GetComponent<Camera>()->Enabled());
 }

@@ -1,6 +1,7 @@
 // The lab's relay, sockets and plant, the outer-world gates and act-4 scripts, the tile floor,
 // the shadow detectors and the sight lines, each in a small scene of its own.
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -400,6 +401,45 @@ TEST(Driver, TheChairGoesWithThePlayerAndStaysWhereItIsLeft) {
     d->pickTobbo();
     EXPECT_TRUE(f.log.Contains("FadePanal is not set"));
     f.Frames(1);
+    EXPECT_EQ(picked(), 1);
+}
+
+TEST(Driver, EachCarryHappensHalfWayThroughAFadeThatStartsOver) {
+    SceneFixture f;
+    auto fadeClips = std::make_unique<engine::AnimatorController>();
+    engine::AnimatorControllerLayer base;
+    base.name = "Base";
+    engine::AnimatorState state;
+    state.name = "Fade";
+    state.length = 2;
+    base.states.push_back(state);
+    fadeClips->layers.push_back(base);
+    GameObject* panel = GameObject::Create("FadePanel");
+    panel->SetActive(false);
+    auto* fade = panel->AddComponent<engine::Animator>();
+    fade->controller = Handle<engine::AnimatorController>(fadeClips.get());
+    auto* d = GameObject::Create("Driver")->AddComponent<Driver>();
+    d->FadePanal = fade;
+    Counter picked(d->PickTobbo), dropped(d->DropTobbo);
+    f.Frames(1);
+
+    d->pickTobbo();
+    EXPECT_TRUE(panel->ActiveSelf()) << "the fade starts";
+    f.Seconds(0.95f);
+    EXPECT_EQ(picked(), 0);
+    f.Seconds(0.1f);
+    EXPECT_EQ(picked(), 1) << "at half the fade's two seconds";
+    EXPECT_EQ(dropped(), 0);
+
+    // Well into a fade, the drop starts it over from its beginning.
+    f.Seconds(0.5f);
+    d->dropTobbo();
+    f.Frames(1);
+    EXPECT_LT(fade->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f);
+    f.Seconds(0.9f);
+    EXPECT_EQ(dropped(), 0);
+    f.Seconds(0.15f);
+    EXPECT_EQ(dropped(), 1);
     EXPECT_EQ(picked(), 1);
 }
 
