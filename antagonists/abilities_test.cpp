@@ -437,7 +437,7 @@ struct ThrowWorld : NpcWorld {
 };
 } // namespace
 
-TEST(ThrowableAbility, DISABLED_TheThrowAimsAtABullSpendsAChargeAndRestsTwelveSeconds) {
+TEST(ThrowableAbility, TheThrowAimsAtABullSpendsAChargeAndRestsTwelveSeconds) {
     ThrowWorld w;
     ZombieBehaviour* bull = w.Target(Kind::Bull, {0, 0, -4});
     Constants::isPlayerInSafeZone = true;
@@ -463,7 +463,7 @@ TEST(ThrowableAbility, DISABLED_TheThrowAimsAtABullSpendsAChargeAndRestsTwelveSe
 
 // A target that cannot be hit used to leave the aim of the previous one, so the fart flew at
 // a Hagwen after the centre had passed over a Brumlok.
-TEST(ThrowableAbility, DISABLED_AnAimThatLeavesAValidTargetForAHagwenThrowsNothing) {
+TEST(ThrowableAbility, AnAimThatLeavesAValidTargetForAHagwenThrowsNothing) {
     ThrowWorld w;
     ZombieBehaviour* brumlok = w.Target(Kind::Brumlok, {3, 0, -5});
     ZombieBehaviour* hagwen = w.Target(Kind::Hagwen, {-3, 0, -5});

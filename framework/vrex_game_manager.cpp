@@ -1064,10 +1064,17 @@ void Vrex_GameManager::MovePlayer(engine::Transform* target, bool withRotation) 
         if (body) Log::Error("The player cannot be moved: the target point is not set");
         return;
     }
-    if (withRotation)
-        body->transform().SetPositionAndRotation(target->Position(), target->Rotation());
-    else
+    if (!withRotation) {
         body->transform().SetPosition(target->Position());
+        return;
+    }
+    body->transform().SetPositionAndRotation(target->Position(), target->Rotation());
+    // The look turns the body to its own heading every frame, which would undo the turn at
+    // once: it is given the target's heading, measured from the body's heading at its start.
+    if (auto* look = body->GetComponentInChildren<MouseLook>(true)) {
+        const engine::Quaternion fromStart = glm::inverse(look->playerOriginalRotation) * target->Rotation();
+        look->SetRotation({engine::QuaternionToEuler(fromStart).y, look->rotationY});
+    }
 }
 
 void Vrex_GameManager::ChangePosition(engine::Transform* target) {

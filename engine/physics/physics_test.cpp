@@ -44,6 +44,22 @@ TEST(Raycast, HitsABoxFromOutsideAtItsFaceAndNotFromInside) {
     EXPECT_TRUE(Physics::Linecast(Vector3(0, 0, 0), Vector3(0, 0, 10)));
 }
 
+// Only a start within the capsule's rounded volume counts as inside: a start level with its
+// body but metres away still hits it.
+TEST(Raycast, HitsAStandingCapsuleFromLevelWithItsBodyAndNotFromInside) {
+    PhysicsFixture f;
+    auto* go = GameObject::Create("Figure");
+    go->transform().SetPosition({0, 0, 5});
+    auto* capsule = go->AddComponent<CapsuleCollider>();
+    capsule->radius = 0.4f;
+    capsule->height = 2;
+    capsule->SetCenter({0, 1, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 1.2f, 0), Vector3(0, 0, 1), hit, 10));
+    EXPECT_NEAR(hit.distance, 4.6f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 1.2f, 5.1f), Vector3(0, 0, 1), hit, 10)) << "start inside it";
+}
+
 TEST(Raycast, FollowsAMovedTransformWithinTheFrame) {
     PhysicsFixture f;
     auto* box = f.Box("Door", {0, 0, 5}, {1, 1, 1});

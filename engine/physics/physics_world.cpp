@@ -441,7 +441,8 @@ bool PhysicsWorld::ContainsPoint(const Collider& c, const btVector3& point) cons
     case CAPSULE_SHAPE_PROXYTYPE: {
         auto* cap = static_cast<const btCapsuleShape*>(s->shape.get());
         int up = cap->getUpAxis();
-        btVector3 q = p;
+        // The nearest point of the capsule's core segment, which lies on its axis.
+        btVector3 q(0, 0, 0);
         q[up] = std::max(-cap->getHalfHeight(), std::min(cap->getHalfHeight(), p[up]));
         return (p - q).length() < cap->getRadius() - eps;
     }
