@@ -4,6 +4,7 @@
 #include "engine/audio/audio_log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/cursor.h"
 #include "engine/input/input_system.h"
 #include "engine/input/timeline.h"
 #include "engine/render/sprite.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 using namespace engine;
@@ -178,6 +180,7 @@ TEST_F(Lines, TheHouseBoardIsReachedFromItsGateAndOpensTheGatesPath) {
     ASSERT_EQ(Weftpath::GameManager::gridCells.size(), 16u);
     EXPECT_TRUE(Weftpath::GameManager::Cell(5)->currentlyUsed) << "the blocked cell";
     EXPECT_FALSE(Find("HouseLines/GatePath")->ActiveSelf());
+    EXPECT_EQ(Cursor::LockState(), CursorLockMode::None) << "the pointer is free for the board";
 
     Until(4.5f);
     EXPECT_TRUE(player->ActiveSelf()) << "the player is back";
@@ -187,6 +190,14 @@ TEST_F(Lines, TheHouseBoardIsReachedFromItsGateAndOpensTheGatesPath) {
     ASSERT_NE(gm->gridContentsTransform.Get(), nullptr);
     EXPECT_FALSE(gm->gridContentsTransform.Get()->gameObject().ActiveSelf()) << "the grid is put away";
     EXPECT_TRUE(f.log.Contains("You completed level 1"));
+    // The pointer is the look's again: moving the mouse turns the view.
+    EXPECT_EQ(Cursor::LockState(), CursorLockMode::Locked);
+    EXPECT_FALSE(Cursor::Visible());
+    auto* look = f.rt->FindObjectOfType<MouseLook>();
+    ASSERT_NE(look, nullptr);
+    const float facing = look->GetRotation().x;
+    Until(5.6f);
+    EXPECT_GT(std::abs(look->GetRotation().x - facing), 5.0f) << "the view turns with the mouse";
     // The house keeps no progress of its own board: there is no store in the house.
     EXPECT_FALSE(Files::Exists(Application::PersistentDataPath() + "/weftpath-data.bin"));
 }

@@ -175,7 +175,15 @@ TEST(Saves, TheScriptedRunSavesContinuesLoadsAndDeletes) {
                                                  "devices_lamp",
                                                  "devices_switch",
                                                  "devices_card_door",
-                                                 "devices_keypad_door"}));
+                                                 "devices_keypad_door",
+                                                 "world_hinged_door",
+                                                 "world_study_door",
+                                                 "world_study_key",
+                                                 "world_pantry_door",
+                                                 "world_drawer",
+                                                 "world_breaker",
+                                                 "world_lever",
+                                                 "world_valve"}));
     EXPECT_EQ(tree.Value()["scene"], "GAMEPLAY");
     EXPECT_TRUE(std::regex_match(tree.Value()["dateTime"].get<std::string>(),
                                  std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));

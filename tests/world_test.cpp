@@ -1,6 +1,7 @@
 // The house's moving parts played from a script as a player would: a hinged door dragged open
 // and shut, a locked door opened with its key, a jammed door freed of its planks, a drawer, a
-// lever and a valve, boxes grabbed and thrown, and a vase that breaks.
+// lever, a breaker pulled by its handle and a valve, boxes grabbed and thrown, and a vase that
+// breaks.
 #include "antagonists/zombie_behaviour.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_log.h"
@@ -16,6 +17,8 @@
 #include "engine/storage/files.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
+#include "framework/prefs.h"
+#include "framework/save_game_handler.h"
 #include "framework/vrex_game_manager.h"
 #include "player/inventory.h"
 #include "player/player_controller.h"
@@ -25,8 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+#include <tuple>
 
 using namespace engine;
 using namespace engine::testing;
@@ -213,4 +219,84 @@ TEST(WorldScenario, TheHousesMovingPartsWorkAsThePlayerUsesThem) {
     EXPECT_FALSE(gm->isGrabbed);
     run.Until(39.0f);
     EXPECT_EQ(played("vase_break"), 1) << "broken once";
+
+    // The breaker is pulled up by its handle, which rides on it without catching on it; it
+    // latches up for good and lights the light above it.
+    auto* breaker = run.Find<DynamicObject>("HouseWorld/Breaker");
+    GameObject* handle = run.f.rt->Find("HouseWorld/Breaker/Handle");
+    EXPECT_TRUE(
+        Physics::GetIgnoreCollision(*handle->GetComponent<Collider>(), *breaker->GetComponent<Collider>()));
+    EXPECT_FALSE(run.f.rt->Find("HouseWorld/BreakerLight", true)->ActiveSelf());
+    run.Until(40.8f);
+    EXPECT_TRUE(breaker->isUp);
+    EXPECT_TRUE(breaker->Hold);
+    float raised = breaker->Angle;
+    EXPECT_GE(raised, breaker->stopAngle);
+    EXPECT_LE(raised, 80.5f) << "within its hinge's limits";
+    EXPECT_TRUE(run.f.rt->Find("HouseWorld/BreakerLight", true)->ActiveSelf());
+    EXPECT_EQ(played("lever_up"), 2);
+    EXPECT_NEAR(handle->transform().EulerAngles().x, breaker->transform().EulerAngles().x, 0.5f)
+        << "the handle turns with the breaker";
+    EXPECT_NEAR(glm::distance(handle->transform().Position(), breaker->transform().Position()), 0.6f, 0.01f)
+        << "and stays at its end";
+    EXPECT_TRUE(handle->GetComponent<Rigidbody>()->isKinematic);
+    EXPECT_TRUE(breaker->GetComponent<Rigidbody>()->isKinematic) << "latched";
+    run.Until(42.0f);
+    EXPECT_NEAR(breaker->Angle, raised, 0.5f) << "and stays where it latched";
+}
+
+// The house as the script leaves it, saved at the save point's call and continued in a fresh
+// runtime: every door, lock, drawer, lever and the key come back as the player left them.
+TEST(WorldScenario, TheMovingPartsComeBackFromASaveAsThePlayerLeftThem) {
+    struct Left {
+        float hingedAngle = 0;
+        bool hingedOpened = true;
+        Vector3 drawer{};
+        float breaker = 0, lever = 0;
+    } left;
+    WorldRun run;
+    run.Start();
+    run.Until(42.0f);
+    auto door = [&](const char* name) { return run.Find<DynamicObject>(name); };
+    left.hingedAngle = door("HouseWorld/HingedDoor")->Angle;
+    left.hingedOpened = door("HouseWorld/HingedDoor")->isOpened;
+    left.drawer = run.f.rt->Find("HouseWorld/Cabinet/Drawer")->transform().Position();
+    left.breaker = door("HouseWorld/Breaker")->Angle;
+    left.lever = door("HouseWorld/Lever")->Angle;
+    auto* handler = SaveGameHandler::Instance();
+    ASSERT_NE(handler, nullptr);
+    handler->SaveGame(true);
+    for (int i = 0; i < 2000 && handler->IsSaving(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        run.f.Frames(1);
+    }
+    ASSERT_FALSE(handler->IsSaving());
+
+    run.f.Restart();
+    Vrex::Prefs::Prefs::Game_LoadState(1);
+    Vrex::Prefs::Prefs::Game_SaveName("Save0.sav");
+    ASSERT_NE(run.f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
+    run.f.Frames(12); // past the doors' late start
+    auto* hinged = door("HouseWorld/HingedDoor");
+    EXPECT_NEAR(hinged->transform().EulerAngles().y, left.hingedAngle, 0.5f);
+    EXPECT_EQ(hinged->isOpened, left.hingedOpened);
+    for (const char* name : {"HouseWorld/StudyDoor", "HouseWorld/PantryDoor"}) {
+        EXPECT_TRUE(door(name)->isOpened) << name;
+        EXPECT_FALSE(door(name)->isLocked) << name;
+        EXPECT_EQ(door(name)->useType, DynamicObject::Type_Use::Normal) << name;
+    }
+    EXPECT_EQ(Inventory::Instance()->GetItemTotal(30), 0) << "the key stays spent";
+    EXPECT_FALSE(run.Find<BoxCollider>("HouseWorld/StudyKey")->Enabled()) << "and gone from its shelf";
+    Vector3 drawer = run.f.rt->Find("HouseWorld/Cabinet/Drawer")->transform().Position();
+    EXPECT_NEAR(drawer.x, left.drawer.x, 1e-3f);
+    EXPECT_NEAR(drawer.z, left.drawer.z, 1e-3f);
+    for (auto [name, angle, light] :
+         {std::tuple{"HouseWorld/Breaker", left.breaker, "HouseWorld/BreakerLight"},
+          std::tuple{"HouseWorld/Lever", left.lever, "HouseWorld/Lamp"}}) {
+        DynamicObject* l = door(name);
+        EXPECT_TRUE(l->isUp) << name;
+        EXPECT_NEAR(l->transform().LocalEulerAngles().x, angle, 1.0f) << name;
+        EXPECT_TRUE(run.f.rt->Find(light, true)->ActiveSelf()) << name << " gives its light again";
+    }
+    EXPECT_EQ(AudioLog::Current().Count(AudioEvent::Start, "lever_up"), 0) << "restored levers stay silent";
 }

@@ -368,13 +368,54 @@ void GameManager::Update() {
 void GameManager::RayCast(const engine::Vector3& pointer, ClickType type) {
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
-    const engine::Rect unit{-0.5f, -0.5f, 1, 1};
-    for (auto& handle : gridCells) {
-        GridCell* cell = handle.Get();
-        if (!cell || !cell->gameObject().CompareTag("GridCell")) continue;
-        if (engine::RectangleContainsScreenPoint(cell->transform(), unit, {pointer.x, pointer.y}, camera))
-            return CellHit(*cell, type);
+    if (GridCell* cell = CellUnder({pointer.x, pointer.y}, *camera)) CellHit(*cell, type);
+}
+
+namespace {
+bool CellContains(GridCell* cell, engine::Vector2 screen, const engine::Camera& camera) {
+    static const engine::Rect unit{-0.5f, -0.5f, 1, 1};
+    return cell && cell->gameObject().CompareTag("GridCell") &&
+           engine::RectangleContainsScreenPoint(cell->transform(), unit, screen, &camera);
+}
+} // namespace
+
+// The cells are laid out in rows and columns at one pitch from the first cell, so the pointer's
+// point in the first cell's plane names its row and column; only that cell is tested then. A
+// drag asks this on every frame, and a scan of every cell grows with the board.
+GridCell* GameManager::CellUnder(engine::Vector2 screen, const engine::Camera& camera) {
+    const int rows = numberOfRows, cols = numberOfColumns;
+    GridCell* first = gridCells.empty() ? nullptr : gridCells.front().Get();
+    GridCell* nextInRow = cols > 1 ? Cell(1) : nullptr;
+    GridCell* nextInColumn = rows > 1 ? Cell(cols) : nullptr;
+    engine::Vector2 local;
+    if (first && rows > 0 && cols > 0 && gridCells.size() == static_cast<std::size_t>(rows) * cols &&
+        (cols == 1 || nextInRow) && (rows == 1 || nextInColumn) &&
+        engine::ScreenPointToLocalPointInRectangle(first->transform(), screen, &camera, &local)) {
+        const engine::Transform& origin = first->transform();
+        const float across =
+            nextInRow ? origin.InverseTransformPoint(nextInRow->transform().Position()).x : 1;
+        const float down =
+            nextInColumn ? -origin.InverseTransformPoint(nextInColumn->transform().Position()).y : 1;
+        if (std::isfinite(across) && std::isfinite(down) && std::abs(across) > 1e-6f &&
+            std::abs(down) > 1e-6f) {
+            const float x = std::clamp(local.x / across, -2.0f, cols + 1.0f);
+            const float y = std::clamp(-local.y / down, -2.0f, rows + 1.0f);
+            const int col = static_cast<int>(std::lround(x)), row = static_cast<int>(std::lround(y));
+            // On a shared edge both cells hold the point; the neighbours are tried too, in index
+            // order, so the first cell that holds it wins as in a scan.
+            const bool onEdge =
+                std::abs(std::abs(x - col) - 0.5f) < 1e-3f || std::abs(std::abs(y - row) - 0.5f) < 1e-3f;
+            const int reach = onEdge ? 1 : 0;
+            for (int r = std::max(row - reach, 0); r <= std::min(row + reach, rows - 1); ++r)
+                for (int c = std::max(col - reach, 0); c <= std::min(col + reach, cols - 1); ++c)
+                    if (GridCell* cell = Cell(r * cols + c); CellContains(cell, screen, camera)) return cell;
+            return nullptr;
+        }
     }
+    // A board whose cells are not where the layout puts them (missing, or all in one place).
+    for (auto& handle : gridCells)
+        if (GridCell* cell = handle.Get(); CellContains(cell, screen, camera)) return cell;
+    return nullptr;
 }
 
 void GameManager::CellHit(GridCell& cell, ClickType type) {
@@ -570,7 +611,11 @@ engine::Routine GameManager::LevelComplete() {
     if (engine::Transform* contents = gridContentsTransform.Get()) contents->gameObject().SetActive(false);
     if (GameObject* g = gatePath_2.Get()) g->SetActive(true);
     if (Vrex_GameManager::IsInitialized())
-        if (GameObject* player = Vrex_GameManager::Instance()->Player.Get()) player->SetActive(true);
+        if (GameObject* player = Vrex_GameManager::Instance()->Player.Get()) {
+            player->SetActive(true);
+            // The gate freed the pointer for the board; the look needs it locked again.
+            Vrex_GameManager::Instance()->ShowCursor(false);
+        }
 }
 
 } // namespace Weftpath

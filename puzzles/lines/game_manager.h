@@ -13,6 +13,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
+class Camera;
 class SpriteRenderer;
 } // namespace engine
 
@@ -89,6 +90,8 @@ public:
     void Release(Line* line);
     void GridCellClickBegan();
     void GridCellClickMoved();
+    // The cell whose square holds the screen point, or nothing.
+    static GridCell* CellUnder(engine::Vector2 screen, const engine::Camera& camera);
     // What a hit test does once it found a cell under the pointer.
     void CellHit(GridCell& cell, ClickType type);
     void ResetGameContents();

@@ -8,6 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/json.h"
 #include "engine/testing/scene_fixture.h"
+#include "engine/ui/rect_point.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "puzzles/lines/data_manager.h"
 #include "puzzles/lines/grid_cell.h"
@@ -206,6 +208,41 @@ TEST_F(Board, APointerDragAcrossTheCellsJoinsThePairs) {
     EXPECT_EQ(Path(0), "0 1 2 done");
     EXPECT_EQ(Path(1), "6 7 8 done");
     EXPECT_FALSE(gm->isRunning);
+}
+
+// The cell found from the board's rows and columns is the one a test of every cell's square
+// finds, over the whole view and off the board's edges, straight on and seen at a slant.
+TEST_F(Board, ThePointersCellIsTheOneWhoseSquareHoldsIt) {
+    auto scan = [](engine::Vector2 at, const engine::Camera& camera) -> GridCell* {
+        for (auto& handle : GameManager::gridCells)
+            if (GridCell* cell = handle.Get();
+                cell &&
+                engine::RectangleContainsScreenPoint(cell->transform(), {-0.5f, -0.5f, 1, 1}, at, &camera))
+                return cell;
+        return nullptr;
+    };
+    engine::Camera* camera = engine::Camera::Main();
+    struct View {
+        const char* name;
+        bool orthographic;
+        engine::Vector3 position, angles;
+    };
+    for (const View& view : {View{"straight on", true, {1.5f, 2, -10}, {0, 0, 0}},
+                             View{"at a slant", false, {-2, 5, -6}, {30, 25, 10}}}) {
+        camera->orthographic = view.orthographic;
+        camera->transform().SetPosition(view.position);
+        camera->transform().SetEulerAngles(view.angles);
+        int onBoard = 0;
+        for (float x = 0; x <= 1; x += 1.0f / 97)
+            for (float y = 0; y <= 1; y += 1.0f / 89) {
+                engine::Vector2 at{x * camera->PixelWidth(), y * camera->PixelHeight()};
+                GridCell* expected = scan(at, *camera);
+                onBoard += expected != nullptr;
+                ASSERT_EQ(GameManager::CellUnder(at, *camera), expected)
+                    << view.name << " at " << at.x << ", " << at.y;
+            }
+        EXPECT_GT(onBoard, 100) << view.name << ": the board is in view";
+    }
 }
 
 TEST_F(Board, APathIsDrawnAndShownAndAClearedOneLeavesNothingBehind) {
