@@ -87,6 +87,11 @@ TEST(FloatingIcons, AnIconGlidesInFadesInFadesOutAwayAndGoesAtTheRemoveDistance)
     EXPECT_NEAR(r.Icon()->ScreenPosition().y, target.y, 2);
     EXPECT_TRUE(r.Shown());
 
+    // Past the show distance but within the keep distance, the icon stays as it is.
+    r.Place(4.3f);
+    r.f.Seconds(1);
+    EXPECT_TRUE(r.Shown()) << "kept in view within the keep distance";
+
     r.Place(5);
     r.f.Seconds(1);
     ASSERT_NE(r.Icon(), nullptr) << "kept until the remove distance";
@@ -103,6 +108,12 @@ TEST(FloatingIcons, AnIconGlidesInFadesInFadesOutAwayAndGoesAtTheRemoveDistance)
     ASSERT_NE(r.Icon(), nullptr) << "a new icon at the show distance";
     EXPECT_TRUE(r.Shown());
     EXPECT_TRUE(r.manager->ContainsFloatingIcon(r.candidate));
+
+    // An object that is gone takes its icon with it.
+    engine::Destroy(r.candidate);
+    r.f.Frames(3);
+    EXPECT_TRUE(r.manager->FloatingIconCache.empty());
+    EXPECT_EQ(r.hud->transform().ChildCount(), 0);
 }
 
 TEST(FloatingIcons, AWallOnTheLayersHidesTheObjectAndAHiddenRendererLosesItsIcon) {

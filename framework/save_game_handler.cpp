@@ -6,6 +6,7 @@
 #include "engine/core/saveable_fields.h"
 #include "engine/core/scene.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json.h"
 #include "flow/objective_manager.h"
 #include "framework/i_saveable.h"
 #include "framework/json_manager.h"
@@ -203,7 +204,7 @@ void SaveGameHandler::LoadSlotState() {
     const Json* scene = Member(tree.Value(), "scene");
     if (scene && scene->is_string() &&
         scene->get<std::string>() == engine::SceneManager::GetActiveScene().Name())
-        LoadSavedSceneData(true);
+        Restore(tree.Value(), true);
 }
 
 int SaveGameHandler::RetryLoadState() const {
@@ -220,7 +221,12 @@ void SaveGameHandler::LoadSavedSceneData(bool allData) {
                            (tree ? std::string() : ": " + tree.Error()));
         return;
     }
-    const Json& root = tree.Value();
+    Restore(tree.Value(), allData);
+}
+
+// The text is parsed once per restore: a house's save is large enough for a second parse to
+// cost as much as the restore itself.
+void SaveGameHandler::Restore(const Json& root, bool allData) {
     RestorePlayer(root, allData);
     if (ItemSwitcher* items = switcher.Get())
         if (const Json* held = Member(root, "itemSwitcherData")) SwitcherSave::Restore(*items, *held);
@@ -249,9 +255,9 @@ void SaveGameHandler::RestorePlayer(const Json& root, bool allData) {
 
 void SaveGameHandler::RestoreObjectives(const Json& root) {
     ObjectiveManager* manager = objectives.Get();
-    if (!manager || !JsonManager::HasKey("objectivesData")) return;
+    // As the store's HasKey answers, on the tree already parsed: an empty table restores nothing.
     const Json* data = Member(root, "objectivesData");
-    if (!data || !data->is_object()) return;
+    if (!manager || !data || !data->is_object() || !engine::JsonText::HasChildren(*data)) return;
     for (const auto& [key, entry] : data->items()) {
         int identifier = 0;
         auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), identifier);

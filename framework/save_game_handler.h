@@ -74,6 +74,7 @@ private:
     engine::Json InventoryBlock() const;
     engine::Json ObjectivesBlock() const;
     void AddPairBlocks();
+    void Restore(const engine::Json& root, bool allData);
     void RestorePlayer(const engine::Json& root, bool allData);
     void RestoreObjectives(const engine::Json& root);
     void RestorePairs(const engine::Json& root);

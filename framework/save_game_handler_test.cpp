@@ -441,6 +441,9 @@ TEST(SaveGameHandler, EncipheredSavesRoundTripAndAWrongKeyRestoresNothing) {
     EXPECT_TRUE(h.ObjectiveIds().empty());
     EXPECT_TRUE(h.f.log.Contains("[SaveGameHandler] the save Save0.sav could not be read"));
     EXPECT_TRUE(JsonManager::JsonOut().empty()) << "nothing left of the failed read";
+    // The store logs every write and read it makes, and the failure of this one: never a key.
+    EXPECT_FALSE(h.f.log.Contains(testKey));
+    EXPECT_FALSE(h.f.log.Contains("fedcba9876543210"));
 }
 
 TEST(SaveGameHandler, AMissingSaveableStopsEveryRestoreAndTouchesNoFile) {

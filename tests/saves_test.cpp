@@ -1,5 +1,6 @@
 // Saves and loading played from the sample's data: the menu, the loader scene, the save point
 // in the house, and a full save restored in a fresh runtime.
+#include "engine/animation/animation.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_loader.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text_view.h"
+#include "framework/fade_panel_control.h"
 #include "framework/json_manager.h"
 #include "framework/prefs.h"
 #include "framework/save_game_handler.h"
@@ -22,9 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <regex>
-#include <chrono>
 #include <thread>
 #include <unistd.h>
 
@@ -429,8 +431,15 @@ TEST(Saves, TheLoaderPromptsOnlyWhenReadyAndAHeldKeyHandsOverAtOnce) {
             run.f.Frames(2);
             InputSystem::Current()->ReleaseKey(KeyCode::Space);
         }
-        // The fade, then the hand-over.
-        run.f.Seconds(0.7f);
+        // The fade, then the hand-over: the house takes over only once the fade clip has played.
+        auto* control = run.f.rt->FindObjectOfType<FadePanelControl>();
+        ASSERT_NE(control, nullptr);
+        auto* fade = control->GetComponent<Animation>();
+        ASSERT_NE(fade, nullptr);
+        run.f.Seconds(0.25f);
+        EXPECT_EQ(run.Scene(), "Loading") << "pass " << pass << ": the fade is still playing";
+        EXPECT_TRUE(fade->IsPlaying("LoaderFadeIn")) << "pass " << pass;
+        run.f.Seconds(0.45f);
         EXPECT_EQ(run.Scene(), "GAMEPLAY") << "pass " << pass;
         EXPECT_EQ(Find("LoaderCamera"), nullptr) << "the loader's camera goes before the hand-over";
         InputSystem::Current()->ReleaseKey(KeyCode::E);

@@ -12,6 +12,30 @@ std::string Dump(const Json& value, int indent) {
     return value.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+// Brackets outside strings, counted before the parse: the parser then builds the tree without
+// a callback at every value, which makes reading a large save a third slower. A text
+// that is not JSON is left for the parser to refuse.
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::string JsonText::Indented(const Json& value) {
@@ -23,18 +47,10 @@ std::string JsonText::Compact(const Json& value) {
 }
 
 Result<Json> JsonText::Parse(std::string_view text) {
-    bool tooDeep = false;
-    // The callback cannot stop the parse, only drop what is too deep; the
-    // flag turns that into an error once the parse is over.
-    Json::parser_callback_t limit = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        if (depth > maxDepth) tooDeep = true;
-        return !tooDeep;
-    };
+    if (NestsDeeperThan(text, maxDepth))
+        return Result<Json>::Failure(fmt::format("JSON: nested deeper than {} levels", maxDepth));
     try {
-        Json value = Json::parse(text.begin(), text.end(), limit, true, false);
-        if (tooDeep)
-            return Result<Json>::Failure(fmt::format("JSON: nested deeper than {} levels", maxDepth));
-        return value;
+        return Json::parse(text.begin(), text.end(), nullptr, true, false);
     } catch (const Json::exception& e) {
         return Result<Json>::Failure(fmt::format("JSON: {}", e.what()));
     }

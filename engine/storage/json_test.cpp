@@ -47,6 +47,11 @@ TEST(JsonText, ParseGivesErrorsInsteadOfThrowing) {
     std::string fine(100, '[');
     fine += std::string(100, ']');
     EXPECT_TRUE(JsonText::Parse(fine));
+    // Brackets inside strings, an escaped quote before them included, are text, not nesting.
+    std::string brackets(JsonText::maxDepth + 10, '[');
+    auto inString = JsonText::Parse("{\"a\": \"" + brackets + "\", \"b\": [\"\\\"" + brackets + "\"]}");
+    ASSERT_TRUE(inString) << inString.Error();
+    EXPECT_EQ(inString.Value()["b"][0].get<std::string>(), "\"" + brackets);
 }
 
 TEST(JsonText, HasChildrenOnlyForNonEmptyContainers) {
