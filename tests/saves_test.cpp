@@ -277,6 +277,16 @@ bool Near(const Json& a, const Json& b, double within = 1e-3) {
     return a == b;
 }
 
+// A rotation is a unit quaternion, and q and -q turn a body the same way.
+bool SameValue(const std::string& key, const Json& a, const Json& b, double within) {
+    if (Near(a, b, within)) return true;
+    if (!key.ends_with(":rotation") || !b.is_array()) return false;
+    Json negated = Json::array();
+    for (const Json& c : b)
+        negated.push_back(c.is_number() ? Json(-c.get<double>()) : c);
+    return Near(a, negated, within);
+}
+
 void WaitForSave(SceneFixture& f, SaveGameHandler& handler) {
     for (int i = 0; i < 2000 && handler.IsSaving(); ++i) {
         usleep(1000);
@@ -288,7 +298,7 @@ void WaitForSave(SceneFixture& f, SaveGameHandler& handler) {
 // A full save of a played house, restored in a fresh runtime: every field that the play changed
 // and the save carries comes back as it was.
 TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
-    std::map<std::string, Json> played, fresh, restored;
+    std::map<std::string, Json> played, playedOn, fresh, restored;
     {
         SavesRun run;
         Prefs::Game_LoadState(0);
@@ -311,6 +321,10 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
         // The save holds the house as it was at the call; the frames its write takes on a busy
         // machine would let the antagonists walk on.
         played = PlayScene(*run.f.rt);
+        // A restored house is read two frames after its load, by when its antagonists have walked
+        // and turned on; the played house two frames on is what they must match.
+        run.f.Frames(2);
+        playedOn = PlayScene(*run.f.rt);
         WaitForSave(run.f, *handler);
         ASSERT_TRUE(Files::Exists(SavesFolder() + "Save0.sav")) << LogText(run.f.log);
 
@@ -363,9 +377,6 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
         std::regex(R"(^HouseDevices/CeilingFan:rotation$)"),
         // The footprint trail runs on a timer from every scene start; nothing of it is saved.
         std::regex(R"(^HouseLevel/Footprints.*)"),
-        // The dog is saved in the middle of a turn at the end of its route and turns on at its
-        // full rate in the two frames before the dump.
-        std::regex(R"(^AntagonistWing/Dog:rotation$)"),
         // What the side room's items did to its antagonist passes with time: their rests, the
         // used bottle and the eaten food come back with the scene.
         std::regex(R"(^AntagonistWing/(Chair|Bed|Food|StunBottle|ItemsDoor)(/.*)?:.*)"),
@@ -380,14 +391,18 @@ TEST(Saves, AFullSaveOfThePlayedHouseComesBackFieldByFieldInAFreshRuntime) {
     for (auto& [key, value] : played) {
         if (!fresh.contains(key) || Near(fresh[key], value) || isUnsaved(key)) continue;
         ++compared;
-        // The antagonists walk on along their routes in the two frames before the dump.
-        const double within = key.starts_with("AntagonistWing/") ? 0.1 : 1e-3;
-        if (!restored.contains(key) || !Near(restored[key], value, within)) missed.push_back(key);
+        // The antagonists walk and turn on in the two frames before the dump; their walk starts
+        // again from its first frame after a load, so they have come a little less far.
+        const bool walking = key.starts_with("AntagonistWing/");
+        const Json& expected = walking ? playedOn[key] : value;
+        if (!restored.contains(key) || !SameValue(key, restored[key], expected, walking ? 0.1 : 1e-3))
+            missed.push_back(key);
     }
     EXPECT_TRUE(missed.empty()) << [&] {
         std::string list;
         for (auto& key : missed)
-            list += key + ": played " + played[key].dump() + ", restored " + restored[key].dump() + "\n";
+            list += key + ": played " + played[key].dump() + " (two frames on " + playedOn[key].dump() +
+                    "), restored " + restored[key].dump() + "\n";
         return list;
     }();
     // The walk, the look and the desk all changed, so each of these was compared.
