@@ -3,6 +3,7 @@
 // food, bed, stun bottle, door and cupboard acting on the Glutton and the player.
 #include "antagonists/ability_timer.h"
 #include "antagonists/zombie_behaviour.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_log.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
@@ -38,6 +39,7 @@ struct Moment {
     bool invisible;
     State glutton;
     Vector3 gluttonAt;
+    float laughLayer = 0; // the weight of the Glutton's laugh layer in its animator
 };
 
 struct RoomRun {
@@ -75,6 +77,8 @@ struct RoomRun {
             if (ZombieBehaviour* z = Glutton()) {
                 m.glutton = z->CurrentNpcState;
                 m.gluttonAt = z->transform().Position();
+                if (engine::Animator* a = z->_Animator.Get(); a && a->LayerCount() > 2)
+                    m.laughLayer = a->GetLayerWeight(2);
             }
             if (std::getenv("ROOM_TRACE") && i % 25 == 0)
                 std::printf("%6.2f player %6.2f %6.2f hp %5.1f inv %d glutton %d at %6.2f %6.2f\n", m.time,
@@ -122,10 +126,13 @@ TEST(AbilitiesRoom, TheDefaultRunLaughsAtTheGluttonThenDiesAndIsRevivedByAWatche
     EXPECT_TRUE(focus.invisible);
     EXPECT_FALSE(run.Shown(focus, "Laugh")) << "the controls are hidden during the close-up";
     EXPECT_EQ(focus.health, run.At(laugh->time).health) << "a laughing Glutton does not attack";
+    EXPECT_EQ(focus.laughLayer, 1) << "its laugh plays over its walk";
+    EXPECT_FALSE(run.f.log.Contains("no layer")) << "the laugh found its animator layer";
     // Three seconds on the view is back, and the spent charge shows on the button.
     const Moment& after = run.At(laugh->time + 3.5f);
     EXPECT_TRUE(run.Shown(after, "Laugh"));
     EXPECT_TRUE(run.Shown(after, "recharging"));
+    EXPECT_EQ(after.laughLayer, 0) << "and stops with the close-up";
     EXPECT_FALSE(run.At(laugh->time + 5.5f).invisible) << "five seconds of invisibility";
 
     // The broken mirror kills him: the dead panel with its Revive button.
