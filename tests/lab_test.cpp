@@ -247,6 +247,12 @@ TEST(LabScenario, TheActFourRowWakesTobboWheelsHimToTheBedAndTheLastGateLightsOn
     auto* help = lab.Obj("LabCanvas/SearchHeart")->GetComponent<Image>();
     lab.Until(0.5f);
     EXPECT_EQ(help->sprite->Name(), "LabSearchIcon");
+    EXPECT_FALSE(lab.Shown("Set the heart in its socket"));
+    // A tap on it shows what is missing, and its Close button takes that away.
+    lab.Until(0.7f);
+    EXPECT_TRUE(lab.Shown("Set the heart in its socket"));
+    lab.Until(0.9f);
+    EXPECT_FALSE(lab.Shown("Set the heart in its socket"));
 
     // The first switch is stored; the second does nothing while its heart is missing.
     lab.Stand({-24, 1.05f, 0});
