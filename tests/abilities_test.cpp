@@ -13,9 +13,9 @@
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
 #include "framework/constants.h"
+#include "framework/scene_tool.h"
 #include "player/health_manager.h"
 #include "player/player_controller.h"
-#include "tests/loader_read.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ struct RoomRun {
         int frames = static_cast<int>(seconds / f.step);
         for (int i = 0; i < frames; ++i) {
             f.Frames(1);
-            GiveTheLoaderReadAMoment();
+            Brackwell::Scene::SceneTool::GiveTheReadAMoment(f.step);
             Moment m{static_cast<float>(f.rt->unscaledTime), UiTextView::Render(), {}, 0,
                      Constants::isPlayerInvisible,           State::Patrol,        {}};
             if (PlayerController* pc = Player()) {

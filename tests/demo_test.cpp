@@ -9,7 +9,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
-#include "tests/loader_read.h"
+#include "framework/scene_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ struct DemoRun {
         int frames = static_cast<int>(seconds / f.step);
         for (int i = 0; i < frames; ++i) {
             f.Frames(1);
-            GiveTheLoaderReadAMoment();
+            Brackwell::Scene::SceneTool::GiveTheReadAMoment(f.step);
             const std::string& scene = SceneManager::GetActiveScene().Name();
             if (scenes.empty() || scenes.back().second != scene)
                 scenes.emplace_back(static_cast<float>(f.rt->unscaledTime), scene);

@@ -17,8 +17,8 @@
 #include "flow/objective_manager.h"
 #include "flow/revive_act_player.h"
 #include "framework/constants.h"
+#include "framework/scene_tool.h"
 #include "player/health_manager.h"
-#include "tests/loader_read.h"
 #include "world/interactive_item.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ struct StoryRun {
     void PlayUntil(float seconds) {
         while (f.rt->unscaledTime < seconds - 1e-4) {
             f.Frames(1);
-            GiveTheLoaderReadAMoment();
+            Brackwell::Scene::SceneTool::GiveTheReadAMoment(f.step);
             std::string view = UiTextView::Render();
             if (views.empty() || views.back().second != view)
                 views.emplace_back(static_cast<float>(f.rt->unscaledTime), std::move(view));
