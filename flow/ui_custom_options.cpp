@@ -453,6 +453,11 @@ std::optional<std::string> UICustomOptions::ApplyStoredGraphicPreset() {
     return name ? *name : customName;
 }
 
+void UICustomOptions::ApplyQualityLevel(int level) {
+    engine::QualitySettings::SetQualityLevel(level, true);
+    ApplyStoredGraphicPreset();
+}
+
 void UICustomOptions::ReadStoredPreset() {
     const std::optional<std::string> name = ApplyStoredGraphicPreset();
     ShowLiveLevels();

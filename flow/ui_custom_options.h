@@ -99,6 +99,8 @@ public:
     // The levels the player applied, put back over a quality level just applied: a level chosen
     // by hand outlasts the quality panel's presets. The stored preset's name, when there is one.
     static std::optional<std::string> ApplyStoredGraphicPreset();
+    // A quality level made live, with the levels the player applied put back over it.
+    static void ApplyQualityLevel(int level);
 
 private:
     bool ready = false;
