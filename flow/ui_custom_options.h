@@ -110,6 +110,9 @@ private:
     bool shadowDistanceChanged = false;
     // The drop-downs and the slider showing the live settings.
     void ShowLiveLevels();
+    // Each row's drop-down set to its index in `indices`, in the rows' order, and the slider to
+    // `shadowDistance`; `changed` marks them as choices still to apply.
+    void ShowLevels(const std::vector<int>& indices, float shadowDistance, bool changed);
     // The stored preset put into the live settings (in every scene, with or without the widgets).
     void ReadStoredPreset();
     void ApplyPresetChoices(bool Serialize);
