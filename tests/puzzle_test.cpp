@@ -3,8 +3,6 @@
 // found solved after a restart.
 #include "engine/core/scene.h"
 #include "engine/input/cursor.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -26,6 +24,7 @@
 #include "puzzles/framework/qv_puzzle_detector_jx.h"
 #include "puzzles/framework/qv_puzzle_raycast_jx.h"
 #include "puzzles/types/cylinder_puzzle_jx.h"
+#include "tests/scenario_run.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +35,15 @@ namespace {
 
 enum class Mode { Desktop, Touch };
 
-struct House {
-    SceneFixture f{"data/demo"};
+struct House : ScenarioRun {
     Mode mode;
     explicit House(Mode m) : mode(m) { Constants::isPlayerInSafeZone = false; }
 
     void Load(const std::string& script) {
-        auto* input = f.rt->GetSystem<InputSystem>();
-        ASSERT_NE(input, nullptr);
-        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, "script")));
-        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
+        AddInput(script, "script");
+        if (::testing::Test::HasFatalFailure()) return;
+        LoadScene("GAMEPLAY");
+        if (::testing::Test::HasFatalFailure()) return;
         // A player view turned round to the puzzle behind the player's start, named as the
         // kit's main camera so that the puzzle ray follows it and entering the puzzle turns it
         // off (the house's own camera looks the other way).

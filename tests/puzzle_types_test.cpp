@@ -3,8 +3,6 @@
 // it, its solved sequence saves the room's records and leads out, and after a restart every
 // solved puzzle is still solved.
 #include "engine/core/scene.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -30,6 +28,7 @@
 #include "puzzles/types/pipes_puzzle_jx.h"
 #include "puzzles/types/qv_pad_lock_jx.h"
 #include "puzzles/types/sliding_puzzle_jx.h"
+#include "tests/scenario_run.h"
 
 #include <glm/gtx/norm.hpp>
 #include <gtest/gtest.h>
@@ -41,17 +40,16 @@ namespace {
 
 enum class Mode { Desktop, Touch };
 
-struct Room {
-    SceneFixture f{"data/demo"};
+struct Room : ScenarioRun {
     Mode mode;
     GameObject* view = nullptr;
     explicit Room(Mode m) : mode(m) { Constants::isPlayerInSafeZone = false; }
 
     void Load(const std::string& script) {
-        auto* input = f.rt->GetSystem<InputSystem>();
-        ASSERT_NE(input, nullptr);
-        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, "script")));
-        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
+        AddInput(script, "script");
+        if (::testing::Test::HasFatalFailure()) return;
+        LoadScene("GAMEPLAY");
+        if (::testing::Test::HasFatalFailure()) return;
         // The player's view, named as the kit's main camera so that the puzzle ray follows it.
         view = f.rt->CreateObject("PlayerView");
         auto* camera = view->AddComponent<Camera>();
