@@ -24,6 +24,7 @@
 #include "puzzles/framework/qv_puzzle_detector_jx.h"
 #include "puzzles/framework/qv_puzzle_raycast_jx.h"
 #include "puzzles/types/cylinder_puzzle_jx.h"
+#include "tests/puzzle_view.h"
 #include "tests/scenario_run.h"
 
 #include <gtest/gtest.h>
@@ -44,19 +45,10 @@ struct House : ScenarioRun {
         if (::testing::Test::HasFatalFailure()) return;
         LoadScene("GAMEPLAY");
         if (::testing::Test::HasFatalFailure()) return;
-        // A player view turned round to the puzzle behind the player's start, named as the
-        // kit's main camera so that the puzzle ray follows it and entering the puzzle turns it
-        // off (the house's own camera looks the other way).
-        GameObject* view = f.rt->CreateObject("PlayerView");
+        // Turned round to the puzzle behind the player's start.
+        GameObject* view = MakePuzzleView(*f.rt);
         view->transform().SetPosition({0, 1.6f, 0});
         view->transform().SetEulerAngles({0, 180, 0});
-        auto* camera = view->AddComponent<Camera>();
-        if (GameObject* ray = f.rt->Find("puzzleRaycast", true)) {
-            ray->transform().SetParent(&view->transform());
-            ray->transform().SetLocalPosition({0, 0, 0});
-            ray->transform().SetLocalRotation(Quaternion(1, 0, 0, 0));
-        }
-        if (auto* manager = Manager()) manager->qv_MainCamera = camera;
         if (mode == Mode::Touch) Manager()->b_DesktopInputs = false;
     }
     Qv_GlobalPuzzleManager_Jx* Manager() { return Qv_GlobalPuzzleManager_Jx::instance.Get(); }

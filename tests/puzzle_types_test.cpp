@@ -28,6 +28,7 @@
 #include "puzzles/types/pipes_puzzle_jx.h"
 #include "puzzles/types/qv_pad_lock_jx.h"
 #include "puzzles/types/sliding_puzzle_jx.h"
+#include "tests/puzzle_view.h"
 #include "tests/scenario_run.h"
 
 #include <glm/gtx/norm.hpp>
@@ -50,15 +51,7 @@ struct Room : ScenarioRun {
         if (::testing::Test::HasFatalFailure()) return;
         LoadScene("GAMEPLAY");
         if (::testing::Test::HasFatalFailure()) return;
-        // The player's view, named as the kit's main camera so that the puzzle ray follows it.
-        view = f.rt->CreateObject("PlayerView");
-        auto* camera = view->AddComponent<Camera>();
-        if (GameObject* ray = f.rt->Find("puzzleRaycast", true)) {
-            ray->transform().SetParent(&view->transform());
-            ray->transform().SetLocalPosition({0, 0, 0});
-            ray->transform().SetLocalRotation(Quaternion(1, 0, 0, 0));
-        }
-        if (auto* manager = Manager()) manager->qv_MainCamera = camera;
+        view = MakePuzzleView(*f.rt);
         if (mode == Mode::Touch) Manager()->b_DesktopInputs = false;
     }
     Qv_GlobalPuzzleManager_Jx* Manager() { return Qv_GlobalPuzzleManager_Jx::instance.Get(); }
