@@ -96,14 +96,6 @@ public:
     std::string path;
 };
 
-// The loader scene reads the next scene on another thread, in wall-clock time, while a scripted
-// run's frames take much less than their game time: each frame of the read is given its own
-// length, so that the read ends in the game time a player would wait for it.
-bool SceneBeingRead() {
-    const auto& op = Brackwell::Scene::SceneTool::async;
-    return op && !op->IsDone() && op->Progress() < Brackwell::Scene::SceneTool::readyPoint;
-}
-
 long long FramesFor(double seconds, float step) {
     return static_cast<long long>(std::ceil(std::min(seconds / step, static_cast<double>(kMaxFrames))));
 }
@@ -205,8 +197,9 @@ int Play(const PlayOptions& o) {
             auto now = std::chrono::steady_clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
-        } else if (SceneBeingRead()) {
-            std::this_thread::sleep_for(std::chrono::duration<float>(o.fixedStep));
+        } else {
+            // Each frame of the loader's read is given its own length.
+            Brackwell::Scene::SceneTool::GiveTheReadAMoment(o.fixedStep);
         }
         rt.Step(dt);
         RunHooks(HookPhase::AfterFrame, hooks);

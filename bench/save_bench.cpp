@@ -21,11 +21,14 @@ using namespace engine;
 using Brackwell::JsonManager::JsonManager;
 
 namespace {
-SaveGameHandler* OpenHouse(testing::SceneFixture& f) {
+// The house's save handler, or none, and the benchmark skipped, when the house has none.
+SaveGameHandler* OpenHouse(testing::SceneFixture& f, benchmark::State& state) {
     Vrex::Prefs::Prefs::Game_LoadState(0);
     f.rt->LoadSceneNow("GAMEPLAY");
     f.Frames(5);
-    return SaveGameHandler::Instance();
+    SaveGameHandler* handler = SaveGameHandler::Instance();
+    if (!handler) state.SkipWithError("the sample house has no save handler");
+    return handler;
 }
 
 // Until the write has finished: the handler hears of it in the frame after the worker ends.
@@ -35,6 +38,12 @@ void FinishSave(testing::SceneFixture& f, SaveGameHandler& handler) {
         if (handler.IsSaving()) std::this_thread::yield();
     }
 }
+
+// One full save to the end of its write.
+void SaveOnce(testing::SceneFixture& f, SaveGameHandler& handler) {
+    handler.SaveGame(true);
+    FinishSave(f, handler);
+}
 } // namespace
 
 // SaveGame(true) to the end of its write. The frames that wait for the worker are timed too:
@@ -43,11 +52,8 @@ void FinishSave(testing::SceneFixture& f, SaveGameHandler& handler) {
 static void FullSaveOfTheHouse(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     testing::SceneFixture f("data/demo");
-    SaveGameHandler* handler = OpenHouse(f);
-    if (!handler) {
-        state.SkipWithError("the sample house has no save handler");
-        return;
-    }
+    SaveGameHandler* handler = OpenHouse(f, state);
+    if (!handler) return;
     auto frameStart = std::chrono::steady_clock::now();
     f.Frames(100);
     double frameUs =
@@ -83,14 +89,10 @@ double Us(std::chrono::steady_clock::time_point since) {
 static void FullSaveStepByStep(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     testing::SceneFixture f("data/demo");
-    SaveGameHandler* handler = OpenHouse(f);
-    if (!handler) {
-        state.SkipWithError("the sample house has no save handler");
-        return;
-    }
+    SaveGameHandler* handler = OpenHouse(f, state);
+    if (!handler) return;
     // One save leaves its table behind in the store, as the next save would build it again.
-    handler->SaveGame(true);
-    FinishSave(f, *handler);
+    SaveOnce(f, *handler);
     const std::string folder = JsonManager::folderPath;
     const std::string slot = folder + "Save0.sav";
     // A slot already there, as when the between-scene file is replaced.
@@ -143,13 +145,9 @@ BENCHMARK(FullSaveStepByStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 static void FullRestoreOfTheHouse(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     testing::SceneFixture f("data/demo");
-    SaveGameHandler* handler = OpenHouse(f);
-    if (!handler) {
-        state.SkipWithError("the sample house has no save handler");
-        return;
-    }
-    handler->SaveGame(true);
-    FinishSave(f, *handler);
+    SaveGameHandler* handler = OpenHouse(f, state);
+    if (!handler) return;
+    SaveOnce(f, *handler);
     const std::string slot = handler->lastSave;
     for (auto _ : state) {
         auto read = JsonManager::DeserializeData(slot);

@@ -5,6 +5,7 @@
 #include "engine/input/cursor.h"
 #include "engine/storage/application.h"
 #include "engine/storage/stored_settings.h"
+#include "framework/vrex_game_manager.h"
 
 #include <charconv>
 #include <cmath>
@@ -69,16 +70,13 @@ void ChestByTime::Awake() {
 // free, and play needs it back when the panel closes.
 void ChestByTime::OnEnable() {
     freedPointer = engine::Cursor::LockState() == engine::CursorLockMode::Locked;
-    if (!freedPointer) return;
-    engine::Cursor::SetLockState(engine::CursorLockMode::None);
-    engine::Cursor::SetVisible(true);
+    if (freedPointer) Vrex_GameManager::SetCursorShown(true);
 }
 
 void ChestByTime::OnDisable() {
     if (!freedPointer) return;
     freedPointer = false;
-    engine::Cursor::SetLockState(engine::CursorLockMode::Locked);
-    engine::Cursor::SetVisible(false);
+    Vrex_GameManager::SetCursorShown(false);
 }
 
 void ChestByTime::StoreNextUnlock() {

@@ -74,8 +74,7 @@ int QualitySelector::QualityLevel() {
 
 void QualitySelector::QualityLevel(int level) {
     engine::StoredSettings::SetInt(qualityKey, level);
-    engine::QualitySettings::SetQualityLevel(level, true);
-    UICustomOptions::ApplyStoredGraphicPreset();
+    UICustomOptions::ApplyQualityLevel(level);
 }
 
 void QualitySelector::Awake() {
@@ -136,8 +135,7 @@ void QualitySelector::CustomSetQualityLevel(int qualityLevel) {
         engine::RenderSettings::SetFogDensity(row.fog);
     }
     engine::Log::Info("Quality level " + std::to_string(qualityLevel));
-    engine::QualitySettings::SetQualityLevel(qualityLevel, true);
-    UICustomOptions::ApplyStoredGraphicPreset();
+    UICustomOptions::ApplyQualityLevel(qualityLevel);
 }
 
 void QualitySelector::ChangeBGSound() {

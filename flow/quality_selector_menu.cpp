@@ -40,8 +40,7 @@ void QualitySelectorMenu::QualityLevel(int level) {
     engine::Log::Info("Quality before: " + std::to_string(engine::QualitySettings::GetQualityLevel()) + " (" +
                       PresetNames() + ")");
     engine::StoredSettings::SetInt("qualityLevel", level);
-    engine::QualitySettings::SetQualityLevel(QualityLevel(), true);
-    UICustomOptions::ApplyStoredGraphicPreset();
+    UICustomOptions::ApplyQualityLevel(QualityLevel());
     engine::Log::Info("Quality after: " + std::to_string(engine::QualitySettings::GetQualityLevel()));
 }
 

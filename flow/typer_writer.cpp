@@ -39,10 +39,7 @@ void TyperWriter::HideTimeline() {
 void TyperWriter::OnEnable() {
     // The ending starts from play, where the pointer is locked at the centre; its choices need it.
     freedPointer = engine::Cursor::LockState() == engine::CursorLockMode::Locked;
-    if (freedPointer) {
-        engine::Cursor::SetLockState(engine::CursorLockMode::None);
-        engine::Cursor::SetVisible(true);
-    }
+    if (freedPointer) Vrex_GameManager::SetCursorShown(true);
     isEnd = false;
     gameEnded = false;
     Show(timeLine, 0, true);
@@ -60,8 +57,7 @@ void TyperWriter::OnDisable() {
     Vrex_GameManager* gm = Vrex_GameManager::Instance();
     engine::GameObject* player = gm ? gm->Player.Get() : nullptr;
     if (gameEnded || !player || !player->ActiveSelf()) return;
-    engine::Cursor::SetLockState(engine::CursorLockMode::Locked);
-    engine::Cursor::SetVisible(false);
+    Vrex_GameManager::SetCursorShown(false);
 }
 
 engine::Routine TyperWriter::FirstChoice() {

@@ -20,6 +20,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 VREX_REFLECT(UICustomOptions) {
     t.Base<engine::Behaviour>();
@@ -403,18 +404,26 @@ void UICustomOptions::FillQualityDropdown() {
     dropdown->AddOptions(entries);
 }
 
-void UICustomOptions::ShowLiveLevels() {
-    const Live& live = engine::QualitySettings::Active();
-    for (const PresetRow& row : presetRows) {
-        const int index = ClampIndex(row.toIndex(row.get(live)), row.lastIndex);
-        this->*row.choice = {index, false};
+void UICustomOptions::ShowLevels(const std::vector<int>& indices, float shadowDistance, bool changed) {
+    for (std::size_t i = 0; i < presetRows.size() && i < indices.size(); ++i) {
+        const PresetRow& row = presetRows[i];
+        const int index = ClampIndex(indices[i], row.lastIndex);
+        this->*row.choice = {index, changed};
         if (engine::Dropdown* dropdown = (this->*row.dropdown).Get()) dropdown->SetValueWithoutNotify(index);
     }
     if (engine::Slider* slider = ShadowDistanceSlider.Get()) {
-        slider->SetValueWithoutNotify(live.shadowDistance);
+        slider->SetValueWithoutNotify(shadowDistance);
         ShowDistance(shadowDistanceText.Get(), slider->Value());
     }
-    shadowDistanceChanged = false;
+    shadowDistanceChanged = changed;
+}
+
+void UICustomOptions::ShowLiveLevels() {
+    const Live& live = engine::QualitySettings::Active();
+    std::vector<int> indices;
+    for (const PresetRow& row : presetRows)
+        indices.push_back(row.toIndex(row.get(live)));
+    ShowLevels(indices, live.shadowDistance, false);
 }
 
 // The file holds what the player applied; a value that is not one the menu offers is outside
@@ -451,6 +460,11 @@ std::optional<std::string> UICustomOptions::ApplyStoredGraphicPreset() {
     }
     const std::string* name = ConfigManager::Deserialize(presetSection, "Quality");
     return name ? *name : customName;
+}
+
+void UICustomOptions::ApplyQualityLevel(int level) {
+    engine::QualitySettings::SetQualityLevel(level, true);
+    ApplyStoredGraphicPreset();
 }
 
 void UICustomOptions::ReadStoredPreset() {
@@ -492,16 +506,10 @@ void UICustomOptions::CopyPreset(const std::string& name) {
         engine::Log::Error("[Options] there is no graphics preset " + engine::DataJson::Quote(name));
         return;
     }
-    for (const PresetRow& row : presetRows) {
-        const int index = ClampIndex(row.fromPreset(*preset), row.lastIndex);
-        this->*row.choice = {index, true};
-        if (engine::Dropdown* dropdown = (this->*row.dropdown).Get()) dropdown->SetValueWithoutNotify(index);
-    }
-    if (engine::Slider* slider = ShadowDistanceSlider.Get()) {
-        slider->SetValueWithoutNotify(static_cast<float>(preset->m_ShadowDistance));
-        ShowDistance(shadowDistanceText.Get(), slider->Value());
-        shadowDistanceChanged = true;
-    }
+    std::vector<int> indices;
+    for (const PresetRow& row : presetRows)
+        indices.push_back(row.fromPreset(*preset));
+    ShowLevels(indices, static_cast<float>(preset->m_ShadowDistance), true);
 }
 
 void UICustomOptions::OnShadowDistanceChange(engine::Slider* slider) {

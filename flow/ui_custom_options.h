@@ -99,6 +99,8 @@ public:
     // The levels the player applied, put back over a quality level just applied: a level chosen
     // by hand outlasts the quality panel's presets. The stored preset's name, when there is one.
     static std::optional<std::string> ApplyStoredGraphicPreset();
+    // A quality level made live, with the levels the player applied put back over it.
+    static void ApplyQualityLevel(int level);
 
 private:
     bool ready = false;
@@ -108,6 +110,9 @@ private:
     bool shadowDistanceChanged = false;
     // The drop-downs and the slider showing the live settings.
     void ShowLiveLevels();
+    // Each row's drop-down set to its index in `indices`, in the rows' order, and the slider to
+    // `shadowDistance`; `changed` marks them as choices still to apply.
+    void ShowLevels(const std::vector<int>& indices, float shadowDistance, bool changed);
     // The stored preset put into the live settings (in every scene, with or without the widgets).
     void ReadStoredPreset();
     void ApplyPresetChoices(bool Serialize);

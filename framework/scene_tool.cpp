@@ -2,6 +2,8 @@
 
 #include "engine/core/time.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace Brackwell::Scene {
@@ -86,6 +88,11 @@ void SceneTool::AllowSceneActivation() {
 
 std::string SceneTool::GetCurrentScene() {
     return engine::SceneManager::GetActiveScene().Name();
+}
+
+void SceneTool::GiveTheReadAMoment(float seconds) {
+    if (async && !async->IsDone() && async->Progress() < readyPoint)
+        std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
 }
 
 } // namespace Brackwell::Scene

@@ -29,6 +29,10 @@ public:
     // Lets the held load activate, once it is ready.
     static void AllowSceneActivation();
     static std::string GetCurrentScene();
+    // A background read runs on another thread, in wall-clock time, while a scripted run's
+    // frames take far less than their game time: a frame during the read waits `seconds` of
+    // wall clock, so that the read ends in the game time a player would wait for it.
+    static void GiveTheReadAMoment(float seconds);
 
     // Ready: loaded and waiting for activation.
     static constexpr float readyPoint = 0.9f;

@@ -544,6 +544,10 @@ PlayerController* Vrex_GameManager::PlayerMover() {
 }
 
 void Vrex_GameManager::ShowCursor(bool state) {
+    SetCursorShown(state);
+}
+
+void Vrex_GameManager::SetCursorShown(bool state) {
     engine::Cursor::SetVisible(state);
     engine::Cursor::SetLockState(state ? engine::CursorLockMode::None : engine::CursorLockMode::Locked);
 }

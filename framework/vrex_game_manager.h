@@ -226,6 +226,9 @@ public:
                             bool BlurEnable, bool ResetBlur, int ForceLockLevel);
     void SetBlur(bool Enable, int BlurLevel, bool Reset);
     void ShowCursor(bool state);
+    // A shown pointer is free to move; a hidden one is locked at the centre for play. For panels
+    // that free and relock it without a game manager at hand.
+    static void SetCursorShown(bool state);
     void Unpause();
     void ShowInventory(bool show);
     bool CheckController();

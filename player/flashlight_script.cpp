@@ -13,6 +13,7 @@
 #include "player/held_item_save.h"
 #include "player/inventory.h"
 #include "player/item_switcher.h"
+#include "player/light_key.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,22 +98,7 @@ void FlashlightScript::Update() {
 }
 
 void FlashlightScript::KeyStep() {
-    if (InputController* input = inputManager.Get(); input && input->HasInputs())
-        UseItemKey = input->GetInput("Flashlight");
-    ItemSwitcher* items = switcher.Get();
-    if (!items || !HeldInventory::Has(inventory.Get(), FlashlightInventoryID) ||
-        items->currentLightObject != switcherID || isBlocked || isReloading)
-        return;
-    if (UseItemKey != engine::KeyCode::None && engine::Input::GetKeyDown(UseItemKey) &&
-        !HeldItem::Playing(AnimationComp) && !isPressed) {
-        if (isSelected || items->currentItem == switcherID)
-            Deselect();
-        else
-            items->SelectItem(switcherID);
-        isPressed = true;
-    } else if (isPressed) {
-        isPressed = false;
-    }
+    HeldItem::LightKeyStep(*this, FlashlightInventoryID, !isBlocked && !isReloading, AnimationComp);
 }
 
 void FlashlightScript::BatteryStep() {

@@ -16,6 +16,7 @@
 #include "player/held_item_save.h"
 #include "player/inventory.h"
 #include "player/item_switcher.h"
+#include "player/light_key.h"
 
 #include <algorithm>
 
@@ -252,22 +253,7 @@ void LanternItem::Update() {
 }
 
 void LanternItem::KeyStep() {
-    if (InputController* input = inputManager.Get(); input && input->HasInputs())
-        UseItemKey = input->GetInput("Flashlight");
-    ItemSwitcher* items = switcher.Get();
-    if (!items || !HeldInventory::Has(inventory.Get(), lanternInventoryID) ||
-        items->currentLightObject != switcherID || isBlocked)
-        return;
-    if (UseItemKey != engine::KeyCode::None && engine::Input::GetKeyDown(UseItemKey) &&
-        !HeldItem::Playing(anim) && !isPressed) {
-        if (isSelected || items->currentItem == switcherID)
-            Deselect();
-        else
-            items->SelectItem(switcherID);
-        isPressed = true;
-    } else if (isPressed) {
-        isPressed = false;
-    }
+    HeldItem::LightKeyStep(*this, lanternInventoryID, !isBlocked, anim);
 }
 
 void LanternItem::OilStep() {

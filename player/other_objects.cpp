@@ -9,6 +9,7 @@
 #include "player/held_item.h"
 #include "player/inventory.h"
 #include "player/item_switcher.h"
+#include "player/light_key.h"
 
 VREX_REFLECT(OtherObjects) {
     using O = OtherObjects;
@@ -128,22 +129,7 @@ engine::Routine OtherObjects::ReloadRoutine() {
 }
 
 void OtherObjects::Update() {
-    if (InputController* input = inputManager.Get(); input && input->HasInputs())
-        UseItemKey = input->GetInput("Flashlight");
-    ItemSwitcher* items = switcher.Get();
-    if (items && HeldInventory::Has(inventory.Get(), lanternInventoryID) &&
-        items->currentLightObject == switcherID && !isBlocked) {
-        if (UseItemKey != engine::KeyCode::None && engine::Input::GetKeyDown(UseItemKey) &&
-            !HeldItem::Playing(anim) && !isPressed) {
-            if (isSelected || items->currentItem == switcherID)
-                Deselect();
-            else
-                items->SelectItem(switcherID);
-            isPressed = true;
-        } else if (isPressed) {
-            isPressed = false;
-        }
-    }
+    HeldItem::LightKeyStep(*this, lanternInventoryID, !isBlocked, anim);
     CanReload = reloadable && Shown() && !isReloading;
     if (!isSelected && !isSelecting) {
         HeldItem::SetShown(Obj_Hold, false);

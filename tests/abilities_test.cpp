@@ -6,17 +6,14 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_log.h"
 #include "engine/core/scene.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/services/ad_network.h"
-#include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
 #include "framework/constants.h"
 #include "player/health_manager.h"
 #include "player/player_controller.h"
-#include "tests/loader_read.h"
+#include "tests/scenario_run.h"
 
 #include <gtest/gtest.h>
 
@@ -42,32 +39,20 @@ struct Moment {
     float laughLayer = 0; // the weight of the Glutton's laugh layer in its animator
 };
 
-struct RoomRun {
-    SceneFixture f{"data/demo"};
+struct RoomRun : ScenarioRun {
     std::vector<Moment> moments;
 
     // From the first scene as the game starts, or straight into the play scene.
     void Start(const std::string& scene, const std::string& inputFile) {
         AudioLog::Current().Clear();
-        Brackwell::Scene::SceneTool::async.reset();
-        if (!inputFile.empty()) {
-            auto text = Files::ReadAllText(SourcePath("data/demo/input/" + inputFile));
-            ASSERT_TRUE(text) << inputFile;
-            f.rt->GetSystem<InputSystem>()->AddSource(
-                std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), inputFile)));
-        }
-        ASSERT_NE(f.rt->LoadSceneNow(scene), nullptr);
+        ScenarioRun::Start(scene, inputFile);
     }
     ZombieBehaviour* Glutton() const {
         GameObject* go = f.rt->Find("Glutton", true);
         return go ? go->GetComponent<ZombieBehaviour>() : nullptr;
     }
-    PlayerController* Player() const { return f.rt->FindObjectOfType<PlayerController>(); }
     void Play(float seconds) {
-        int frames = static_cast<int>(seconds / f.step);
-        for (int i = 0; i < frames; ++i) {
-            f.Frames(1);
-            GiveTheLoaderReadAMoment();
+        PlayFor(seconds, [this](int i) {
             Moment m{static_cast<float>(f.rt->unscaledTime), UiTextView::Render(), {}, 0,
                      Constants::isPlayerInvisible,           State::Patrol,        {}};
             if (PlayerController* pc = Player()) {
@@ -85,7 +70,7 @@ struct RoomRun {
                             m.player.x, m.player.z, m.health, m.invisible, static_cast<int>(m.glutton),
                             m.gluttonAt.x, m.gluttonAt.z);
             moments.push_back(std::move(m));
-        }
+        });
     }
     const Moment* First(const std::function<bool(const Moment&)>& pick, float from = 0) const {
         for (const Moment& m : moments)

@@ -2,14 +2,12 @@
 // it: the gate, the main menu's New Game, the loader scene, pause, a pick-up with its notices,
 // and an ad.
 #include "engine/core/scene.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/services/ad_network.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
-#include "tests/loader_read.h"
+#include "tests/scenario_run.h"
 
 #include <gtest/gtest.h>
 
@@ -18,29 +16,23 @@ using namespace engine::testing;
 
 namespace {
 
-struct DemoRun {
-    SceneFixture f{"data/demo"};
+struct DemoRun : ScenarioRun {
     std::vector<std::pair<float, std::string>> views;  // what the screen showed, when it changed
     std::vector<std::pair<float, std::string>> scenes; // the active scene, when it changed
 
-    DemoRun() { Brackwell::Scene::SceneTool::async.reset(); }
-
     void Play(const std::string& script, float seconds) {
-        auto* input = f.rt->GetSystem<InputSystem>();
-        ASSERT_NE(input, nullptr);
-        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, "script")));
-        ASSERT_NE(f.rt->LoadSceneNow("First"), nullptr);
-        int frames = static_cast<int>(seconds / f.step);
-        for (int i = 0; i < frames; ++i) {
-            f.Frames(1);
-            GiveTheLoaderReadAMoment();
+        AddInput(script, "script");
+        if (::testing::Test::HasFatalFailure()) return;
+        LoadScene("First");
+        if (::testing::Test::HasFatalFailure()) return;
+        PlayFor(seconds, [this](int) {
             const std::string& scene = SceneManager::GetActiveScene().Name();
             if (scenes.empty() || scenes.back().second != scene)
                 scenes.emplace_back(static_cast<float>(f.rt->unscaledTime), scene);
             std::string view = UiTextView::Render();
             if (views.empty() || views.back().second != view)
                 views.emplace_back(static_cast<float>(f.rt->unscaledTime), std::move(view));
-        }
+        });
     }
     // The first moment the screen showed `text`, or a negative time.
     float FirstShown(const std::string& text) const {

@@ -6,8 +6,6 @@
 #include "engine/audio/audio_log.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/text_mesh.h"
@@ -27,6 +25,7 @@
 #include "player/interact_manager.h"
 #include "player/inventory.h"
 #include "player/player_controller.h"
+#include "tests/scenario_run.h"
 #include "world/cctv.h"
 #include "world/dynamic_object.h"
 #include "world/electricity.h"
@@ -58,44 +57,32 @@ namespace {
 constexpr int kTape = 42;
 constexpr int kKeycard = 41;
 
-struct DevicesRun {
-    SceneFixture f{"data/demo"};
-    PlayerController* pc = nullptr;
+struct DevicesRun : ScenarioRun {
     std::string lastView;
 
     DevicesRun() { Log::SetConsoleEnabled(false); }
     ~DevicesRun() { Log::SetConsoleEnabled(true); }
-    void Start() {
-        auto text = Files::ReadAllText(SourcePath("data/demo/input/devices.txt"));
-        ASSERT_TRUE(text);
-        auto* input = f.rt->GetSystem<InputSystem>();
-        input->AddSource(
-            std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), "devices")));
-        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
-        f.Frames(1);
-        pc = f.rt->FindObjectOfType<PlayerController>();
-        ASSERT_NE(pc, nullptr);
-    }
+    void Start() { StartWithPlayer("GAMEPLAY", "devices.txt"); }
     void Until(float time) {
-        while (f.rt->unscaledTime < time - 1e-4f) {
-            f.Frames(1);
-            if (const char* at = std::getenv("DEVICES_VIEW_AT")) {
-                const float t = static_cast<float>(f.rt->unscaledTime);
-                for (const char* p = at; p && *p;) {
-                    const float mark = std::strtof(p, nullptr);
-                    if (std::abs(t - mark) < 0.011f)
-                        std::printf("---- view at %.2f\n%s\n", t, UiTextView::Render().c_str());
-                    p = std::strchr(p, ',');
-                    if (p) ++p;
-                }
+        PlayUntil(time, [this] { Trace(); });
+    }
+    void Trace() const {
+        if (const char* at = std::getenv("DEVICES_VIEW_AT")) {
+            const float t = Now();
+            for (const char* p = at; p && *p;) {
+                const float mark = std::strtof(p, nullptr);
+                if (std::abs(t - mark) < 0.011f)
+                    std::printf("---- view at %.2f\n%s\n", t, UiTextView::Render().c_str());
+                p = std::strchr(p, ',');
+                if (p) ++p;
             }
-            if (!std::getenv("DEVICES_TRACE") || f.rt->frameCount % 5 != 0) continue;
-            Vector3 p = pc->transform().Position();
-            auto* im = f.rt->FindObjectOfType<InteractManager>();
-            GameObject* aimed = im ? im->RaycastObject.Get() : nullptr;
-            std::printf("%6.2f pos %6.2f %6.2f %6.2f aim %s\n", static_cast<float>(f.rt->unscaledTime), p.x,
-                        p.y, p.z, aimed ? aimed->Name().c_str() : "-");
         }
+        if (!std::getenv("DEVICES_TRACE") || f.rt->frameCount % 5 != 0) return;
+        Vector3 p = pc->transform().Position();
+        auto* im = f.rt->FindObjectOfType<InteractManager>();
+        GameObject* aimed = im ? im->RaycastObject.Get() : nullptr;
+        std::printf("%6.2f pos %6.2f %6.2f %6.2f aim %s\n", Now(), p.x, p.y, p.z,
+                    aimed ? aimed->Name().c_str() : "-");
     }
     template <typename T> T* Find(const char* name) {
         GameObject* o = f.rt->Find(std::string("HouseDevices/") + name, true);

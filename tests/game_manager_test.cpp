@@ -6,24 +6,20 @@
 #include "antagonists/zombie_behaviour.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/render/light.h"
-#include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
 #include "framework/constants.h"
 #include "player/health_manager.h"
 #include "player/player_controller.h"
+#include "tests/scenario_run.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <thread>
 
 using namespace engine;
 using namespace engine::testing;
@@ -46,17 +42,9 @@ struct Frame {
     bool aimed = false;
 };
 
-struct HouseRun {
-    SceneFixture f{"data/demo"};
+struct HouseRun : ScenarioRun {
     std::vector<Frame> frames;
 
-    void Start(const std::string& scene, const std::string& inputFile) {
-        auto text = Files::ReadAllText(SourcePath("data/demo/input/" + inputFile));
-        ASSERT_TRUE(text) << inputFile;
-        f.rt->GetSystem<InputSystem>()->AddSource(
-            std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), inputFile)));
-        ASSERT_NE(f.rt->LoadSceneNow(scene), nullptr);
-    }
     GameObject* Find(const std::string& name) const { return f.rt->Find(name, true); }
     ZombieBehaviour* Glutton() const {
         GameObject* go = Find("Glutton");
@@ -64,12 +52,7 @@ struct HouseRun {
     }
     // Plays on; `each` looks at the scene after every frame.
     void Play(float seconds, const std::function<void(const Frame&)>& each = {}) {
-        int count = static_cast<int>(seconds / f.step + 0.5f);
-        for (int i = 0; i < count; ++i) {
-            f.Frames(1);
-            // The loader reads the next scene on another thread, in wall-clock time.
-            if (SceneManager::GetActiveScene().Name() == "Loading")
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        PlayFor(seconds, [&](int i) {
             Frame m;
             m.time = static_cast<float>(f.rt->unscaledTime);
             m.scene = SceneManager::GetActiveScene().Name();
@@ -96,7 +79,7 @@ struct HouseRun {
                             m.gluttonAt.z);
             frames.push_back(m);
             if (each) each(frames.back());
-        }
+        });
     }
     const Frame* First(const std::function<bool(const Frame&)>& pick, float from = 0) const {
         for (const Frame& m : frames)

@@ -9,7 +9,6 @@
 #include "engine/core/transform.h"
 #include "engine/input/cursor.h"
 #include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
@@ -38,6 +37,7 @@
 #include "player/player_controller.h"
 #include "player/switcher_save.h"
 #include "player/weapon_controller.h"
+#include "tests/scenario_run.h"
 #include "world/interactive_item.h"
 
 #include <gtest/gtest.h>
@@ -51,19 +51,17 @@ namespace {
 // Inventory IDs of the sample's finds.
 constexpr int candleID = 12, revolverID = 14, bulletsID = 3;
 
-struct House {
-    SceneFixture f{"data/demo"};
+struct House : ScenarioRun {
     ItemSwitcher* switcher = nullptr;
     Inventory* inventory = nullptr;
-    PlayerController* pc = nullptr;
 
     void Load(const std::string& script = {}) {
         AudioLog::Current().Clear();
-        auto* input = f.rt->GetSystem<InputSystem>();
-        if (!script.empty())
-            input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, "held")));
-        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
-        f.Frames(1);
+        if (!script.empty()) AddInput(script, "held");
+        if (::testing::Test::HasFatalFailure()) return;
+        LoadScene("GAMEPLAY");
+        if (::testing::Test::HasFatalFailure()) return;
+        NextFrame();
         switcher = f.rt->FindObjectOfType<ItemSwitcher>();
         inventory = f.rt->FindObjectOfType<Inventory>();
         pc = f.rt->FindObjectOfType<PlayerController>();

@@ -2,15 +2,13 @@
 // would: picking up from the shelf, the slot grid by pointer, combine, use, a shortcut, a drop,
 // the drawer and the storage chest.
 #include "engine/core/scene.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
-#include "engine/storage/files.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
 #include "player/interact_manager.h"
 #include "player/inventory.h"
 #include "player/inventory_container.h"
 #include "player/inventory_item_data.h"
+#include "tests/scenario_run.h"
 #include "world/interactive_item.h"
 
 #include <gtest/gtest.h>
@@ -30,19 +28,13 @@ struct Moment {
     std::string view;
 };
 
-struct InventoryRun {
-    SceneFixture f{"data/demo"};
+struct InventoryRun : ScenarioRun {
     std::vector<Moment> moments;
 
     void Play(float seconds) {
-        auto text = Files::ReadAllText(SourcePath("data/demo/input/inventory.txt"));
-        ASSERT_TRUE(text);
-        f.rt->GetSystem<InputSystem>()->AddSource(
-            std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), "inventory")));
-        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
-        const int frames = static_cast<int>(seconds / f.step);
-        for (int i = 0; i < frames; ++i) {
-            f.Frames(1);
+        Start("GAMEPLAY", "inventory.txt");
+        if (::testing::Test::HasFatalFailure()) return;
+        PlayFor(seconds, [this](int i) {
             auto* im = f.rt->FindObjectOfType<InteractManager>();
             auto* player = f.rt->Find("Player");
             ASSERT_TRUE(im && player);
@@ -52,7 +44,7 @@ struct InventoryRun {
             if (std::getenv("INVENTORY_TRACE") && i % 5 == 0)
                 std::printf("%6.2f x %6.2f aim %s\n%s\n", moments.back().time, moments.back().x,
                             moments.back().aimed.c_str(), moments.back().view.c_str());
-        }
+        });
     }
     const Moment& At(float time) const {
         for (const Moment& m : moments)

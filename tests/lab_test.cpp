@@ -6,8 +6,6 @@
 // gate leads to its scene and only lights on the return, and a terminal opens a kit puzzle.
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -21,6 +19,7 @@
 #include "player/inventory.h"
 #include "player/mouse_look.h"
 #include "player/player_controller.h"
+#include "tests/scenario_run.h"
 #include "world/drag_rigidbody.h"
 #include "world/dynamic_object.h"
 #include "world/ground.h"
@@ -39,23 +38,16 @@ namespace {
 
 const Color kGlow(1.0f, 0.92156863f, 0.015686275f, 1.0f);
 
-struct Lab {
-    SceneFixture f{"data/demo"};
-
+struct Lab : ScenarioRun {
     void Start(const std::string& script = "lab") {
-        auto text = Files::ReadAllText(SourcePath("data/demo/input/" + script + ".txt"));
-        ASSERT_TRUE(text);
-        auto* input = f.rt->GetSystem<InputSystem>();
-        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), script)));
-        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
-        f.Frames(1);
+        ScenarioRun::Start("GAMEPLAY", script + ".txt");
+        if (::testing::Test::HasFatalFailure()) return;
+        NextFrame();
     }
-    PlayerController* Player() { return f.rt->FindObjectOfType<PlayerController>(); }
     void Until(float time) {
-        while (f.rt->unscaledTime < time - 1e-4f) {
-            f.Frames(1);
+        PlayUntil(time, [this] {
             if (std::getenv("LAB_TRACE") && f.rt->frameCount % 10 == 0) Trace();
-        }
+        });
     }
     void Trace() {
         auto* rays = f.rt->FindObjectOfType<RayManager>();

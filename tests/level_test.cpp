@@ -7,8 +7,6 @@
 #include "engine/audio/audio_log.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -24,15 +22,13 @@
 #include "player/flashlight_script.h"
 #include "player/inventory.h"
 #include "player/player_controller.h"
+#include "tests/scenario_run.h"
 #include "world/ambience_zone.h"
 #include "world/bullet_manager.h"
 #include "world/foot_step_manager.h"
 #include "world/trigger_hint.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 using namespace engine;
 using namespace engine::testing;
@@ -43,29 +39,10 @@ using Vrex::Prefs::Prefs;
 
 namespace {
 
-struct LevelRun {
-    SceneFixture f{"data/demo"};
-    PlayerController* pc = nullptr;
-
-    void Start() {
-        auto text = Files::ReadAllText(SourcePath("data/demo/input/level.txt"));
-        ASSERT_TRUE(text);
-        auto* input = f.rt->GetSystem<InputSystem>();
-        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), "level")));
-        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
-        f.Frames(1);
-        pc = f.rt->FindObjectOfType<PlayerController>();
-        ASSERT_NE(pc, nullptr);
-    }
+struct LevelRun : ScenarioRun {
+    void Start() { StartWithPlayer("GAMEPLAY", "level.txt"); }
     void Until(float time) {
-        while (f.rt->unscaledTime < time - 1e-4f) {
-            f.Frames(1);
-            if (std::getenv("LEVEL_TRACE") && f.rt->frameCount % 10 == 0) {
-                Vector3 p = pc->transform().Position();
-                std::printf("%6.2f pos %6.2f %6.2f %6.2f\n", static_cast<float>(f.rt->unscaledTime), p.x, p.y,
-                            p.z);
-            }
-        }
+        PlayUntil(time, [this] { TracePlayer("LEVEL_TRACE"); });
     }
     GameObject* Find(const char* path) { return f.rt->Find(path, true); }
     bool Shows(const std::string& text) const { return UiTextView::Render().find(text) != std::string::npos; }

@@ -3,15 +3,13 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_log.h"
 #include "engine/core/scene.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/render/particle_system.h"
-#include "engine/storage/files.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
 #include "player/footsteps.h"
 #include "player/health_manager.h"
 #include "player/player_controller.h"
+#include "tests/scenario_run.h"
 
 #include <gtest/gtest.h>
 
@@ -35,20 +33,13 @@ struct Moment {
     bool crouch, running, jumping, turningRight, moveForward;
 };
 
-struct HouseRun {
-    SceneFixture f{"data/demo"};
+struct HouseRun : ScenarioRun {
     std::vector<Moment> moments;
-    PlayerController* pc = nullptr;
 
     void Play(float seconds) {
-        auto text = Files::ReadAllText(SourcePath("data/demo/input/house.txt"));
-        ASSERT_TRUE(text);
-        auto* input = f.rt->GetSystem<InputSystem>();
-        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), "house")));
-        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
-        int frames = static_cast<int>(seconds / f.step);
-        for (int i = 0; i < frames; ++i) {
-            f.Frames(1);
+        Start("GAMEPLAY", "house.txt");
+        if (::testing::Test::HasFatalFailure()) return;
+        PlayFor(seconds, [this](int i) {
             if (!pc) pc = f.rt->FindObjectOfType<PlayerController>();
             ASSERT_NE(pc, nullptr);
             auto* steps = pc->GetComponent<Footsteps>();
@@ -66,7 +57,7 @@ struct HouseRun {
                             m.time, m.position.x, m.position.y, m.position.z, m.state, m.health, m.onLadder,
                             m.inWater, m.grounded);
             }
-        }
+        });
     }
     const Moment& At(float time) const {
         for (const Moment& m : moments)

@@ -3,8 +3,6 @@
 // found solved after a restart.
 #include "engine/core/scene.h"
 #include "engine/input/cursor.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -26,6 +24,8 @@
 #include "puzzles/framework/qv_puzzle_detector_jx.h"
 #include "puzzles/framework/qv_puzzle_raycast_jx.h"
 #include "puzzles/types/cylinder_puzzle_jx.h"
+#include "tests/puzzle_view.h"
+#include "tests/scenario_run.h"
 
 #include <gtest/gtest.h>
 
@@ -36,29 +36,19 @@ namespace {
 
 enum class Mode { Desktop, Touch };
 
-struct House {
-    SceneFixture f{"data/demo"};
+struct House : ScenarioRun {
     Mode mode;
     explicit House(Mode m) : mode(m) { Constants::isPlayerInSafeZone = false; }
 
     void Load(const std::string& script) {
-        auto* input = f.rt->GetSystem<InputSystem>();
-        ASSERT_NE(input, nullptr);
-        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, "script")));
-        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
-        // A player view turned round to the puzzle behind the player's start, named as the
-        // kit's main camera so that the puzzle ray follows it and entering the puzzle turns it
-        // off (the house's own camera looks the other way).
-        GameObject* view = f.rt->CreateObject("PlayerView");
+        AddInput(script, "script");
+        if (::testing::Test::HasFatalFailure()) return;
+        LoadScene("GAMEPLAY");
+        if (::testing::Test::HasFatalFailure()) return;
+        // Turned round to the puzzle behind the player's start.
+        GameObject* view = MakePuzzleView(*f.rt);
         view->transform().SetPosition({0, 1.6f, 0});
         view->transform().SetEulerAngles({0, 180, 0});
-        auto* camera = view->AddComponent<Camera>();
-        if (GameObject* ray = f.rt->Find("puzzleRaycast", true)) {
-            ray->transform().SetParent(&view->transform());
-            ray->transform().SetLocalPosition({0, 0, 0});
-            ray->transform().SetLocalRotation(Quaternion(1, 0, 0, 0));
-        }
-        if (auto* manager = Manager()) manager->qv_MainCamera = camera;
         if (mode == Mode::Touch) Manager()->b_DesktopInputs = false;
     }
     Qv_GlobalPuzzleManager_Jx* Manager() { return Qv_GlobalPuzzleManager_Jx::instance.Get(); }

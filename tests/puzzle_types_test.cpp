@@ -3,8 +3,6 @@
 // it, its solved sequence saves the room's records and leads out, and after a restart every
 // solved puzzle is still solved.
 #include "engine/core/scene.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -30,6 +28,8 @@
 #include "puzzles/types/pipes_puzzle_jx.h"
 #include "puzzles/types/qv_pad_lock_jx.h"
 #include "puzzles/types/sliding_puzzle_jx.h"
+#include "tests/puzzle_view.h"
+#include "tests/scenario_run.h"
 
 #include <glm/gtx/norm.hpp>
 #include <gtest/gtest.h>
@@ -41,26 +41,17 @@ namespace {
 
 enum class Mode { Desktop, Touch };
 
-struct Room {
-    SceneFixture f{"data/demo"};
+struct Room : ScenarioRun {
     Mode mode;
     GameObject* view = nullptr;
     explicit Room(Mode m) : mode(m) { Constants::isPlayerInSafeZone = false; }
 
     void Load(const std::string& script) {
-        auto* input = f.rt->GetSystem<InputSystem>();
-        ASSERT_NE(input, nullptr);
-        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, "script")));
-        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
-        // The player's view, named as the kit's main camera so that the puzzle ray follows it.
-        view = f.rt->CreateObject("PlayerView");
-        auto* camera = view->AddComponent<Camera>();
-        if (GameObject* ray = f.rt->Find("puzzleRaycast", true)) {
-            ray->transform().SetParent(&view->transform());
-            ray->transform().SetLocalPosition({0, 0, 0});
-            ray->transform().SetLocalRotation(Quaternion(1, 0, 0, 0));
-        }
-        if (auto* manager = Manager()) manager->qv_MainCamera = camera;
+        AddInput(script, "script");
+        if (::testing::Test::HasFatalFailure()) return;
+        LoadScene("GAMEPLAY");
+        if (::testing::Test::HasFatalFailure()) return;
+        view = MakePuzzleView(*f.rt);
         if (mode == Mode::Touch) Manager()->b_DesktopInputs = false;
     }
     Qv_GlobalPuzzleManager_Jx* Manager() { return Qv_GlobalPuzzleManager_Jx::instance.Get(); }

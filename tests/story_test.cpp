@@ -4,8 +4,6 @@
 // with no ads to be had.
 #include "engine/audio/audio_log.h"
 #include "engine/core/scene.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/services/ad_network.h"
 #include "engine/services/analytics.h"
 #include "engine/storage/files.h"
@@ -18,7 +16,7 @@
 #include "flow/revive_act_player.h"
 #include "framework/constants.h"
 #include "player/health_manager.h"
-#include "tests/loader_read.h"
+#include "tests/scenario_run.h"
 #include "world/interactive_item.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +30,7 @@ using namespace engine::testing;
 
 namespace {
 
-struct StoryRun {
-    SceneFixture f{"data/demo"};
+struct StoryRun : ScenarioRun {
     std::vector<std::pair<float, std::string>> views;
     std::vector<std::pair<float, std::string>> events;
     int listener = -1;
@@ -54,20 +51,15 @@ struct StoryRun {
     }
 
     void Start(const std::string& script) {
-        Brackwell::Scene::SceneTool::async.reset();
-        auto* input = f.rt->GetSystem<InputSystem>();
-        ASSERT_NE(input, nullptr);
-        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, "story")));
-        ASSERT_NE(f.rt->LoadSceneNow("First"), nullptr);
+        AddInput(script, "story");
+        if (::testing::Test::HasFatalFailure()) return;
+        LoadScene("First");
     }
     void PlayUntil(float seconds) {
-        while (f.rt->unscaledTime < seconds - 1e-4) {
-            f.Frames(1);
-            GiveTheLoaderReadAMoment();
+        ScenarioRun::PlayUntil(seconds, [this] {
             std::string view = UiTextView::Render();
-            if (views.empty() || views.back().second != view)
-                views.emplace_back(static_cast<float>(f.rt->unscaledTime), std::move(view));
-        }
+            if (views.empty() || views.back().second != view) views.emplace_back(Now(), std::move(view));
+        });
     }
     float FirstShown(const std::string& text, float after = 0) const {
         for (auto& [t, v] : views)

@@ -3,14 +3,13 @@
 // copy brings its own step, so the colour already ends the tutorial and the save finds no step
 // left.
 #include "engine/core/scene.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
 #include "flow/tutorial_manager.h"
 #include "framework/constants.h"
+#include "tests/scenario_run.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +20,7 @@ using namespace engine;
 using namespace engine::testing;
 
 namespace {
-struct ActPlay {
-    SceneFixture f{"data/demo"};
+struct ActPlay : ScenarioRun {
     std::vector<std::pair<float, std::string>> views;
     ~ActPlay() {
         if (!std::getenv("OPTIONS_TRACE")) return;
@@ -30,16 +28,14 @@ struct ActPlay {
             std::printf("---- %.2f\n%s\n", t, v.c_str());
     }
     void Play(const std::string& scene, const std::string& script, float seconds) {
-        auto* input = f.rt->GetSystem<InputSystem>();
-        ASSERT_NE(input, nullptr);
-        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(script, scene)));
-        ASSERT_NE(f.rt->LoadSceneNow(scene), nullptr);
-        while (f.rt->unscaledTime < seconds - 1e-4) {
-            f.Frames(1);
+        AddInput(script, scene);
+        if (::testing::Test::HasFatalFailure()) return;
+        LoadScene(scene);
+        if (::testing::Test::HasFatalFailure()) return;
+        PlayUntil(seconds, [this] {
             std::string view = UiTextView::Render();
-            if (views.empty() || views.back().second != view)
-                views.emplace_back(static_cast<float>(f.rt->unscaledTime), std::move(view));
-        }
+            if (views.empty() || views.back().second != view) views.emplace_back(Now(), std::move(view));
+        });
     }
     bool ShownAt(float time, const std::string& text) const {
         const std::string* last = nullptr;

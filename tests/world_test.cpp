@@ -6,15 +6,12 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_log.h"
 #include "engine/core/runtime.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "engine/storage/files.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
 #include "framework/prefs.h"
@@ -22,6 +19,7 @@
 #include "framework/vrex_game_manager.h"
 #include "player/inventory.h"
 #include "player/player_controller.h"
+#include "tests/scenario_run.h"
 #include "world/drag_rigidbody.h"
 #include "world/dynamic_object.h"
 #include "world/interactive_item.h"
@@ -29,8 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <thread>
 #include <tuple>
 
@@ -39,30 +35,11 @@ using namespace engine::testing;
 
 namespace {
 
-struct WorldRun {
-    SceneFixture f{"data/demo"};
-    PlayerController* pc = nullptr;
-
-    void Start() {
-        auto text = Files::ReadAllText(SourcePath("data/demo/input/world.txt"));
-        ASSERT_TRUE(text);
-        auto* input = f.rt->GetSystem<InputSystem>();
-        input->AddSource(std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), "world")));
-        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
-        f.Frames(1);
-        pc = f.rt->FindObjectOfType<PlayerController>();
-        ASSERT_NE(pc, nullptr);
-    }
+struct WorldRun : ScenarioRun {
+    void Start() { StartWithPlayer("GAMEPLAY", "world.txt"); }
     // Plays on to `time` seconds of unscaled time.
     void Until(float time) {
-        while (f.rt->unscaledTime < time - 1e-4f) {
-            f.Frames(1);
-            if (std::getenv("WORLD_TRACE") && f.rt->frameCount % 10 == 0) {
-                Vector3 p = pc->transform().Position();
-                std::printf("%6.2f pos %6.2f %6.2f %6.2f\n", static_cast<float>(f.rt->unscaledTime), p.x, p.y,
-                            p.z);
-            }
-        }
+        PlayUntil(time, [this] { TracePlayer("WORLD_TRACE"); });
     }
     template <typename T> T* Find(const char* name) {
         GameObject* o = f.rt->Find(name);

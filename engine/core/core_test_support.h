@@ -1,11 +1,17 @@
 #pragma once
-// Shared by the core's tests: a recording behaviour and a runtime stepped at a fixed 0.02 s.
+// Shared by the core's tests: a recording behaviour, a runtime stepped at a fixed 0.02 s, and a
+// data folder of the test's own.
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +51,19 @@ struct CoreFixture {
     LogCapture log;
     Runtime rt{RuntimeOptions{}};
     void Frames(int n) { rt.StepFrames(n, 0.02f); }
+};
+
+// A data folder with a scenes folder, removed with its files at the end.
+struct TempData {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vrex-core-test-" + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    TempData() { std::filesystem::create_directories(dir / "scenes"); }
+    ~TempData() { std::filesystem::remove_all(dir); }
+    void Write(const std::string& rel, const std::string& text) {
+        std::filesystem::create_directories((dir / rel).parent_path());
+        std::ofstream(dir / rel) << text;
+    }
 };
 
 } // namespace engine::testing

@@ -45,18 +45,6 @@ public:
     std::vector<std::vector<int>> grid;
 };
 
-struct TempData {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("vrex-loading-test-" + std::to_string(::getpid()) + "-" +
-                                                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    TempData() { std::filesystem::create_directories(dir / "scenes"); }
-    ~TempData() { std::filesystem::remove_all(dir); }
-    void Write(const std::string& rel, const std::string& text) {
-        std::filesystem::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel) << text;
-    }
-};
-
 std::string Nested(const std::string& open, const std::string& inner, const std::string& close, int levels) {
     std::string text;
     for (int i = 0; i < levels; ++i)

@@ -44,18 +44,6 @@ public:
     int weight = 0;
 };
 
-struct TempData {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("vrex-scene-test-" + std::to_string(::getpid()) + "-" +
-                                                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    TempData() { std::filesystem::create_directories(dir / "scenes"); }
-    ~TempData() { std::filesystem::remove_all(dir); }
-    void Write(const std::string& rel, const std::string& text) {
-        std::filesystem::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel) << text;
-    }
-};
-
 } // namespace
 
 VREX_REFLECT(Tip) {

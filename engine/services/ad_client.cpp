@@ -330,48 +330,40 @@ void BannerView::Destroy() {
     Net().Trace(Describe(AdFormat::Banner, Unit()) + " destroyed");
 }
 
-// ---- interstitial
+// ---- interstitial and rewarded video
 
-InterstitialAd::InterstitialAd(std::string u) : AdObject(AdFormat::Interstitial, std::move(u)) {}
+void FullScreenAd::LoadAd(const AdRequest& request) {
+    StartLoad(request, [this](const std::optional<AdError>& error) {
+        if (error)
+            OnAdFailedToLoad.Raise(*error);
+        else
+            OnAdLoaded.Raise();
+    });
+}
+
+void FullScreenAd::ShowFullScreen(std::function<void()> rewarded) {
+    StartShow({[this](const AdError& e) { OnAdFailedToShow.Raise(e); }, [this] { OnAdOpening.Raise(); },
+               std::move(rewarded), [this] { OnAdClosed.Raise(); }});
+}
+
+InterstitialAd::InterstitialAd(std::string u) : FullScreenAd(AdFormat::Interstitial, std::move(u)) {}
 
 std::shared_ptr<InterstitialAd> InterstitialAd::Create(std::string unit) {
     return std::make_shared<InterstitialAd>(std::move(unit));
 }
 
-void InterstitialAd::LoadAd(const AdRequest& request) {
-    StartLoad(request, [this](const std::optional<AdError>& error) {
-        if (error)
-            OnAdFailedToLoad.Raise(*error);
-        else
-            OnAdLoaded.Raise();
-    });
-}
-
 void InterstitialAd::Show() {
-    StartShow({[this](const AdError& e) { OnAdFailedToShow.Raise(e); }, [this] { OnAdOpening.Raise(); },
-               nullptr, [this] { OnAdClosed.Raise(); }});
+    ShowFullScreen(nullptr);
 }
 
-// ---- rewarded video
-
-RewardedAd::RewardedAd(std::string u) : AdObject(AdFormat::Rewarded, std::move(u)) {}
+RewardedAd::RewardedAd(std::string u) : FullScreenAd(AdFormat::Rewarded, std::move(u)) {}
 
 std::shared_ptr<RewardedAd> RewardedAd::Create(std::string unit) {
     return std::make_shared<RewardedAd>(std::move(unit));
 }
 
-void RewardedAd::LoadAd(const AdRequest& request) {
-    StartLoad(request, [this](const std::optional<AdError>& error) {
-        if (error)
-            OnAdFailedToLoad.Raise(*error);
-        else
-            OnAdLoaded.Raise();
-    });
-}
-
 void RewardedAd::Show() {
-    StartShow({[this](const AdError& e) { OnAdFailedToShow.Raise(e); }, [this] { OnAdOpening.Raise(); },
-               [this] { OnUserEarnedReward.Raise(Reward{}); }, [this] { OnAdClosed.Raise(); }});
+    ShowFullScreen([this] { OnUserEarnedReward.Raise(Reward{}); });
 }
 
 // ---- rewarded interstitial

@@ -211,13 +211,11 @@ private:
     std::atomic<bool> visible = true;
 };
 
-// An interstitial object that can be loaded again once it has been shown.
-class InterstitialAd : public AdObject {
+// The interstitial and the rewarded video load and show alike and tell the same events.
+class FullScreenAd : public AdObject {
 public:
-    static std::shared_ptr<InterstitialAd> Create(std::string unit);
     void LoadAd(const AdRequest& request);
     bool IsLoaded() const { return IsReady(); }
-    void Show();
     void Destroy() { MarkDestroyed(); }
 
     AdEvent<> OnAdLoaded;
@@ -225,24 +223,28 @@ public:
     AdEvent<> OnAdOpening;
     AdEvent<const AdError&> OnAdFailedToShow;
     AdEvent<> OnAdClosed;
+
+protected:
+    using AdObject::AdObject;
+    // `rewarded` is empty for a format without a reward.
+    void ShowFullScreen(std::function<void()> rewarded);
+};
+
+// An interstitial object that can be loaded again once it has been shown.
+class InterstitialAd : public FullScreenAd {
+public:
+    static std::shared_ptr<InterstitialAd> Create(std::string unit);
+    void Show();
 
     explicit InterstitialAd(std::string unit);
 };
 
 // A rewarded video: one object per load.
-class RewardedAd : public AdObject {
+class RewardedAd : public FullScreenAd {
 public:
     static std::shared_ptr<RewardedAd> Create(std::string unit);
-    void LoadAd(const AdRequest& request);
-    bool IsLoaded() const { return IsReady(); }
     void Show();
-    void Destroy() { MarkDestroyed(); }
 
-    AdEvent<> OnAdLoaded;
-    AdEvent<const AdError&> OnAdFailedToLoad;
-    AdEvent<> OnAdOpening;
-    AdEvent<const AdError&> OnAdFailedToShow;
-    AdEvent<> OnAdClosed;
     AdEvent<const Reward&> OnUserEarnedReward;
 
     explicit RewardedAd(std::string unit);
