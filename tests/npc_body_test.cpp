@@ -182,5 +182,5 @@ TEST(NpcBody, TheShedsIntruderLooksIsShotDownIsWalkedOverAndStandsUpAgain) {
         ++bones;
         EXPECT_TRUE(Physics::GetIgnoreCollision(*bone, *playerCollider)) << bone->gameObject().Name();
     }
-    EXPECT_EQ(bones, 10);
+    EXPECT_EQ(bones, 11);
 }
