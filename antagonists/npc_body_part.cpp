@@ -1,8 +1,8 @@
 #include "antagonists/npc_body_part.h"
 
 #include "antagonists/npc_health.h"
+#include "engine/core/game_object.h"
 #include "engine/core/reflect.h"
-#include "engine/core/time.h"
 
 VREX_REFLECT(NPCBodyPart) {
     t.Base<engine::Behaviour>();
@@ -10,14 +10,15 @@ VREX_REFLECT(NPCBodyPart) {
     t.Method("ApplyDamage", &NPCBodyPart::ApplyDamage);
 }
 
-// A weapon's hit is sent to the struck bone and to every object above it, so each bone of the
-// chain up to the hips hears it; the antagonist takes it once, or a blow on a forearm would
-// count once per bone between it and the hips.
+// The melee weapon sends its hit to the struck bone and to every object above it, so each bone
+// of the chain up to the hips hears that one message; the antagonist takes it once, or a blow on
+// a forearm would count once per bone between it and the hips. Separate messages, such as the
+// pellets of one shotgun round, each count.
 void NPCBodyPart::ApplyDamage(int damage) {
     NPCHealth* h = health.Get();
     if (!h) return;
-    long long frame = engine::Time::FrameCount();
-    if (h->bodyHitFrame == frame) return;
-    h->bodyHitFrame = frame;
+    std::uint64_t message = engine::GameObject::CurrentMessage();
+    if (message != 0 && h->lastHitMessage == message) return;
+    h->lastHitMessage = message;
     h->Damage(damage);
 }

@@ -33,8 +33,10 @@ void NPCHealth::Awake() {
     ai.Reset(GetComponent<ZombieBehaviour>());
     auto* hips = Hips.Get();
     if (!hips) return;
-    for (auto* rb : hips->GetComponentsInChildren<engine::Rigidbody>(true))
+    for (auto* rb : hips->GetComponentsInChildren<engine::Rigidbody>(true)) {
         RigidbodyCache.emplace_back(rb);
+        standingPose.emplace_back(rb->transform().LocalPosition(), rb->transform().LocalRotation());
+    }
     for (auto* c : hips->GetComponentsInChildren<engine::Collider>(true))
         ColliderCache.emplace_back(c);
 }
@@ -80,14 +82,18 @@ engine::Collider* NPCHealth::PlayerCollider() const {
 void NPCHealth::Ragdoll(bool enabled) {
     if (auto* brain = ai.Get()) brain->StateMachine(!enabled);
     engine::Collider* playerCollider = PlayerCollider();
-    for (auto& handle : RigidbodyCache) {
-        auto* rb = handle.Get();
+    for (std::size_t i = 0; i < RigidbodyCache.size(); ++i) {
+        auto* rb = RigidbodyCache[i].Get();
         if (!rb) continue;
         auto* c = rb->GetComponent<engine::Collider>();
         if (c && playerCollider) engine::Physics::IgnoreCollision(*c, *playerCollider, true);
         rb->SetIsKinematic(!enabled);
         rb->SetUseGravity(enabled);
         if (c) c->SetIsTrigger(!enabled);
+        if (!enabled) {
+            rb->transform().SetLocalPosition(standingPose[i].first);
+            rb->transform().SetLocalRotation(standingPose[i].second);
+        }
     }
     if (!enabled || isDead) return;
     if (auto* objective = GetComponent<TriggerObjective>()) objective->OnTrigger();

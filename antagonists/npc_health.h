@@ -4,8 +4,11 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -30,8 +33,8 @@ public:
     bool damageTaken = false;
     bool isCreature = false;
     engine::Handle<engine::GameObject> Trigger;
-    // The frame of the last hit a body part passed on.
-    long long bodyHitFrame = -1;
+    // The message of the last hit a body part passed on.
+    std::uint64_t lastHitMessage = 0;
 
     void Awake() override;
     void Start() override;
@@ -41,6 +44,10 @@ public:
     void Ragdoll(bool enabled);
 
 private:
+    // Each cached rigid body's local place while standing, which the living posture puts back:
+    // no animated skeleton takes the fallen bones up again.
+    std::vector<std::pair<engine::Vector3, engine::Quaternion>> standingPose;
+
     engine::Routine Revive();
     engine::Collider* PlayerCollider() const;
 };

@@ -1,5 +1,6 @@
 #include "antagonists/attack_trigger.h"
 #include "antagonists/npc_body_part.h"
+#include "antagonists/npc_look_at.h"
 #include "antagonists/npc_test_support.h"
 #include "antagonists/patrol_point.h"
 #include "engine/physics/physics.h"
@@ -61,6 +62,11 @@ TEST(NPCHealth, AHitSentUpTheBoneChainCountsOnce) {
     w.Frames(1);
     above->SendMessageUpwards("ApplyDamage", engine::Value(10));
     EXPECT_EQ(npc->npcHealth->Health, 30);
+    // The pellets of one shotgun round are a message each, all in one frame, on any bones.
+    above->SendMessage("ApplyDamage", engine::Value(2));
+    above->SendMessage("ApplyDamage", engine::Value(2));
+    Bone(*npc)->SendMessage("ApplyDamage", engine::Value(2));
+    EXPECT_EQ(npc->npcHealth->Health, 24) << "three pellets, three hits";
 }
 
 // Zero health takes the body down: physics bodies, the AI off, the objective fired once; the
@@ -98,8 +104,12 @@ TEST(NPCHealth, ZeroHealthBringsTheLifelessPostureAndTheReviveUndoesIt) {
     EXPECT_FALSE(npc->GetComponent<engine::CapsuleCollider>()->Enabled());
     EXPECT_TRUE(marker->ActiveInHierarchy()) << "the lifeless posture shows its trigger object";
 
-    w.Seconds(3.1f);
+    w.Seconds(1.5f);
+    EXPECT_LT(bone->transform().Position().y, 0.5f) << "the hips fell to the floor";
+
+    w.Seconds(1.6f);
     EXPECT_EQ(body->Health, 100);
+    EXPECT_EQ(bone->transform().LocalPosition(), Vector3(0, 1, 0)) << "standing on its legs again";
     EXPECT_FALSE(body->isDead);
     EXPECT_FALSE(npc->isDead);
     EXPECT_TRUE(rb->isKinematic);
@@ -118,6 +128,37 @@ TEST(NPCHealth, TheDownedAntagonistNeitherSeesNorChases) {
     w.PlacePlayer({0, 0, 0}, 3, 0);
     w.Frames(3);
     EXPECT_FALSE(npc->playerChased);
+}
+
+// The head leads the antagonist's turn towards what it now faces, easing in from the start; a
+// point fixed where it faced at the start would keep its head turned back there.
+TEST(NPCLookAt, EasesInAndFollowsTheTurnOfTheBody) {
+    NpcWorld w;
+    ZombieBehaviour* npc = w.Npc(Kind::Brumlok, {0, 0, 0});
+    auto* head = engine::GameObject::Create("Head");
+    head->transform().SetParent(&npc->transform(), false);
+    head->transform().SetLocalPosition({0, 1.6f, 0});
+    auto* look = npc->gameObject().AddComponent<NPCLookAt>();
+    look->head.Reset(&head->transform());
+    w.Frames(1);
+    auto* animator = npc->GetComponent<engine::Animator>();
+    float weightAfter = -1;
+    for (int i = 0; i < 10; ++i) {
+        w.Frames(1);
+        look->OnAnimatorIK(0);
+        if (i == 4) weightAfter = look->lookAtWeight;
+    }
+    EXPECT_NEAR(weightAfter, 0.5f, 0.06f) << "halfway after 0.1 s";
+    EXPECT_FLOAT_EQ(look->lookAtWeight, 1);
+    EXPECT_NEAR(glm::distance(animator->LookAtPosition(), Vector3(0, 1.6f, 1)), 0, 1e-3f);
+
+    npc->transform().SetEulerAngles({0, 90, 0});
+    for (int i = 0; i < 30; ++i) {
+        w.Frames(1);
+        look->OnAnimatorIK(0);
+    }
+    EXPECT_NEAR(glm::distance(animator->LookAtPosition(), Vector3(1, 1.6f, 0)), 0, 1e-2f)
+        << "looking to the right, where the body now faces";
 }
 
 TEST(PatrolPoint, RaisesInTriggerOnlyForTheFramesThePlayerIsThere) {

@@ -52,6 +52,12 @@ void NPCLookAt::OnAnimatorIK(int /*layer*/) {
     if (!h || !a) return;
     float dt = engine::Time::DeltaTime();
     engine::Vector3 headPos = h->Position();
+    // The point ahead of the antagonist goes with it as it turns, so that its head leads the turn
+    // towards what it faces (the player it chases); a point fixed where it stood at the start
+    // would twist its head back to that spot, away from the player, as it walks on.
+    engine::Vector3 ahead = transform().Forward();
+    ahead.y = 0;
+    if (glm::length(ahead) > 1e-6f) lookAtTargetPosition = headPos + glm::normalize(ahead);
     lookAtTargetPosition.y = headPos.y;
     lookAtPosition =
         headPos + RotateTowards(lookAtPosition - headPos, lookAtTargetPosition - headPos, dt * 6.28f);

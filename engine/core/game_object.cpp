@@ -152,13 +152,30 @@ int GameObject::DeliverMessage(std::string_view method, const Value& arg) {
     return reached;
 }
 
+namespace {
+std::uint64_t messageCount = 0;
+std::uint64_t currentMessage = 0;
+// A receiver may send a message of its own; the outer one's number comes back when it ends.
+struct MessageNumber {
+    std::uint64_t outer = currentMessage;
+    MessageNumber() { currentMessage = ++messageCount; }
+    ~MessageNumber() { currentMessage = outer; }
+};
+} // namespace
+
+std::uint64_t GameObject::CurrentMessage() {
+    return currentMessage;
+}
+
 void GameObject::SendMessage(std::string_view method, const Value& arg, MessageOptions options) {
+    MessageNumber number;
     int reached = activeInHierarchy ? DeliverMessage(method, arg) : 0;
     if (reached == 0 && options == MessageOptions::RequireReceiver)
         Log::ErrorF("SendMessage {} has no receiver!", method);
 }
 
 void GameObject::SendMessageUpwards(std::string_view method, const Value& arg, MessageOptions options) {
+    MessageNumber number;
     // The chain as it is now: a receiver may destroy or move its object, or an ancestor.
     std::vector<Handle<GameObject>> chain;
     for (Transform* t = transformComponent; t; t = t->Parent())
@@ -171,6 +188,7 @@ void GameObject::SendMessageUpwards(std::string_view method, const Value& arg, M
 }
 
 void GameObject::BroadcastMessage(std::string_view method, const Value& arg, MessageOptions options) {
+    MessageNumber number;
     int reached = 0;
     // Handles: a receiver may destroy its object, a sibling or an ancestor at any point.
     std::function<void(const Handle<GameObject>&)> walk = [&](const Handle<GameObject>& h) {

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,10 @@ public:
     // To this object and every active descendant.
     void BroadcastMessage(std::string_view method, const Value& arg = {},
                           MessageOptions options = MessageOptions::DontRequireReceiver);
+    // The number of the message being delivered (0 outside any): each SendMessage,
+    // SendMessageUpwards or BroadcastMessage call gets a new one, so a receiver reached more than
+    // once by one call (on an object and on its parents) can tell that apart from a second call.
+    static std::uint64_t CurrentMessage();
 
     // A template (a prefab held in memory) takes no part in the frame and is never found.
     bool IsTemplate() const { return isTemplate; }

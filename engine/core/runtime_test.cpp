@@ -19,7 +19,24 @@ public:
         throw std::runtime_error("boom");
     }
 };
+// Notes the number of each message that reaches it; `Relay` sends a message of its own first.
+class Numbers : public Behaviour {
+public:
+    std::vector<std::uint64_t> seen;
+    GameObject* relayTo = nullptr;
+    void Ping() { seen.push_back(GameObject::CurrentMessage()); }
+    void Relay() {
+        if (relayTo) relayTo->SendMessage("Ping");
+        Ping();
+    }
+};
 } // namespace
+
+VREX_REFLECT(Numbers) {
+    t.Base<Behaviour>();
+    t.Method("Ping", &Numbers::Ping);
+    t.Method("Relay", &Numbers::Relay);
+}
 
 VREX_REFLECT(engine::testing::Recorder) {
     t.Base<Behaviour>();
@@ -220,6 +237,32 @@ TEST(Messages, UpwardsAndBroadcast) {
     parent->BroadcastMessage("Ping");
     EXPECT_EQ(rp->received, 2);
     EXPECT_EQ(rc->received, 2);
+}
+
+// One call is one message wherever it is delivered; the next call, or one sent from inside a
+// receiver, is another, and the outer one's number comes back when the inner one ends.
+TEST(Messages, EachCallIsOneNumberedMessage) {
+    CoreFixture f;
+    auto* parent = GameObject::Create("P");
+    auto* child = GameObject::Create("C");
+    auto* other = GameObject::Create("O");
+    child->transform().SetParent(&parent->transform());
+    auto* np = parent->AddComponent<Numbers>();
+    auto* nc = child->AddComponent<Numbers>();
+    auto* no = other->AddComponent<Numbers>();
+    EXPECT_EQ(GameObject::CurrentMessage(), 0u);
+    child->SendMessageUpwards("Ping");
+    child->SendMessage("Ping");
+    ASSERT_EQ(np->seen.size(), 1u);
+    ASSERT_EQ(nc->seen.size(), 2u);
+    EXPECT_EQ(np->seen[0], nc->seen[0]) << "up the chain it is the same message";
+    EXPECT_NE(nc->seen[1], nc->seen[0]);
+    nc->relayTo = other;
+    child->SendMessageUpwards("Relay");
+    ASSERT_EQ(no->seen.size(), 1u);
+    EXPECT_NE(no->seen[0], nc->seen.back());
+    EXPECT_EQ(nc->seen.back(), np->seen.back()) << "the parent still gets the outer message's number";
+    EXPECT_EQ(GameObject::CurrentMessage(), 0u);
 }
 
 TEST(DelayedCalls, OnceRepeatingCancelAndQuery) {
