@@ -270,6 +270,9 @@ void ZombieBehaviour::UpdateFieldOfView(float d) {
 void ZombieBehaviour::LostPlayerStep() {
     for (auto& handle : patrolPoints)
         if (auto* p = handle.Get(); p && p->InTrigger) patrolPointPos = p->transform().Position();
+    // The chase brakes the agent once the player is within reach; lost from there, short of
+    // the arrival distance, it would stand chasing nothing for good. It walks the last steps.
+    if (auto* agent = _agent.Get(); agent && agent->isStopped && !isInteracting) agent->isStopped = false;
     if (!PathCompleted()) return;
     if (intelligence >= 1 && !IsZero(patrolPointPos) &&
         glm::distance(lastPlayerPos, patrolPointPos) <= patrolPointDetect) {

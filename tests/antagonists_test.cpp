@@ -26,6 +26,8 @@ namespace {
 struct Npc {
     Vector3 position;
     bool chased, attracted;
+    ZombieBehaviour::npcStates state;
+    Vector3 forward;
 };
 
 struct Moment {
@@ -70,14 +72,15 @@ struct WingRun {
                      Constants::isAlarmOn,
                      {}};
             for (auto& [name, z] : npcs)
-                m.npcs[name] = {z->transform().Position(), z->playerChased, z->isAttracted};
+                m.npcs[name] = {z->transform().Position(), z->playerChased, z->isAttracted,
+                                z->CurrentNpcState, z->transform().Forward()};
             moments.push_back(m);
             if (std::getenv("WING_TRACE") && i % 10 == 0) {
                 std::printf("%6.2f player %6.2f %6.2f hp %5.1f safe %d alarm %d", m.time, m.player.x,
                             m.player.z, m.health, m.safe, m.alarm);
                 for (auto& [name, n] : m.npcs)
-                    std::printf(" | %s %6.2f %6.2f c%d a%d", name.c_str(), n.position.x, n.position.z,
-                                n.chased, n.attracted);
+                    std::printf(" | %s %6.2f %6.2f c%d a%d s%d", name.c_str(), n.position.x, n.position.z,
+                                n.chased, n.attracted, static_cast<int>(n.state));
                 std::printf("\n");
             }
         }
@@ -88,6 +91,14 @@ struct WingRun {
         return moments.back();
     }
 };
+
+// How many log lines of the run hold `text`.
+int LogLines(const WingRun& run, const std::string& text) {
+    int n = 0;
+    for (const LogEntry& e : run.f.log.Entries())
+        if (e.text.find(text) != std::string::npos) ++n;
+    return n;
+}
 
 float Flat(const Vector3& a, const Vector3& b) {
     return glm::length(Vector3(a.x - b.x, 0, a.z - b.z));
@@ -190,4 +201,102 @@ TEST(AntagonistWing, TheDogsBiteDrawsTheBrumlokTheAlarmTheHagwenAndTheClosetHold
     EXPECT_EQ(Sounds("BrumlokAttack", hidden->time + 0.5, 100) +
                   Sounds("HagwenAttack", hidden->time + 0.5, 100),
               0);
+}
+
+// The routes, and a hiding place that is no safe zone: the wardrobe's walls hide him, so the
+// Hagwen the alarm sent loses him instead of dropping him, and searches where it lost him.
+TEST(AntagonistWing, RoutesTurnAtTheirEndsAndALostPlayerIsSearchedForWhereTheAlarmShowedHim) {
+    WingRun run;
+    run.Load("antagonists_hide.txt");
+    run.Play(40);
+    const std::vector<Moment>& m = run.moments;
+    auto first = [&](float from, auto pick) -> const Moment* {
+        for (const Moment& x : m)
+            if (x.time >= from && pick(x)) return &x;
+        return nullptr;
+    };
+
+    // Before anyone sees him, the Brumlok walks its route out to the far point and back,
+    // facing the way it walks; the Hagwen keeps to the line between its two points.
+    float farthest = 0, farTime = 0;
+    for (const Moment& x : m) {
+        if (x.time > 6) break;
+        const Npc& b = x.npcs.at("Brumlok");
+        EXPECT_NEAR(b.position.z, 4, 0.1f) << x.time;
+        EXPECT_GE(b.position.x, 16.9f) << x.time;
+        EXPECT_LE(b.position.x, 23.1f) << x.time;
+        if (b.position.x > farthest) farthest = b.position.x, farTime = x.time;
+    }
+    EXPECT_GT(farthest, 21.5f) << "it got near the far point";
+    EXPECT_GT(run.At(farTime - 1).npcs.at("Brumlok").forward.x, 0.9f) << "walking out, facing out";
+    EXPECT_LT(run.At(farTime + 1.5f).npcs.at("Brumlok").forward.x, -0.9f) << "turned at the point";
+    EXPECT_LT(run.At(farTime + 1.5f).npcs.at("Brumlok").position.x, farthest - 1.2f) << "and walks back";
+    bool nearOne = false, nearTwo = false;
+    for (const Moment& x : m) {
+        if (x.time > 9) break;
+        Vector3 h = x.npcs.at("Hagwen").position;
+        Vector3 a{34, 0, 2}, b{37, 0, 7};
+        Vector3 ab = b - a;
+        float t = glm::clamp(glm::dot(h - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+        EXPECT_LT(Flat(h, a + t * ab), 0.4f) << "off its route at " << x.time;
+        nearOne |= Flat(h, a) < 1.3f;
+        nearTwo |= Flat(h, b) < 1.3f;
+    }
+    EXPECT_TRUE(nearOne && nearTwo) << "it walked to both ends";
+
+    // Over the pad the alarm rings and the Hagwen, in its room, comes for him.
+    const Moment* ringing = first(0, [](const Moment& x) { return x.alarm; });
+    ASSERT_NE(ringing, nullptr);
+    EXPECT_TRUE(run.At(ringing->time + 0.1f).npcs.at("Hagwen").chased);
+    EXPECT_GT(Flat(ringing->npcs.at("Hagwen").position, ringing->player), 8) << "from its room";
+    const Moment* quiet = first(ringing->time, [](const Moment& x) { return !x.alarm; });
+    ASSERT_NE(quiet, nullptr);
+    Vector3 shown = run.At(quiet->time - 0.05f).player; // where the alarm showed him last
+
+    // In the wardrobe: no safe zone, only walls. The Hagwen runs on to that place.
+    const Moment* hidden = first(quiet->time, [](const Moment& x) { return x.player.z > -3.3f; });
+    ASSERT_NE(hidden, nullptr) << "he never got into the wardrobe";
+    EXPECT_FALSE(hidden->safe) << "a hiding place is no safe zone";
+    EXPECT_TRUE(run.At(hidden->time + 1).npcs.at("Hagwen").chased) << "still running to where he was";
+    const Moment* lost = first(hidden->time, [](const Moment& x) { return !x.npcs.at("Hagwen").chased; });
+    ASSERT_NE(lost, nullptr) << "the Hagwen never got there";
+    EXPECT_LT(Flat(lost->npcs.at("Hagwen").position, shown), 1.5f) << "it ran to where the alarm showed him";
+    EXPECT_GE(LogLines(run, "Setting Destination to Patrol Point"), 1);
+
+    // It searches: looks about a second where it lost him, walks back to a point of its route,
+    // looks there for six seconds, then walks its route again.
+    Vector3 there = run.At(lost->time + 0.1f).npcs.at("Hagwen").position;
+    EXPECT_LT(Flat(run.At(lost->time + 0.8f).npcs.at("Hagwen").position, there), 0.15f);
+    EXPECT_GT(Flat(run.At(lost->time + 3).npcs.at("Hagwen").position, there), 1) << "then walks off";
+    const Moment* back = first(lost->time + 2, [](const Moment& x) {
+        Vector3 h = x.npcs.at("Hagwen").position;
+        return Flat(h, {34, 0, 2}) < 1.2f || Flat(h, {37, 0, 7}) < 1.2f;
+    });
+    ASSERT_NE(back, nullptr) << "it never got back to its route";
+    Vector3 post = run.At(back->time + 1).npcs.at("Hagwen").position;
+    EXPECT_LT(Flat(run.At(back->time + 5.5f).npcs.at("Hagwen").position, post), 0.15f) << "looking about";
+    EXPECT_GT(Flat(m.back().npcs.at("Hagwen").position, post), 0.5f) << "and on along its route";
+
+    // None of them finds him in there: no chase, no hit, no attack sound, and he keeps his health.
+    float kept = run.At(hidden->time + 0.3f).health;
+    for (const Moment& x : m) {
+        if (x.time < lost->time) continue;
+        EXPECT_EQ(x.health, kept) << x.time;
+        for (const auto& [name, n] : x.npcs)
+            EXPECT_FALSE(n.chased) << name << " found him in the wardrobe at " << x.time;
+    }
+    EXPECT_EQ(Sounds("HagwenAttack", hidden->time, 100) + Sounds("BrumlokAttack", hidden->time + 0.5, 100),
+              0);
+    // The dog stood over him, braked, when he vanished: it steps up to the spot, finds nothing
+    // and trots back to its route rather than standing there barking at the wardrobe.
+    EXPECT_NEAR(m.back().npcs.at("Dog").position.z, -8, 0.2f);
+    EXPECT_EQ(Sounds("DogBark", hidden->time + 1, 100), 0);
+}
+
+TEST(AntagonistWing, Explore) {
+    WingRun run;
+    run.Load(std::getenv("WING_INPUT"));
+    run.Play(std::atof(std::getenv("WING_TIME")));
+    for (const auto& e : run.f.log.Entries())
+        if (std::getenv("WING_LOG")) std::printf("LOG %s\n", e.text.c_str());
 }
