@@ -28,6 +28,7 @@ struct Npc {
     bool chased, attracted;
     ZombieBehaviour::npcStates state;
     Vector3 forward;
+    Vector3 hips; // where its body's hips are, relative to its root
 };
 
 struct Moment {
@@ -37,6 +38,11 @@ struct Moment {
     bool safe, alarm;
     std::map<std::string, Npc> npcs;
 };
+
+Vector3 Hips(const ZombieBehaviour& z) {
+    const Transform* hips = z.transform().Find("Hips");
+    return hips ? hips->Position() : z.transform().Position();
+}
 
 struct WingRun {
     SceneFixture f{"data/demo"};
@@ -72,8 +78,12 @@ struct WingRun {
                      Constants::isAlarmOn,
                      {}};
             for (auto& [name, z] : npcs)
-                m.npcs[name] = {z->transform().Position(), z->playerChased, z->isAttracted,
-                                z->CurrentNpcState, z->transform().Forward()};
+                m.npcs[name] = {z->transform().Position(),
+                                z->playerChased,
+                                z->isAttracted,
+                                z->CurrentNpcState,
+                                z->transform().Forward(),
+                                Hips(*z) - z->transform().Position()};
             moments.push_back(m);
             if (std::getenv("WING_TRACE") && i % 10 == 0) {
                 std::printf("%6.2f player %6.2f %6.2f hp %5.1f safe %d alarm %d", m.time, m.player.x,
@@ -291,6 +301,43 @@ TEST(AntagonistWing, RoutesTurnAtTheirEndsAndALostPlayerIsSearchedForWhereTheAla
     // and trots back to its route rather than standing there barking at the wardrobe.
     EXPECT_NEAR(m.back().npcs.at("Dog").position.z, -8, 0.2f);
     EXPECT_EQ(Sounds("DogBark", hidden->time + 1, 100), 0);
+}
+
+// The trap in the Brumlok's room: whatever runs after him over it is snapped, whole, into the
+// cage in the corner and stays there.
+TEST(AntagonistWing, WhatChasesHimOverTheTrapIsSnappedIntoTheCage) {
+    WingRun run;
+    run.Load("antagonists_trap.txt");
+    run.Play(20);
+    const std::vector<Moment>& m = run.moments;
+    auto inCage = [](const Vector3& p) { return p.x > 27.4f && p.x < 30 && p.z > -1.8f && p.z < 0.9f; };
+
+    for (const char* name : {"Brumlok", "Dog"}) {
+        SCOPED_TRACE(name);
+        const Moment* snapped = nullptr;
+        for (const Moment& x : m)
+            if (inCage(x.npcs.at(name).position)) {
+                snapped = &x;
+                break;
+            }
+        ASSERT_NE(snapped, nullptr) << "never got into the cage";
+        const Npc& before = run.At(snapped->time - 0.05f).npcs.at(name);
+        EXPECT_TRUE(before.chased) << "it was running after him";
+        EXPECT_GT(before.position.x, 23.5f) << "over the trap";
+        EXPECT_LT(before.position.x, 27) << "over the trap";
+        EXPECT_GT(Flat(before.position, snapped->npcs.at(name).position), 1.5f) << "snapped, not walked";
+        for (const Moment& x : m) {
+            if (x.time < snapped->time) continue;
+            const Npc& n = x.npcs.at(name);
+            EXPECT_TRUE(inCage(n.position)) << "out of the cage at " << x.time;
+            EXPECT_NEAR(n.hips.y, 1, 0.05f) << "its hips left behind at " << x.time;
+            EXPECT_LT(Flat(n.hips, {}), 0.05f) << "its hips left behind at " << x.time;
+        }
+    }
+    EXPECT_FALSE(m.back().npcs.at("Brumlok").chased);
+    for (const Moment& x : m)
+        EXPECT_EQ(x.health, 100) << "caught before either reached him, at " << x.time;
+    EXPECT_EQ(Sounds("BrumlokAttack", 0, 100), 0);
 }
 
 TEST(AntagonistWing, Explore) {
