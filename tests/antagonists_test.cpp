@@ -340,10 +340,81 @@ TEST(AntagonistWing, WhatChasesHimOverTheTrapIsSnappedIntoTheCage) {
     EXPECT_EQ(Sounds("BrumlokAttack", 0, 100), 0);
 }
 
-TEST(AntagonistWing, Explore) {
+// The safe road through the Brumlok's room: it leaves him be there while it has not chased him
+// since its anger was last reset; a chase makes the road useless against it until it walks
+// over the anger reset on its route, and then the road takes him in again.
+TEST(AntagonistWing, TheRoadKeepsTheBrumlokOffUntilItChasesAndAgainOnceItsAngerIsReset) {
     WingRun run;
-    run.Load(std::getenv("WING_INPUT"));
-    run.Play(std::atof(std::getenv("WING_TIME")));
-    for (const auto& e : run.f.log.Entries())
-        if (std::getenv("WING_LOG")) std::printf("LOG %s\n", e.text.c_str());
+    run.Load("antagonists_road.txt");
+    run.Play(42);
+    const std::vector<Moment>& m = run.moments;
+    auto first = [&](float from, auto pick) -> const Moment* {
+        for (const Moment& x : m)
+            if (x.time >= from && pick(x)) return &x;
+        return nullptr;
+    };
+    auto brumlok = [](const Moment& x) -> const Npc& { return x.npcs.at("Brumlok"); };
+    // Whether the Brumlok leaves him be from `from` to `to`, walking by within `near` metres.
+    auto leftBe = [&](float from, float to, float near) {
+        float closest = 100;
+        for (const Moment& x : m) {
+            if (x.time < from || x.time > to) continue;
+            EXPECT_FALSE(brumlok(x).chased) << "chased on the road at " << x.time;
+            EXPECT_EQ(x.health, run.At(from).health) << "hurt on the road at " << x.time;
+            closest = std::min(closest, Flat(brumlok(x).position, x.player));
+        }
+        EXPECT_LT(closest, near) << "it walked by him";
+    };
+
+    const Moment* onRoad = first(0, [](const Moment& x) { return x.player.x > 11.6f; });
+    ASSERT_NE(onRoad, nullptr) << "he never came through the back door";
+    const Moment* off = first(onRoad->time, [](const Moment& x) { return x.player.z < 5.6f; });
+    ASSERT_NE(off, nullptr);
+    {
+        SCOPED_TRACE("on the road, never chased before");
+        leftBe(onRoad->time, off->time - 0.1f, 4);
+        EXPECT_EQ(run.At(off->time).health, 100);
+        EXPECT_EQ(Sounds("AntagonistAlert", 0, off->time - 0.1), 0) << "it never even looked up";
+    }
+
+    // One step off the road: it sees him, runs at him and hits him.
+    const Moment* chased = first(off->time - 0.3f, [&](const Moment& x) { return brumlok(x).chased; });
+    ASSERT_NE(chased, nullptr);
+    EXPECT_LT(chased->time, off->time + 0.5f);
+    EXPECT_GT(FirstSound("AntagonistAlert", "Brumlok"), off->time - 0.3);
+    const Moment* back = first(off->time + 0.5f, [](const Moment& x) { return x.player.z > 6.4f; });
+    ASSERT_NE(back, nullptr);
+    EXPECT_LT(back->health, 100);
+
+    // Back on the road it goes on chasing and hitting him: it has chased since its last reset.
+    const Moment* hidden = first(back->time, [](const Moment& x) { return x.player.z > 9; });
+    ASSERT_NE(hidden, nullptr) << "he never got into the cupboard";
+    for (const Moment& x : m)
+        if (x.time > back->time && x.time < hidden->time) {
+            EXPECT_TRUE(brumlok(x).chased) << x.time;
+        }
+    EXPECT_LT(hidden->health, back->health) << "hit on the road";
+    EXPECT_GE(Sounds("BrumlokAttack", off->time, hidden->time), 1);
+
+    // In the cupboard it loses him and walks back to its route, over the anger reset by its
+    // west end; he stays on the road all the while.
+    const Moment* lost = first(hidden->time, [&](const Moment& x) { return !brumlok(x).chased; });
+    ASSERT_NE(lost, nullptr) << "it stood over the cupboard for good";
+    EXPECT_LT(lost->time, hidden->time + 1.5f);
+    const Moment* reset = first(lost->time, [&](const Moment& x) {
+        Vector3 b = brumlok(x).position;
+        return b.x < 19.4f && std::abs(b.z - 4) < 1.4f;
+    });
+    ASSERT_NE(reset, nullptr) << "it never walked over the anger reset";
+    const Moment* out = first(reset->time, [](const Moment& x) { return x.player.z < 8; });
+    ASSERT_NE(out, nullptr) << "he never came out";
+
+    // Out on the road again, it walks right by and leaves him be: the road holds once more.
+    {
+        SCOPED_TRACE("on the road after the anger reset");
+        leftBe(out->time, m.back().time, 4);
+        EXPECT_EQ(Sounds("BrumlokAttack", out->time, 100), 0);
+    }
+    for (const Moment& x : m)
+        EXPECT_FALSE(x.npcs.at("Dog").chased || x.npcs.at("Hagwen").chased) << "behind their walls";
 }
