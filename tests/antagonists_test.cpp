@@ -213,9 +213,10 @@ TEST(AntagonistWing, TheDogsBiteDrawsTheBrumlokTheAlarmTheHagwenAndTheClosetHold
               0);
 }
 
-// The routes, and a hiding place that is no safe zone: the wardrobe's walls hide him, so the
-// Hagwen the alarm sent loses him instead of dropping him, and searches where it lost him.
-TEST(AntagonistWing, RoutesTurnAtTheirEndsAndALostPlayerIsSearchedForWhereTheAlarmShowedHim) {
+// The routes, the Hagwen's chair, and a hiding place that is no safe zone: the wardrobe's walls
+// hide him, so the Hagwen the alarm sent loses him instead of dropping him, and searches where
+// it lost him.
+TEST(AntagonistWing, RoutesTurnAtTheirEndsTheHagwenSitsAndALostPlayerIsSearchedForWhereTheAlarmShowedHim) {
     WingRun run;
     run.Load("antagonists_hide.txt");
     run.Play(40);
@@ -254,9 +255,24 @@ TEST(AntagonistWing, RoutesTurnAtTheirEndsAndALostPlayerIsSearchedForWhereTheAla
     }
     EXPECT_TRUE(nearOne && nearTwo) << "it walked to both ends";
 
+    // At the far end of its route the Hagwen takes up its chair: it sits there, on the seat.
+    const Moment* sat = first(
+        0, [](const Moment& x) { return x.npcs.at("Hagwen").state == ZombieBehaviour::npcStates::sit; });
+    ASSERT_NE(sat, nullptr) << "the Hagwen never sat down";
+    EXPECT_LT(sat->time, 6);
+    Vector3 seat{36.4f, 0, 6};
+
     // Over the pad the alarm rings and the Hagwen, in its room, comes for him.
     const Moment* ringing = first(0, [](const Moment& x) { return x.alarm; });
     ASSERT_NE(ringing, nullptr);
+    for (const Moment& x : m) {
+        if (x.time < sat->time + 0.1f || x.time >= ringing->time) continue;
+        EXPECT_EQ(x.npcs.at("Hagwen").state, ZombieBehaviour::npcStates::sit) << x.time;
+        EXPECT_LT(Flat(x.npcs.at("Hagwen").position, seat), 0.2f) << "on the seat at " << x.time;
+    }
+    // Sitting does not hide him from it: the alarm's chase gets it up at once.
+    EXPECT_NE(run.At(ringing->time + 0.1f).npcs.at("Hagwen").state, ZombieBehaviour::npcStates::sit);
+    EXPECT_GT(Flat(run.At(ringing->time + 1).npcs.at("Hagwen").position, seat), 1) << "up and away";
     EXPECT_TRUE(run.At(ringing->time + 0.1f).npcs.at("Hagwen").chased);
     EXPECT_GT(Flat(ringing->npcs.at("Hagwen").position, ringing->player), 8) << "from its room";
     const Moment* quiet = first(ringing->time, [](const Moment& x) { return !x.alarm; });
