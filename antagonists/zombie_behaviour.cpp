@@ -270,6 +270,9 @@ void ZombieBehaviour::UpdateFieldOfView(float d) {
 void ZombieBehaviour::LostPlayerStep() {
     for (auto& handle : patrolPoints)
         if (auto* p = handle.Get(); p && p->InTrigger) patrolPointPos = p->transform().Position();
+    // The chase brakes the agent once the player is within reach; lost from there, short of
+    // the arrival distance, it would stand chasing nothing for good. It walks the last steps.
+    if (auto* agent = _agent.Get(); agent && agent->isStopped && !isInteracting) agent->isStopped = false;
     if (!PathCompleted()) return;
     if (intelligence >= 1 && !IsZero(patrolPointPos) &&
         glm::distance(lastPlayerPos, patrolPointPos) <= patrolPointDetect) {
@@ -466,11 +469,20 @@ void ZombieBehaviour::RunToDestination(const Vector3& p) {
 // The agent's simulated position is the one compared. An agent without a path (never given
 // one, or one it could not reach) counts as arrived, so that the route moves on instead of
 // leaving the antagonist walking on the spot.
+namespace {
+// A chase's destination is where the player's body stood, about a metre above the floor the
+// agent walks on; measured through the air, an antagonist braked beside that spot would never
+// count as there and would stand chasing nothing. Arrival is measured across the floor.
+float FloorDistance(const Vector3& a, const Vector3& b) {
+    return glm::length(Vector3(a.x - b.x, 0, a.z - b.z));
+}
+} // namespace
+
 bool ZombieBehaviour::PathCompleted() {
     if (pathComplete) return true;
     auto* agent = _agent.Get();
     if (!agent || !agent->hasPath() ||
-        glm::distance(agent->destination(), agent->nextPosition()) <= agent->stoppingDistance + 0.5f) {
+        FloorDistance(agent->destination(), agent->nextPosition()) <= agent->stoppingDistance + 0.5f) {
         pathComplete = true;
         return true;
     }
