@@ -74,10 +74,14 @@ struct SavesRun {
     }
     // The loader scene reads the house on another thread, in wall-clock time: each of its frames
     // is given a moment, so that the load is done in the game time a player would wait for it.
+    // A save's file is written on another thread too, and on a busy machine its flushes outlast
+    // many quick frames: those frames are given the same moment.
     void Until(float seconds) {
         while (f.rt->unscaledTime < seconds) {
             f.Frames(1);
-            if (Scene() == "Loading") std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            SaveGameHandler* saving = SaveGameHandler::Instance();
+            if (Scene() == "Loading" || (saving && saving->IsSaving()))
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             std::string view = UiTextView::Render();
             std::string scene = SceneManager::GetActiveScene().Name();
             if (views.empty() || views.back().view != view || views.back().scene != scene)
