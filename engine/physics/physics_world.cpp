@@ -1021,15 +1021,17 @@ Collision PhysicsWorld::MakeCollision(Collider& self, Collider& other,
 
 void PhysicsWorld::Deliver(Phase phase, Collider& self, Collider& other, bool trigger,
                            const Collision* collision) {
-    std::vector<GameObject*> receivers{&self.gameObject()};
+    GameObject* receivers[2] = {&self.gameObject(), nullptr};
     if (Rigidbody* b = self.attachedRigidbody(); b && &b->gameObject() != &self.gameObject())
-        receivers.push_back(&b->gameObject());
+        receivers[1] = &b->gameObject();
     Handle<Collider> otherHandle(&other);
     Runtime& rt = Runtime::Current();
+    std::vector<Handle<Behaviour>> list;
     for (GameObject* go : receivers) {
-        std::vector<Handle<Behaviour>> list;
+        if (!go) break;
+        list.clear();
         for (auto& comp : go->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) list.emplace_back(b);
+            if (comp->Class().IsBehaviour()) list.emplace_back(static_cast<Behaviour*>(comp.get()));
         for (auto& h : list) {
             Behaviour* b = h.Get();
             if (!b || !b->IsActiveAndEnabled()) continue;
