@@ -136,7 +136,7 @@ Animator::Parameter* Animator::FindParameter(std::string_view name, AnimatorCont
 const Animator::Parameter*
 Animator::FindParameter(std::string_view name, AnimatorControllerParameterType type, const char* what) const {
     if (bound != controller.Get()) const_cast<Animator*>(this)->Bind();
-    auto it = parameterIndex.find(std::string(name));
+    auto it = parameterIndex.find(name);
     if (it == parameterIndex.end()) {
         Log::ErrorF("Animator on '{}': {}: there is no parameter '{}'", Name(), what, name);
         return nullptr;
@@ -183,7 +183,7 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 bool Animator::HasParameter(std::string_view name) const {
     if (bound != controller.Get()) const_cast<Animator*>(this)->Bind();
-    return parameterIndex.count(std::string(name)) > 0;
+    return parameterIndex.contains(name);
 }
 
 // ---------------------------------------------------------------- layers and states
@@ -242,7 +242,7 @@ bool Animator::ResolveState(std::string_view state, int& layer, int& index, cons
     for (int l = 0; l < LayerCount(); ++l) {
         if (wantedLayer >= 0 && l != wantedLayer) continue;
         auto& names = layers[static_cast<std::size_t>(l)].byName;
-        auto it = names.find(std::string(shortName));
+        auto it = names.find(shortName);
         if (it != names.end()) {
             layer = l;
             index = it->second;
@@ -257,7 +257,7 @@ bool Animator::ResolveState(std::string_view state, int& layer, int& index, cons
 bool Animator::HasState(int layer, std::string_view state) const {
     if (bound != controller.Get()) const_cast<Animator*>(this)->Bind();
     if (layer < 0 || layer >= LayerCount()) return false;
-    return layers[static_cast<std::size_t>(layer)].byName.count(std::string(state)) > 0;
+    return layers[static_cast<std::size_t>(layer)].byName.contains(state);
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
@@ -516,7 +516,8 @@ void Animator::Advance(float deltaTime) {
 
     std::vector<Handle<Behaviour>> behaviours;
     for (auto& c : go.Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b != this) behaviours.emplace_back(b);
+        if (c->Class().IsBehaviour() && c.get() != this)
+            behaviours.emplace_back(static_cast<Behaviour*>(c.get()));
     Runtime& rt = Runtime::Current();
     bool handled = false;
     for (auto& h : behaviours)

@@ -48,6 +48,14 @@ struct LookAtWeights {
     float weight = 0, body = 0, head = 1, eyes = 0, clamp = 0.5f;
 };
 
+// Names looked up by view, without making a string per lookup: parameters are set by name
+// many times a frame.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
 class Animator : public Behaviour {
 public:
     Handle<AnimatorController> controller;
@@ -133,7 +141,7 @@ private:
         const AnimatorControllerLayer* data;
         std::vector<State> states;
         std::vector<Transition> anyState;
-        std::unordered_map<std::string, int> byName;
+        NameIndex byName;
         int defaultState = 0;
         float weight = 1;
         int current = -1;
@@ -173,7 +181,7 @@ private:
 
     std::vector<Layer> layers;
     std::vector<Parameter> parameters;
-    std::unordered_map<std::string, int> parameterIndex;
+    NameIndex parameterIndex;
     const AnimatorController* bound = nullptr;
     bool needsReset = false;
 

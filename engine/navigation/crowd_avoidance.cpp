@@ -7,6 +7,7 @@
 #include <DetourObstacleAvoidance.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -18,6 +19,8 @@ constexpr int kSeparationPasses = 4;
 constexpr float kResolveFactor = 0.7f;
 // Neighbours this far above or below are on another floor.
 constexpr float kFloorGap = 1.5f;
+// Where an agent that takes no part is kept in the tables: out of everyone's range.
+constexpr float kNowhere = 1e30f;
 
 dtObstacleAvoidanceParams CrowdParams() {
     dtObstacleAvoidanceParams p{};
@@ -34,12 +37,6 @@ dtObstacleAvoidanceParams CrowdParams() {
     return p;
 }
 
-bool Neighbours(const NavMeshAgent& a, const NavMeshAgent& b, float range) {
-    Vector3 d = b.nextPosition() - a.nextPosition();
-    if (std::abs(d.y) > kFloorGap) return false;
-    d.y = 0;
-    return glm::dot(d, d) < range * range;
-}
 } // namespace
 
 struct CrowdAvoidance::Query {
@@ -53,16 +50,27 @@ CrowdAvoidance::CrowdAvoidance() : query(std::make_unique<Query>()) {}
 CrowdAvoidance::~CrowdAvoidance() = default;
 
 void CrowdAvoidance::Avoid(const std::vector<NavMeshAgent*>& agents) {
-    for (NavMeshAgent* agent : agents) {
+    // Where every agent is, side by side: the neighbour search reads them all for each agent.
+    at.resize(agents.size());
+    for (std::size_t i = 0; i < agents.size(); ++i)
+        at[i] = agents[i]->stepping ? agents[i]->nextPosition() : Vector3(kNowhere);
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        NavMeshAgent* agent = agents[i];
         if (!agent->stepping || agent->velocityOverride) continue;
         Vector3 wish = agent->planned;
         if (glm::dot(wish, wish) < 1e-8f) continue;
         float range = agent->radius * rangeInRadii;
+        const Vector3 here = at[i];
         near.clear();
-        for (NavMeshAgent* other : agents) {
-            if (other == agent || !other->stepping || !Neighbours(*agent, *other, range)) continue;
-            Vector3 d = other->nextPosition() - agent->nextPosition();
-            near.emplace_back(d.x * d.x + d.z * d.z, other);
+        for (std::size_t j = 0; j < agents.size(); ++j) {
+            if (j == i) continue;
+            Vector3 d = at[j] - here;
+            // One axis alone already out of range is out of range, and costs no more tests.
+            if (std::abs(d.x) >= range || std::abs(d.z) >= range || std::abs(d.y) > kFloorGap) continue;
+            if (!agents[j]->stepping) continue;
+            Vector3 flat(d.x, 0, d.z);
+            if (!(glm::dot(flat, flat) < range * range)) continue;
+            near.emplace_back(d.x * d.x + d.z * d.z, agents[j]);
         }
         if (near.empty()) continue;
         std::size_t keep = std::min<std::size_t>(near.size(), maxNeighbours);
@@ -71,14 +79,14 @@ void CrowdAvoidance::Avoid(const std::vector<NavMeshAgent*>& agents) {
 
         dtObstacleAvoidanceQuery& q = *query->sampler;
         q.reset();
-        for (std::size_t i = 0; i < keep; ++i) {
-            const NavMeshAgent& other = *near[i].second;
+        for (std::size_t k = 0; k < keep; ++k) {
+            const NavMeshAgent& other = *near[k].second;
             q.addCircle(&other.position.x, other.radius, &other.currentVelocity.x, &other.desired.x);
         }
         // The walls keep the chosen velocity from sliding it into a corner it cannot leave.
         const dtLocalBoundary& walls = agent->Walls(range);
-        for (int i = 0; i < walls.getSegmentCount(); ++i) {
-            const float* s = walls.getSegment(i);
+        for (int k = 0; k < walls.getSegmentCount(); ++k) {
+            const float* s = walls.getSegment(k);
             // Only the walls it faces: one behind it cannot be run into.
             if (dtTriArea2D(&agent->position.x, s, s + 3) < 0) continue;
             q.addSegment(s, s + 3);
@@ -91,7 +99,16 @@ void CrowdAvoidance::Avoid(const std::vector<NavMeshAgent*>& agents) {
 }
 
 void CrowdAvoidance::Separate(const std::vector<NavMeshAgent*>& agents) {
-    std::vector<Vector3> push(agents.size());
+    push.resize(agents.size());
+    at.resize(agents.size());
+    float maxRadius = 0;
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        at[i] = agents[i]->stepping ? agents[i]->stepTarget : Vector3(kNowhere);
+        float r = std::abs(agents[i]->radius);
+        if (agents[i]->stepping) maxRadius = std::isfinite(r) ? std::max(maxRadius, r) : INFINITY;
+    }
+    // No two agents reach farther than this; a pair farther apart on one axis never overlaps.
+    const float maxReach = maxRadius + maxRadius;
     for (int pass = 0; pass < kSeparationPasses; ++pass) {
         bool any = false;
         for (std::size_t i = 0; i < agents.size(); ++i) {
@@ -101,9 +118,11 @@ void CrowdAvoidance::Separate(const std::vector<NavMeshAgent*>& agents) {
             Vector3 sum(0);
             int count = 0;
             for (std::size_t j = 0; j < agents.size(); ++j) {
+                if (i == j) continue;
+                Vector3 d = at[i] - at[j];
+                if (std::abs(d.x) >= maxReach || std::abs(d.z) >= maxReach) continue;
                 const NavMeshAgent& b = *agents[j];
-                if (i == j || !b.stepping) continue;
-                Vector3 d = a.stepTarget - b.stepTarget;
+                if (!b.stepping) continue;
                 if (std::abs(d.y) > kFloorGap) continue;
                 d.y = 0;
                 float reach = a.radius + b.radius;
@@ -125,8 +144,10 @@ void CrowdAvoidance::Separate(const std::vector<NavMeshAgent*>& agents) {
             any = any || count > 0;
         }
         if (!any) return;
-        for (std::size_t i = 0; i < agents.size(); ++i)
+        for (std::size_t i = 0; i < agents.size(); ++i) {
             agents[i]->stepTarget += push[i];
+            if (agents[i]->stepping) at[i] = agents[i]->stepTarget;
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 // obstacle-avoidance sampling, fed each agent's nearest neighbours and the nav mesh walls
 // around it, then the crowd's push-apart of agents that still overlap.
 
+#include "engine/core/math.h"
+
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,9 @@ private:
     struct Query;
     std::unique_ptr<Query> query;
     std::vector<std::pair<float, NavMeshAgent*>> near;
+    // Kept between frames to save their allocation.
+    std::vector<Vector3> at;
+    std::vector<Vector3> push;
 };
 
 } // namespace engine

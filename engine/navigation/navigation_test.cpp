@@ -229,3 +229,31 @@ TEST(NavMeshAgent, AgentsOnOneSpotArePushedApart) {
             EXPECT_GT(glm::length(Vector3(d.x, 0, d.z)), 0.8f) << i << " and " << j << " overlap";
         }
 }
+
+// The push-apart passes by pairs that are out of reach on one axis; the reach is the sum of
+// both radii, so a small agent standing well inside a large one's room is still pushed out.
+TEST(NavMeshAgent, AgentsOfDifferentSizesKeepTheLargerOnesRoom) {
+    NavFixture f;
+    ASSERT_TRUE(f.built);
+    struct Placed {
+        const char* name;
+        Vector3 at;
+        float radius;
+    };
+    std::vector<NavMeshAgent*> agents;
+    for (const Placed& p : {Placed{"Large", {-4, 0, -5}, 1.5f}, Placed{"SmallAside", {-3, 0, -5}, 0.2f},
+                            Placed{"SmallAhead", {-4, 0, -6}, 0.2f}}) {
+        auto* go = GameObject::Create(p.name);
+        go->transform().SetPosition(p.at);
+        agents.push_back(go->AddComponent<NavMeshAgent>());
+        agents.back()->radius = p.radius;
+    }
+    f.rt.StepFrames(200, 0.02f);
+    for (std::size_t i = 0; i < agents.size(); ++i)
+        for (std::size_t j = i + 1; j < agents.size(); ++j) {
+            Vector3 d = agents[i]->transform().Position() - agents[j]->transform().Position();
+            float reach = agents[i]->radius + agents[j]->radius;
+            EXPECT_GT(glm::length(Vector3(d.x, 0, d.z)), reach - 0.05f)
+                << agents[i]->Name() << " and " << agents[j]->Name() << " overlap";
+        }
+}

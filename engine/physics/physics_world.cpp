@@ -890,7 +890,10 @@ bool IsSimulated(const Collider& c) {
 } // namespace
 
 void PhysicsWorld::ReportPairs() {
-    std::map<PairKey, PairContact> current;
+    // This step's touching pairs in key order, each once, its contacts in the order met: gathered
+    // in a list kept from step to step and sorted once, not a tree node per pair per step.
+    std::vector<std::pair<PairKey, PairContact>>& current = currentPairs;
+    current.clear();
     int manifolds = dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -910,7 +913,8 @@ void PhysicsWorld::ReportPairs() {
             bool flip = a->InstanceId() > b->InstanceId();
             if (flip) std::swap(a, b);
             PairKey key{a->InstanceId(), b->InstanceId(), trigger};
-            auto [it, fresh] = current.try_emplace(key, PairContact{a, b, trigger, {}});
+            if (current.empty() || !(current.back().first == key))
+                current.emplace_back(key, PairContact{a, b, trigger, {}});
             if (trigger) continue;
             ContactPoint cp;
             // Bullet's normal points from B to A; ours point towards the pair's first collider.
@@ -920,10 +924,25 @@ void PhysicsWorld::ReportPairs() {
             cp.separation = pt.getDistance();
             cp.thisCollider = Handle<Collider>(a);
             cp.otherCollider = Handle<Collider>(b);
-            it->second.contactsOnA.push_back(cp);
-            (void)fresh;
+            current.back().second.contactsOnA.push_back(cp);
         }
     }
+    std::stable_sort(current.begin(), current.end(),
+                     [](const auto& l, const auto& r) { return l.first < r.first; });
+    // One entry per pair, the contacts of later runs of it appended in the order met.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        if (kept > 0 && current[kept - 1].first == current[i].first) {
+            auto& into = current[kept - 1].second.contactsOnA;
+            auto& from = current[i].second.contactsOnA;
+            into.insert(into.end(), std::make_move_iterator(from.begin()),
+                        std::make_move_iterator(from.end()));
+        } else {
+            if (kept != i) current[kept] = std::move(current[i]);
+            ++kept;
+        }
+    }
+    current.erase(current.begin() + static_cast<std::ptrdiff_t>(kept), current.end());
 
     struct Event {
         Phase phase;
@@ -941,8 +960,11 @@ void PhysicsWorld::ReportPairs() {
         events.push_back({phase, Handle<Collider>(contact.a), Handle<Collider>(contact.b), contact.trigger,
                           std::move(contact.contactsOnA)});
     }
+    std::size_t at = 0; // both in key order: one walk finds which recorded pairs still touch
     for (auto it = pairs.begin(); it != pairs.end();) {
-        if (current.count(it->first)) {
+        while (at < current.size() && current[at].first < it->first)
+            ++at;
+        if (at < current.size() && current[at].first == it->first) {
             ++it;
             continue;
         }
@@ -1021,15 +1043,17 @@ Collision PhysicsWorld::MakeCollision(Collider& self, Collider& other,
 
 void PhysicsWorld::Deliver(Phase phase, Collider& self, Collider& other, bool trigger,
                            const Collision* collision) {
-    std::vector<GameObject*> receivers{&self.gameObject()};
+    GameObject* receivers[2] = {&self.gameObject(), nullptr};
     if (Rigidbody* b = self.attachedRigidbody(); b && &b->gameObject() != &self.gameObject())
-        receivers.push_back(&b->gameObject());
+        receivers[1] = &b->gameObject();
     Handle<Collider> otherHandle(&other);
     Runtime& rt = Runtime::Current();
+    std::vector<Handle<Behaviour>> list;
     for (GameObject* go : receivers) {
-        std::vector<Handle<Behaviour>> list;
+        if (!go) break;
+        list.clear();
         for (auto& comp : go->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) list.emplace_back(b);
+            if (comp->Class().IsBehaviour()) list.emplace_back(static_cast<Behaviour*>(comp.get()));
         for (auto& h : list) {
             Behaviour* b = h.Get();
             if (!b || !b->IsActiveAndEnabled()) continue;

@@ -226,6 +226,7 @@ private:
     std::vector<HingeJoint*> joints;
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
     std::map<PairKey, PairRecord> pairs;
+    std::vector<std::pair<PairKey, PairContact>> currentPairs; // kept to save its allocation
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs;
     std::array<std::uint32_t, 32> layerMatrix{}; // bit j of row i: layers i and j ignore each other
     bool reporting = false;
