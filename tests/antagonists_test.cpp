@@ -100,6 +100,12 @@ struct WingRun {
             if (m.time >= time - 1e-4f) return m;
         return moments.back();
     }
+    // The first moment from `from` on at which `pick` holds, or null.
+    template <typename Pick> const Moment* First(Pick pick, float from = 0) const {
+        for (const Moment& x : moments)
+            if (x.time >= from && pick(x)) return &x;
+        return nullptr;
+    }
 };
 
 // How many log lines of the run hold `text`.
@@ -140,11 +146,7 @@ TEST(AntagonistWing, TheDogsBiteDrawsTheBrumlokTheAlarmTheHagwenAndTheClosetHold
     run.Load("antagonists.txt");
     run.Play(30);
     const std::vector<Moment>& m = run.moments;
-    auto first = [&](auto pick) -> const Moment* {
-        for (const Moment& x : m)
-            if (pick(x)) return &x;
-        return nullptr;
-    };
+    auto first = [&](auto pick) { return run.First(pick); };
 
     // In the house nothing stirs: the wing's wall hides the player, and he is out of hearing.
     for (const Moment& x : m) {
@@ -221,11 +223,7 @@ TEST(AntagonistWing, RoutesTurnAtTheirEndsTheHagwenSitsAndALostPlayerIsSearchedF
     run.Load("antagonists_hide.txt");
     run.Play(40);
     const std::vector<Moment>& m = run.moments;
-    auto first = [&](float from, auto pick) -> const Moment* {
-        for (const Moment& x : m)
-            if (x.time >= from && pick(x)) return &x;
-        return nullptr;
-    };
+    auto first = [&](float from, auto pick) { return run.First(pick, from); };
 
     // Before anyone sees him, the Brumlok walks its route out to the far point and back,
     // facing the way it walks; the Hagwen keeps to the line between its two points.
@@ -364,11 +362,7 @@ TEST(AntagonistWing, TheRoadKeepsTheBrumlokOffUntilItChasesAndAgainOnceItsAngerI
     run.Load("antagonists_road.txt");
     run.Play(42);
     const std::vector<Moment>& m = run.moments;
-    auto first = [&](float from, auto pick) -> const Moment* {
-        for (const Moment& x : m)
-            if (x.time >= from && pick(x)) return &x;
-        return nullptr;
-    };
+    auto first = [&](float from, auto pick) { return run.First(pick, from); };
     auto brumlok = [](const Moment& x) -> const Npc& { return x.npcs.at("Brumlok"); };
     // Whether the Brumlok leaves him be from `from` to `to`, walking by within `near` metres.
     auto leftBe = [&](float from, float to, float near) {
