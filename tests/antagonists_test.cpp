@@ -3,13 +3,11 @@
 // catches him; the alarm pad draws the Hagwen from its room; the closet holds them all off.
 #include "antagonists/zombie_behaviour.h"
 #include "engine/audio/audio_log.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
-#include "engine/storage/files.h"
 #include "engine/testing/scene_fixture.h"
 #include "framework/constants.h"
 #include "player/health_manager.h"
 #include "player/player_controller.h"
+#include "tests/scenario_run.h"
 
 #include <gtest/gtest.h>
 
@@ -44,33 +42,21 @@ Vector3 Hips(const ZombieBehaviour& z) {
     return hips ? hips->Position() : z.transform().Position();
 }
 
-struct WingRun {
-    SceneFixture f{"data/demo"};
+struct WingRun : ScenarioRun {
     std::vector<Moment> moments;
     std::map<std::string, ZombieBehaviour*> npcs;
-    PlayerController* pc = nullptr;
 
     void Load(const char* input) {
         AudioLog::Current().Clear();
-        if (input) {
-            auto text = Files::ReadAllText(SourcePath(std::string("data/demo/input/") + input));
-            ASSERT_TRUE(text);
-            f.rt->GetSystem<InputSystem>()->AddSource(
-                std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), input)));
-        }
-        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
-        f.Frames(1);
-        pc = f.rt->FindObjectOfType<PlayerController>();
-        ASSERT_NE(pc, nullptr);
+        StartWithPlayer("GAMEPLAY", input ? input : "");
+        if (::testing::Test::HasFatalFailure()) return;
         // The side room's Glutton keeps behind its own wall and is not part of this walk.
         for (ZombieBehaviour* z : f.rt->FindObjectsOfType<ZombieBehaviour>())
             if (z->gameObject().Name() != "Glutton") npcs[z->gameObject().Name()] = z;
         ASSERT_EQ(npcs.size(), 3u);
     }
     void Play(float seconds) {
-        int frames = static_cast<int>(seconds / f.step);
-        for (int i = 0; i < frames; ++i) {
-            f.Frames(1);
+        PlayFor(seconds, [this](int i) {
             Moment m{static_cast<float>(f.rt->unscaledTime),
                      pc->transform().Position(),
                      pc->GetComponent<HealthManager>()->Health,
@@ -93,7 +79,7 @@ struct WingRun {
                                 n.chased, n.attracted, static_cast<int>(n.state));
                 std::printf("\n");
             }
-        }
+        });
     }
     const Moment& At(float time) const {
         for (const Moment& m : moments)

@@ -8,18 +8,16 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_log.h"
 #include "engine/core/transform.h"
-#include "engine/input/input_system.h"
-#include "engine/input/timeline.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/scene_fixture.h"
 #include "engine/ui/ui_text_view.h"
 #include "player/health_manager.h"
 #include "player/mouse_look.h"
 #include "player/player_controller.h"
+#include "tests/scenario_run.h"
 
 #include <gtest/gtest.h>
 
@@ -42,33 +40,24 @@ struct Moment {
     std::string view;
 };
 
-struct ShedRun {
-    SceneFixture f{"data/demo"};
+struct ShedRun : ScenarioRun {
     std::vector<Moment> moments;
-    PlayerController* pc = nullptr;
     GameObject* intruder = nullptr;
 
     void Load() {
         AudioLog::Current().Clear();
-        auto text = Files::ReadAllText(SourcePath("data/demo/input/npc_body.txt"));
-        ASSERT_TRUE(text);
-        f.rt->GetSystem<InputSystem>()->AddSource(
-            std::make_unique<InputTimelineSource>(InputTimeline::Parse(text.Value(), "npc_body")));
-        ASSERT_NE(f.rt->LoadSceneNow("GAMEPLAY"), nullptr);
-        f.Frames(1);
-        pc = f.rt->FindObjectOfType<PlayerController>();
+        StartWithPlayer("GAMEPLAY", "npc_body.txt");
+        if (::testing::Test::HasFatalFailure()) return;
         intruder = f.rt->Find("HouseBody/Intruder", true);
-        ASSERT_TRUE(pc && intruder);
+        ASSERT_NE(intruder, nullptr);
     }
     void Play(float seconds) {
-        int frames = static_cast<int>(seconds / f.step);
         auto* health = intruder->GetComponent<NPCHealth>();
         auto* ai = intruder->GetComponent<ZombieBehaviour>();
         auto* animator = intruder->GetComponent<Animator>();
         Transform* hips = health->Hips.Get();
         Transform* head = intruder->GetComponent<NPCLookAt>()->head.Get();
-        for (int i = 0; i < frames; ++i) {
-            f.Frames(1);
+        PlayFor(seconds, [&](int i) {
             Moment m{static_cast<float>(f.rt->unscaledTime),
                      pc->transform().Position(),
                      intruder->transform().Position(),
@@ -93,7 +82,7 @@ struct ShedRun {
                             m.lookWeight);
             }
             moments.push_back(std::move(m));
-        }
+        });
     }
     const Moment& At(float time) const {
         for (const Moment& m : moments)
